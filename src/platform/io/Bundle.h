@@ -1,0 +1,41 @@
+// A bundle is one file that holds named assets in a fixed order (a zip archive).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace Branwick {
+
+/// What was read from a bundle stays usable after the bundle is gone. Every failure throws FileError.
+class Bundle {
+public:
+    struct Asset {
+        std::string Name;
+        std::vector<std::uint8_t> Bytes;
+    };
+
+    explicit Bundle(std::filesystem::path path);
+
+    /// The same assets always give the same bytes.
+    static void Write(const std::filesystem::path& path, const std::vector<Asset>& assets);
+
+    const std::filesystem::path& Path() const { return _path; }
+    /// In the order in which they were packed.
+    const std::vector<std::string>& AssetNames() const { return _names; }
+
+    std::vector<std::uint8_t> ReadBytes(std::string_view name) const;
+    std::string ReadText(std::string_view name) const;
+
+private:
+    std::filesystem::path _path;
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+    std::vector<std::string> _names;
+};
+
+}  // namespace Branwick

@@ -1,0 +1,46 @@
+// Whole-file reading, and the one way in which a file that matters is written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Branwick {
+
+/// A file could not be read or written. The message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+inline constexpr std::size_t DefaultSizeLimit = 256U << 20;
+
+/// Whether a regular file is there. Never throws.
+bool Exists(const std::filesystem::path& path);
+
+/// Both throw FileError when the file is missing, unreadable or larger than the limit.
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path, std::size_t sizeLimit = DefaultSizeLimit);
+std::string ReadText(const std::filesystem::path& path, std::size_t sizeLimit = DefaultSizeLimit);
+
+/// Replaces the file in one step, creating its folders: after a crash or a full disk it holds either
+/// the old content or the new. Throws FileError.
+void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void Write(const std::filesystem::path& path, std::string_view text);
+
+/// The regular files of a folder whose names end in the suffix, sorted; none when there is no such folder.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view suffix = {});
+std::vector<std::filesystem::path> ListRecursively(const std::filesystem::path& folder, std::string_view suffix = {});
+
+/// Whether a name from outside stays inside the folder it is appended to: one non-empty path
+/// component other than "." and "..".
+bool IsPlainName(std::string_view name);
+
+}  // namespace Files
+}  // namespace Branwick

@@ -1,0 +1,29 @@
+// The device's store of small typed values, kept in "preferences.json" in the data folder. It is read on
+// first use and written by Save() and at shutdown. A damaged file is set aside, never overwritten.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Branwick::Preferences {
+
+bool Has(std::string_view key);
+
+/// The fallback comes back when the key is absent or holds a value of another kind.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+
+/// Writes the file when anything has changed. A failure is logged and answered with false; the values
+/// stay in memory and the next call tries again.
+bool Save();
+
+/// Saves, then forgets everything: the next use reads the file as a new process would.
+void Close();
+
+}  // namespace Branwick::Preferences
