@@ -1,0 +1,68 @@
+#include "support/RuntimeTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+
+namespace Branwick {
+
+RuntimeTest::RuntimeTest() {
+    std::string pattern = std::filesystem::temp_directory_path() / "branwick-test-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+    setenv("XDG_DATA_HOME", (_folder / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (_folder / "config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (_folder / "cache").c_str(), 1);
+
+    Random::Seed(1);
+    Log::SetListener([this](Log::Level level, std::string_view line) {
+        _lines.emplace_back(line);
+        if (level == Log::Level::Exception)
+            _exceptions.emplace_back(line);
+    });
+}
+
+// Again, because the fixture's members may have left something behind as they went.
+RuntimeTest::~RuntimeTest() {
+    Runtime::Shutdown();
+    Log::SetListener({});
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+}
+
+void RuntimeTest::TearDown() {
+    Runtime::Shutdown();
+    if (!_exceptions.empty())
+        ADD_FAILURE() << _exceptions.size() << " unexpected exception(s); the first: " << _exceptions.front();
+}
+
+void RuntimeTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Runtime::StepFrame(FrameStep);
+}
+
+void RuntimeTest::StepSeconds(float realSeconds) {
+    Step(RoundToInt(realSeconds / FrameStep));
+}
+
+bool RuntimeTest::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == maxFrames)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+int RuntimeTest::TakeExceptions(std::string_view text) {
+    return static_cast<int>(
+        std::erase_if(_exceptions, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+bool RuntimeTest::WasLogged(std::string_view text) const {
+    return std::ranges::any_of(_lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}
