@@ -1,0 +1,55 @@
+#include "model_framework/model/BaseModelProperty.h"
+
+#include "model_framework/format/BinaryReader.h"
+#include "model_framework/format/BinaryWriter.h"
+#include "model_framework/model/Model.h"
+#include "platform/core/Log.h"
+
+namespace Branwick::inline Mirrorcast {
+
+void BaseModelProperty::SetIsChanged(bool value) {
+    if (value == _isChanged || !_container)
+        return;
+    if (value)
+        ReportChanged();
+    else
+        _isChanged = false;
+}
+
+void BaseModelProperty::ReportChanged() {
+    _isChanged = true;
+    if (!_model) {
+        Log::Debug("NULL Model");
+        return;
+    }
+    _model->PropertyChanged(*this);
+    if (_container)
+        _container->SetIsChanged(true);
+}
+
+void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::string name, IModel* model) {
+    _name = std::move(name);
+    _container = container;
+
+    IModel* const oldModel = std::exchange(_model, model);
+    if (model == oldModel)
+        return;
+    if (!model) {
+        oldModel->PropertyRemoved(_name);
+        return;
+    }
+
+    // Whatever its flag says: a node that came flagged but stayed out of the changed set would never be cleared.
+    model->PropertyAdded(_name);
+    ReportChanged();
+}
+
+void BaseModelProperty::Serialize(BinaryWriter& writer) const {
+    writer.Write(_isChanged);
+}
+
+void BaseModelProperty::Deserialize(BinaryReader& reader) {
+    _isChanged = reader.Read<bool>();
+}
+
+}  // namespace Branwick::inline Mirrorcast

@@ -1,0 +1,62 @@
+// What every node of the model tree has: a dotted path, a container, the root it reports to and a changed flag.
+// Nodes are known by their address, so they are neither copied nor moved.
+#pragma once
+
+#include "model_framework/Forward.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Branwick::inline Mirrorcast {
+
+class BaseModelProperty {
+public:
+    BaseModelProperty() = default;
+    BaseModelProperty(const BaseModelProperty&) = delete;
+    BaseModelProperty& operator=(const BaseModelProperty&) = delete;
+    virtual ~BaseModelProperty() = default;
+
+    // The path from the root, given when the node is attached. A removed node keeps its last one.
+    const std::string& Name() const { return _name; }
+    IModelPropertyContainer* Container() const { return _container; }
+    IModel* Root() const { return _model; }
+
+    bool IsChanged() const { return _isChanged; }
+
+    // Setting the flag marks the ancestors too and reports to the root. A node without a container ignores it.
+    virtual void SetIsChanged(bool value);
+
+    // Attaches the node and all below it, gives them new paths or, without a model, detaches them.
+    virtual void SetContainer(IModelPropertyContainer* container, std::string name, IModel* model);
+
+    virtual void Serialize(BinaryWriter& writer) const;
+
+    // Replaces the content of a node that is not attached, changed flag included. Throws ModelReadError.
+    virtual void Deserialize(BinaryReader& reader);
+
+    // A value's text, as bound widgets show it. Other nodes answer with their path.
+    virtual std::string ToString() const { return _name; }
+
+    virtual IModelPropertyContainer* AsContainer() { return nullptr; }
+
+protected:
+    void MarkChanged() {
+        if (!_isChanged && _container)
+            SetIsChanged(true);
+    }
+
+private:
+    friend class IModelPropertyContainer;
+    friend class Model;
+
+    void ReportChanged();
+
+    std::string _name;
+    IModelPropertyContainer* _container = nullptr;
+    IModel* _model = nullptr;
+    std::uint64_t _reportedInWindow = 0;  // lets the root keep its changed set without hashing
+    bool _isChanged = false;
+};
+
+}  // namespace Branwick::inline Mirrorcast

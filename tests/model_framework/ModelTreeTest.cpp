@@ -1,0 +1,175 @@
+#include "model_framework/SampleModel.h"
+
+#include <gtest/gtest.h>
+
+namespace Branwick {
+namespace {
+
+class ModelTree : public testing::Test {
+protected:
+    ModelTree() {
+        model.Attach();
+        model.BeginUpdate();
+    }
+
+    SampleModel model;
+};
+
+class TinyModel : public Model {
+public:
+    MODEL_RECORD(TinyModel);
+    SampleCar MODEL_FIELD(A);
+    ListModelProperty<int> MODEL_FIELD(B);
+};
+
+TEST(ModelRoot, AttachesParentsFirstAndDetachesChildrenFirst) {
+    TinyModel model;
+    model.A.Seats.SetV(1);
+    EXPECT_FALSE(model.A.Seats.IsChanged());
+
+    model.Attach();
+    EXPECT_EQ(Listed(model.AddedProperties()), (Paths{"", "A", "A.Seats", "B"}));
+    EXPECT_EQ(ChangedPaths(model), (Paths{"", "A", "A.Seats", "B"}));
+
+    model.BeginUpdate();
+    model.SetContainer(nullptr, "", nullptr);
+    EXPECT_EQ(Listed(model.RemovedProperties()), (Paths{"A.Seats", "A", "B", ""}));
+}
+
+TEST_F(ModelTree, AWriteMarksItsAncestorsOnceEvenWhenTheValueIsEqual) {
+    model.Settings.Funds.SetV(100);
+    model.Settings.Funds.SetV(5);
+    model.Settings.Title.SetV("Branch line");
+    EXPECT_EQ(ChangedPaths(model), (Paths{"Settings.Funds", "", "Settings", "Settings.Title"}));
+
+    model.BeginUpdate();
+    EXPECT_FALSE(model.IsChanged() || model.Settings.IsChanged() || model.Settings.Funds.IsChanged());
+
+    model.MarkChildrenChanged();
+    EXPECT_EQ(model.ChangedProperties().size(), 13u);
+}
+
+TEST_F(ModelTree, OutsideAWindowOnlyANewReportIsRefused) {
+    model.Settings.Funds.SetV(1);
+    model.EndUpdate();
+
+    EXPECT_NO_THROW(model.Settings.Funds.SetV(2));
+    try {
+        model.Settings.IsOpen.SetV(true);
+        FAIL();
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "State is readonly.");
+    }
+    EXPECT_TRUE(model.Settings.IsOpen.V());
+}
+
+TEST_F(ModelTree, PathsLeadOnlyToNodes) {
+    model.Rake.Add(NewCar());
+    model.Cars.Add(7, NewCar());
+    model.Lamps.Add(true);
+
+    EXPECT_EQ(model.FindProperty(""), &model);
+    EXPECT_EQ(model.FindProperty("Rake.0.Seats"), &model.Rake[0].Seats);
+    EXPECT_EQ(model.FindProperty("Cars. +7"), &model.Cars[7]);
+    for (const char* path : {"Z", "Settings.", ".Settings", "Settings..Funds", "Settings.Funds.x", "Rake.1", "Rake.-1",
+                             "Rake.x", "Lamps.0", "Cars.8", "Schedule.0"})
+        EXPECT_EQ(model.FindProperty(path), nullptr) << path;
+    EXPECT_THROW(model.FindProperty("Cars.x"), std::invalid_argument);
+    EXPECT_THROW(model.FindProperty("Cars.99999999999"), std::out_of_range);
+}
+
+TEST_F(ModelTree, AListReportsOnlyTheRecordThatCameOrWent) {
+    model.Rake.AddRange({NewCar(1), NewCar(2), NewCar(3)});
+    model.BeginUpdate();
+
+    model.Rake.RemoveAt(0);
+    EXPECT_EQ(Listed(model.RemovedProperties()), (Paths{"Rake.0.Seats", "Rake.0"}));
+    EXPECT_TRUE(model.AddedProperties().empty());
+    EXPECT_EQ(model.Rake[1].Seats.Name(), "Rake.1.Seats");
+
+    model.BeginUpdate();
+    model.Rake.Insert(1, NewCar(9));
+    EXPECT_EQ(Listed(model.AddedProperties()), (Paths{"Rake.1", "Rake.1.Seats"}));
+    EXPECT_EQ(model.FindProperty("Rake.2.Seats")->ToString(), "3");
+
+    model.BeginUpdate();
+    model.Rake.SetAt(0, NewCar());
+    EXPECT_TRUE(model.AddedProperties().Contains("Rake.0") && model.RemovedProperties().Contains("Rake.0"));
+}
+
+TEST_F(ModelTree, RefusedAndEmptyOperationsReportNothing) {
+    EXPECT_THROW(model.Lamps.SetAt(0, true), std::out_of_range);
+    EXPECT_THROW(model.Lamps.Insert(1, true), std::out_of_range);
+    EXPECT_THROW(model.Lamps.RemoveAt(-1), std::out_of_range);
+    EXPECT_THROW(model.Rake.Add(nullptr), std::invalid_argument);
+    EXPECT_THROW(model.Schedule.Add(0, 1), std::invalid_argument);
+    EXPECT_THROW(model.Schedule[1], std::out_of_range);
+    EXPECT_FALSE(model.Fares.Remove({}));
+    model.Schedule.SetAt(0, 15);
+    EXPECT_FALSE(model.IsChanged());
+
+    EXPECT_FALSE(model.Schedule.Remove(1));
+    EXPECT_TRUE(model.Schedule.IsChanged());
+}
+
+TEST_F(ModelTree, ADictionaryReusesTheSlotFreedLast) {
+    for (const int key : {1, 2, 3, 4})
+        model.Cars.Add(key, NewCar(key));
+    model.Cars.Remove(1);
+    model.Cars.Remove(3);
+    for (const int key : {5, 6, 7})
+        model.Cars.Add(key, NewCar(key));
+    model.Cars.SetAt(2, NewCar(2));
+
+    std::vector<int> walked;
+    for (auto& [key, car] : model.Cars)
+        walked.push_back(key == car.Seats.V() ? key : -1);
+    EXPECT_EQ(walked, (std::vector{6, 2, 5, 4, 7}));
+    EXPECT_EQ(model.Cars.Keys(), walked);
+}
+
+TEST_F(ModelTree, ChangingAContainerEndsItsWalk) {
+    model.Lamps.SetValue({true, false});
+    model.Cars.SetValue({{1, NewCar()}, {2, NewCar()}});
+
+    EXPECT_THROW(for (const bool lit : model.Lamps) model.Lamps.Add(lit), std::logic_error);
+    EXPECT_NO_THROW(for (SampleCar& car : model.Cars.Values()) car.Seats.SetV(1));
+    EXPECT_THROW(for (auto& entry : model.Cars) model.Cars.Remove(entry.first), std::logic_error);
+}
+
+TEST_F(ModelTree, ARemovedRecordLivesUntilTheNextWindow) {
+    model.Cars.Add(1, NewCar());
+    const std::weak_ptr<SampleCar> car = model.Cars.Share(1);
+    model.Cars.Clear();
+    EXPECT_FALSE(car.expired());
+
+    model.BeginUpdate();
+    EXPECT_TRUE(car.expired());
+}
+
+TEST_F(ModelTree, ARecordAdoptedWithItsFlagsSetKeepsBeingReported) {
+    {
+        SampleModel source;
+        source.Attach();
+        source.Cars.Add(1, NewCar());
+        const auto snapshot = ReadModel<SampleModel>(WriteModel(source));
+        ASSERT_TRUE(snapshot->Cars[1].Seats.IsChanged());
+        model.Cars.Add(1, snapshot->Cars.Share(1));
+    }
+    model.BeginUpdate();
+    model.Cars[1].Seats.SetV(2);
+    EXPECT_EQ(ChangedPaths(model), (Paths{"Cars.1.Seats", "", "Cars.1", "Cars"}));
+}
+
+TEST_F(ModelTree, ValuesHaveTextForms) {
+    EXPECT_EQ(model.Settings.Title.ToString(), "null");
+    EXPECT_EQ(model.Settings.IsOpen.ToString(), "False");
+    EXPECT_EQ(ModelProperty<float>(0.1f).ToString(), "0.1");
+    EXPECT_EQ(EnumName(SampleWeather::Rain), "Rain");
+    EXPECT_EQ(EnumName(SampleWeather(3)), "3");
+    EXPECT_EQ(EnumValues<SampleWeather>(),
+              (std::vector{SampleWeather::Clear, SampleWeather::Rain, SampleWeather::Snow}));
+}
+
+}  // namespace
+}  // namespace Branwick
