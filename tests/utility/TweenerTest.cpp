@@ -11,7 +11,9 @@ namespace {
 
 using testing::ElementsAre;
 
-Routine Await(Wait& wait) { co_await wait; }
+Routine Await(Wait& wait) {
+    co_await wait;
+}
 
 struct TweenerTest : RuntimeTest {
     Component& Owner = SceneObject::Create("Owner").Add<Component>();
@@ -20,7 +22,8 @@ struct TweenerTest : RuntimeTest {
     std::vector<float> Play(float timeScale, bool realtime) {
         Clock::SetTimeScale(timeScale);
         Runtime::StepFrame(0.125f);
-        Tweener tween(1, [&](float progress) { Seen.push_back(progress); }, nullptr, realtime);
+        Tweener tween(
+            1, [&](float progress) { Seen.push_back(progress); }, nullptr, realtime);
         RoutineHandle routine = Owner.StartRoutine(Await(tween));
         for (int frame = 0; frame < 3; ++frame)
             Runtime::StepFrame(0.125f);
@@ -54,11 +57,20 @@ TEST_F(TweenerTest, TimedWaitsEndOnTheirConditionOrDeadline) {
 
 TEST(EasingTest, CurvesPassThroughTheirPublishedValues) {
     using namespace Easing;
-    const std::pair<Tweener::EasingFunction, float> atOneQuarter[] = {
-        {Linear, 0.25f},           {QuadEaseOut, 0.4375f},       {CubicEaseInOut, 0.0625f},  {QuartEaseOutIn, 0.46875f},
-        {QuintEaseIn, 0.000977f},  {SineEaseOut, 0.382683f},     {CircEaseOut, 0.661438f},   {ExpoEaseOut, 0.823223f},
-        {BackEaseIn, -0.064137f},  {BackEaseInOut, -0.099682f},  {BounceEaseOut, 0.472656f}, {BounceEaseIn, 0.027344f},
-        {ElasticEaseOut, 0.911612f}, {ElasticEaseInOut, 0.011969f}};
+    const std::pair<Tweener::EasingFunction, float> atOneQuarter[] = {{Linear, 0.25f},
+                                                                      {QuadEaseOut, 0.4375f},
+                                                                      {CubicEaseInOut, 0.0625f},
+                                                                      {QuartEaseOutIn, 0.46875f},
+                                                                      {QuintEaseIn, 0.000977f},
+                                                                      {SineEaseOut, 0.382683f},
+                                                                      {CircEaseOut, 0.661438f},
+                                                                      {ExpoEaseOut, 0.823223f},
+                                                                      {BackEaseIn, -0.064137f},
+                                                                      {BackEaseInOut, -0.099682f},
+                                                                      {BounceEaseOut, 0.472656f},
+                                                                      {BounceEaseIn, 0.027344f},
+                                                                      {ElasticEaseOut, 0.911612f},
+                                                                      {ElasticEaseInOut, 0.011969f}};
     for (const auto& [curve, expected] : atOneQuarter) {
         EXPECT_EQ(curve(0, 0, 1, 2), 0);
         EXPECT_NEAR(curve(0.5f, 0, 1, 2), expected, 1e-5);

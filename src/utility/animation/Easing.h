@@ -21,13 +21,19 @@ float Back(float x);
 float FarBack(float x);
 }
 
-inline float Linear(float t, float b, float c, float d) { return b + c * t / d; }
+inline float Linear(float t, float b, float c, float d) {
+    return b + c * t / d;
+}
 
 template <Shape Curve>
-float In(float t, float b, float c, float d) { return t <= 0 ? b : t >= d ? b + c : b + c * Curve(t / d); }
+float In(float t, float b, float c, float d) {
+    return t <= 0 ? b : t >= d ? b + c : b + c * Curve(t / d);
+}
 
 template <Shape Curve>
-float Out(float t, float b, float c, float d) { return In<Curve>(d - t, b + c, -c, d); }
+float Out(float t, float b, float c, float d) {
+    return In<Curve>(d - t, b + c, -c, d);
+}
 
 template <Shape Curve>
 float InOut(float t, float b, float c, float d) {

@@ -30,7 +30,9 @@ SceneObject* TakeIdle(const ObjectTemplate& prefab) {
 
 }
 
-bool PoolCollector::ApplicationIsQuiting() { return Runtime::IsShuttingDown(); }
+bool PoolCollector::ApplicationIsQuiting() {
+    return Runtime::IsShuttingDown();
+}
 
 void PoolCollector::FileGivenBack() {
     for (const auto& managed : std::exchange(Pooled, {})) {
@@ -45,7 +47,9 @@ void PoolCollector::FileGivenBack() {
     }
 }
 
-void PoolCollector::OnDestroy() { Pool::Cleanup(); }
+void PoolCollector::OnDestroy() {
+    Pool::Cleanup();
+}
 
 SceneObject& Pool::Instantiate(const ObjectTemplate& prefab) {
     SceneObject* copy = TakeIdle(prefab);
@@ -74,9 +78,13 @@ void Pool::Destroy(SceneObject& object) {
     collector->Pooled.emplace_back(managed);
 }
 
-std::deque<Handle<SceneObject>>& Pool::GetPool(const ObjectTemplate& prefab) { return pools[prefab.Life()]; }
+std::deque<Handle<SceneObject>>& Pool::GetPool(const ObjectTemplate& prefab) {
+    return pools[prefab.Life()];
+}
 
-void Pool::SafeDestroy(SceneObject& object) { object.Destroy(); }
+void Pool::SafeDestroy(SceneObject& object) {
+    object.Destroy();
+}
 
 void Pool::Cleanup() {
     for (const auto& [prefab, idle] : std::exchange(pools, {}))

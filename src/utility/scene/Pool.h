@@ -35,11 +35,15 @@ namespace Pool {
 SceneObject& Instantiate(const ObjectTemplate& prefab);
 
 template <class T>
-T& Instantiate(const ObjectTemplate& prefab) { return Instantiate(prefab).Get<T>(); }
+T& Instantiate(const ObjectTemplate& prefab) {
+    return Instantiate(prefab).Get<T>();
+}
 
 /// Deactivates the object now; it can be handed out again from the next frame. One the pool did not make is destroyed.
 void Destroy(SceneObject& object);
-inline void Destroy(Component& component) { Destroy(component.Object()); }
+inline void Destroy(Component& component) {
+    Destroy(component.Object());
+}
 
 /// Gives back what the handle points at, if that still exists, and empties the handle.
 template <class T>

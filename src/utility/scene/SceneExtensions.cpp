@@ -4,9 +4,12 @@
 
 namespace Branwick::inline Keel {
 
-Vec3 BoundsExtensions::Clamp(const Bounds& box, const Vec3& position) { return glm::clamp(position, box.Min, box.Max); }
+Vec3 BoundsExtensions::Clamp(const Bounds& box, const Vec3& position) {
+    return glm::clamp(position, box.Min, box.Max);
+}
 
-bool RayExtensions::IntersectsTriangle(const Ray& ray, const Vec3& corner0, const Vec3& corner1, const Vec3& corner2, Vec3& intersection) {
+bool RayExtensions::IntersectsTriangle(const Ray& ray, const Vec3& corner0, const Vec3& corner1, const Vec3& corner2,
+                                       Vec3& intersection) {
     intersection = Vec3(0);
     const Vec3 u = corner1 - corner0;
     const Vec3 v = corner2 - corner0;

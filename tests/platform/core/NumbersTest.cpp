@@ -8,7 +8,8 @@ namespace Branwick {
 namespace {
 
 TEST(NumbersTest, RoundsHalvesToEvenAndSaturates) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {2.51f, 3}, {NAN, 0}, {1e20f, INT32_MAX}, {-INFINITY, INT32_MIN}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2}, {2.5f, 2},          {-2.5f, -2},
+                                           {2.51f, 3}, {NAN, 0},  {1e20f, INT32_MAX}, {-INFINITY, INT32_MIN}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(RoundToInt(value), expected) << value;
 }

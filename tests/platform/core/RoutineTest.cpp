@@ -60,8 +60,7 @@ TEST_F(RoutineTest, ANestedFailureEndsTheWholeRoutine) {
 }
 
 TEST_F(RoutineTest, EndsWhenStoppedDeactivatedOrDestroyedEvenFromWithin) {
-    const std::function<void()> endings[] = {[&] { Owner.StopRoutines(); },
-                                             [&] { Owner.Object().SetActive(false); },
+    const std::function<void()> endings[] = {[&] { Owner.StopRoutines(); }, [&] { Owner.Object().SetActive(false); },
                                              [&] { Owner.Object().Destroy(); }};
     for (const auto& ending : endings) {
         Owner.Object().SetActive(true);

@@ -56,7 +56,8 @@ TEST_F(SceneObjectTest, HooksRunInTheirOrder) {
     object->Destroy();
     EXPECT_TRUE(object);
     Step();
-    EXPECT_THAT(Read(), ElementsAre("b enable", "b update", "a update", "b late", "a late", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_THAT(Read(), ElementsAre("b enable", "b update", "a update", "b late", "a late", "a disable", "b disable",
+                                    "a destroy", "b destroy"));
     EXPECT_FALSE(object);
     EXPECT_THROW(object->Name(), std::logic_error);
 }
