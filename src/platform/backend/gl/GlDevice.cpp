@@ -1,0 +1,383 @@
+#include "platform/backend/gl/GlDevice.h"
+
+#include "platform/backend/gl/Shaders.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace Branwick {
+namespace {
+
+enum Feature : unsigned {
+    Lit = 1 << 0,
+    Laid = 1 << 1,
+    Ground = 1 << 2,
+    Water = 1 << 3,
+    Textured = 1 << 4,
+    Blended = 1 << 5,
+    Additive = 1 << 6,
+    Shadowed = 1 << 7,
+    Soft = 1 << 8,
+    Greyscale = 1 << 9,
+    DistanceField = 1 << 10,
+};
+constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",      "BLENDED",
+                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD"};
+
+enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
+
+/// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
+constexpr float ShadowLiftTexels = 0.9f;
+
+using Attribute = GlGeometry::Attribute;
+constexpr std::array BatchAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(BatchVertex, Position)},
+                                        Attribute{1, 4, GL_BYTE, offsetof(BatchVertex, Normal)},
+                                        Attribute{2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Color)},
+                                        Attribute{3, 4, GL_FLOAT, offsetof(BatchVertex, Uv)}};
+constexpr std::array FlatAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(FlatBatch::Vertex, Position)},
+                                       Attribute{2, 4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::Vertex, Color)},
+                                       Attribute{3, 2, GL_FLOAT, offsetof(FlatBatch::Vertex, Uv)}};
+constexpr std::array PatchAttributes = {Attribute{0, 2, GL_FLOAT, 0}};
+
+struct GlBatch : DeviceResource {
+    GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
+    std::uint64_t Stamp = 0;
+};
+
+bool RendererIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* mark) { return renderer.find(mark) != renderer.npos; });
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void BindToUnit(TextureUnit unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0 + MainUnit);
+}
+
+/// Returns whether the target had to be made anew.
+bool Fit(std::optional<GlTarget>& target, int width, int height, GlTarget::Use use = GlTarget::Use::Image) {
+    if (target && target->Width() == width && target->Height() == height)
+        return false;
+    target.emplace(width, height, use);
+    return true;
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+/// `matrix` for positions relative to `origin`; worked out in double, as both may be far from zero.
+Mat4 From(const Mat4& matrix, const Vec3& origin) {
+    return Mat4(glm::translate(glm::dmat4(matrix), glm::dvec3(origin)));
+}
+
+Mat4 ToClip(const DrawList& list, const Vec3& origin) {
+    return From(list.Projection * list.View, origin - list.Eye);
+}
+
+Mat4 ToShadowMap(const DrawList& list, const Vec3& origin) {
+    const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
+    return clipToTexture * From(list.Shadows.ToSun, origin);
+}
+
+unsigned FeaturesOf(const Surface& look, const ShadowPlan& shadows) {
+    unsigned features = 0;
+    if (look.Shade != Shading::Unlit)
+        features |= Lit | (shadows.MapSize == 0 || look.AlwaysOnTop ? 0 : Shadowed | (shadows.Soft ? +Soft : 0));
+    if (look.Shade == Shading::Laid)
+        features |= Laid;
+    if (look.Shade == Shading::Water)
+        features |= Water;
+    else if (look.MainTexture)
+        features |= look.Shade == Shading::Ground ? Ground : Textured;
+    if (look.Blend != Blending::Opaque)
+        features |= Blended | (look.Blend == Blending::Additive ? +Additive : 0);
+    return features;
+}
+
+unsigned FeaturesOf(const FlatBatch::Run& run) {
+    const unsigned colours = run.Style == FlatStyle::Greyscale ? +Greyscale : 0;
+    if (!run.Picture)
+        return colours;
+    return colours | (run.Style == FlatStyle::DistanceField ? DistanceField : Textured);
+}
+
+void SetViewUniforms(const GlProgram& program, const DrawList& list) {
+    const Mat4& lens = list.Projection;
+    program.Set("uDepthTerms", Vec4(lens[2][2], lens[3][2], lens[2][3], lens[3][3]));
+    program.Set("uTime", list.Time);
+    program.Set("uLayingTime", LayingTime);
+    program.Set("uToSun", list.Lights.ToSun);
+    program.Set("uSun", list.Lights.Sun);
+    program.Set("uSky", list.Lights.Sky);
+    program.Set("uGround", list.Lights.Ground);
+    program.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(list.Shadows.MapSize, 1)));
+    program.Set("uShadowLift", list.Shadows.TexelSize * ShadowLiftTexels * (list.Shadows.Soft ? 1.5f : 1.0f));
+}
+
+}  // namespace
+
+GlDevice::GlDevice()
+    : _isSoftware(RendererIsSoftware()),
+      _flatGeometry(FlatAttributes, sizeof(FlatBatch::Vertex)),
+      _patchGeometry(PatchAttributes, sizeof(Vec2)) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonOffset(1.2f, 2.0f);
+}
+
+void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
+    _statistics = &statistics;
+    _images = list.IsPicture ? &_picture : &_screen;
+    const auto enlarged = [&](int side) {
+        return std::min(static_cast<int>(static_cast<float>(side) * list.Oversampling), _maxTextureSide);
+    };
+    const int width = enlarged(list.Width);
+    const int height = enlarged(list.Height);
+
+    DrawSceneryShadows(list);
+    if (Fit(_images->Scenery, width, height) || _images->SceneryKey != list.SceneryKey)
+        DrawScenery(list);
+
+    Fit(_images->Final, list.Width, list.Height);
+    if (list.Oversampling > 1)
+        Fit(_images->Oversampled, width, height);
+    else
+        _images->Oversampled.reset();
+    const GlTarget& image = _images->Oversampled ? *_images->Oversampled : *_images->Final;
+
+    _images->Scenery->CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
+    DrawMoverShadows(list, image);
+    DrawSurfaces(list, list.Movers);
+    DrawSurfaces(list, list.Blended);
+    DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
+    if (!list.OnTop.empty()) {
+        ClearDepth();
+        DrawSurfaces(list, list.OnTop);
+    }
+    BindToUnit(DepthUnit, 0);
+
+    if (_images->Oversampled)
+        image.CopyTo(*_images->Final, GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) {
+    _statistics = &statistics;
+    const GlTarget& image = *_images->Final;
+    image.Bind();
+    DrawFlat(batch, glm::ortho(0.0f, static_cast<float>(image.Width()), 0.0f, static_cast<float>(image.Height())),
+             false);
+}
+
+Bitmap GlDevice::ReadImage() {
+    const GlTarget& image = *_images->Final;
+    Bitmap bitmap(image.Width(), image.Height());
+    image.Bind();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+
+    for (Color32& pixel : bitmap.Pixels()) {
+        if (_images == &_screen)
+            pixel.a = 255;
+        else if (pixel.a != 0)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+    }
+    return bitmap;
+}
+
+void GlDevice::Present(int width, int height) {
+    if (_screen.Final)
+        _screen.Final->CopyTo(0, width, height, GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::DrawSceneryShadows(const DrawList& list) {
+    if (list.Shadows.MapSize == 0)
+        return;
+    if (_shadowKey != list.Shadows.Key) {
+        DrawCasters(list, list.Shadows.Casters, _sceneryShadows);
+        _shadowKey = list.Shadows.Key;
+        _statistics->RedrewShadows = true;
+    }
+    BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
+}
+
+void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map) {
+    const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
+    BindToUnit(ShadowUnit, 0);
+    Fit(map, size, size, GlTarget::Use::ShadowMap);
+    map->Bind();
+    ClearDepth();
+
+    glScissor(1, 1, size - 2, size - 2);
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST})
+        glEnable(capability);
+    glDisable(GL_BLEND);
+    const GlProgram& program = Use(Shaders::ShadowCaster);
+    for (const Batch* batch : batches) {
+        if (!batch->Look.CastsShadows)
+            continue;
+        // The ground only hides the sun with the slopes that face away from it, and those are few.
+        glCullFace(batch->Look.Shade == Shading::Ground ? GL_FRONT : GL_BACK);
+        Switch(GL_CULL_FACE, !batch->Look.DoubleSided);
+        program.Set("uToClip", From(list.Shadows.ToSun, batch->Origin));
+        DrawBatch(*batch);
+    }
+    glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlDevice::DrawScenery(const DrawList& list) {
+    _images->Scenery->Bind();
+    const Color& back = list.Background;
+    if (list.IsPicture)
+        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    else
+        glClearColor(back.r, back.g, back.b, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    DrawSurfaces(list, list.Scenery, !list.IsPicture);
+    if (list.AmbientObscurance && !list.Scenery.empty())
+        DrawObscurance(list);
+    _images->SceneryKey = list.SceneryKey;
+    _statistics->RedrewScenery = true;
+}
+
+void GlDevice::DrawObscurance(const DrawList& list) {
+    static const std::array wholeImage = {Vec2(-1, -1), Vec2(-1, 3), Vec2(3, -1)};
+
+    _images->Scenery->BindColorOnly();
+    BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
+    const GlProgram& program = Use(Shaders::Obscurance);
+    SetViewUniforms(program, list);
+    program.Set("uUnitSize", Vec2(list.Projection[0][0], list.Projection[1][1]) * 0.5f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    DrawPatches(wholeImage);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
+    if (list.Shadows.MoverPatches.empty())
+        return;
+    DrawCasters(list, list.Movers, _moverShadows);
+
+    image.Bind();
+    BindToUnit(MainUnit, _images->Scenery->ColorTexture());
+    BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
+    const GlProgram& program = Use(Shaders::MoverShadows, list.Shadows.Soft ? +Soft : 0);
+    SetViewUniforms(program, list);
+    const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
+    program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye)) * clipToEye));
+    DrawPatches(list.Shadows.MoverPatches);
+    BindToUnit(MainUnit, 0);
+    BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
+}
+
+void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha) {
+    glEnable(GL_DEPTH_TEST);
+    const GlProgram* program = nullptr;
+    const Surface* look = nullptr;
+    for (const Batch* batch : batches) {
+        if (!look || *look != batch->Look) {
+            look = &batch->Look;
+            program = &Use(Shaders::Surface, FeaturesOf(*look, list.Shadows));
+            SetViewUniforms(*program, list);
+            program->Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
+            Switch(GL_BLEND, look->Blend != Blending::Opaque);
+            glDepthMask(look->Blend == Blending::Opaque);
+            Switch(GL_CULL_FACE, !look->DoubleSided);
+            if (look->MainTexture)
+                BindTexture(*look->MainTexture);
+        }
+        program->Set("uOrigin", batch->Origin);
+        program->Set("uToClip", ToClip(list, batch->Origin));
+        program->Set("uToShadow", ToShadowMap(list, batch->Origin));
+        DrawBatch(*batch);
+    }
+}
+
+void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
+    if (batch.Runs().empty())
+        return;
+    _flatGeometry.Upload(std::as_bytes(std::span(batch.Vertices())), std::as_bytes(std::span(batch.Indices())));
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const FlatBatch::Run& run : batch.Runs()) {
+        Use(Shaders::Flat, FeaturesOf(run)).Set("uToClip", toClip);
+        Switch(GL_DEPTH_TEST, inWorld && run.DepthTested);
+        if (run.Picture)
+            BindTexture(*run.Picture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.FirstIndex * sizeof(std::uint32_t)));
+        Count(run.IndexCount);
+    }
+}
+
+void GlDevice::DrawBatch(const Batch& batch) {
+    auto* held = static_cast<GlBatch*>(batch.Slot.get());
+    if (!held || held->Geometry.IsStale()) {
+        batch.Slot = std::make_unique<GlBatch>();
+        held = static_cast<GlBatch*>(batch.Slot.get());
+    }
+    if (held->Stamp != batch.Stamp) {
+        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
+        held->Stamp = batch.Stamp;
+    }
+    held->Geometry.Bind();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    Count(batch.Indices.size());
+}
+
+void GlDevice::DrawPatches(std::span<const Vec2> triangles) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    _patchGeometry.Upload(std::as_bytes(triangles), {});
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    Count(triangles.size());
+}
+
+void GlDevice::Count(std::size_t indexCount) {
+    ++_statistics->DrawCalls;
+    _statistics->Triangles += static_cast<int>(indexCount / 3);
+}
+
+const GlProgram& GlDevice::Use(std::string_view source, unsigned features) {
+    const std::pair key(source.data(), features);
+    if (const auto known = _programs.find(key); known != _programs.end()) {
+        known->second.Use();
+        return known->second;
+    }
+
+    std::string defines;
+    for (std::size_t bit = 0; bit < FeatureMacros.size(); ++bit)
+        if (features & (1u << bit))
+            defines += std::string("#define ") + FeatureMacros[bit] + "\n";
+    const GlProgram& program =
+        _programs.try_emplace(key, defines, std::string(Shaders::Common).append(source)).first->second;
+    program.Use();
+    program.Set("uTexture", MainUnit);
+    program.Set("uShadowMap", ShadowUnit);
+    program.Set("uSceneryDepth", DepthUnit);
+    return program;
+}
+
+}  // namespace Branwick

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/backend/gl/GlObjects.h"
+#include "platform/backend/gl/GlProgram.h"
+#include "platform/render/pipeline/DrawList.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
+
+#include <map>
+#include <optional>
+
+namespace Branwick {
+
+/// Rasterises draw lists with OpenGL ES 3. It draws into images of its own, so a frame looks the same with a window
+/// as without; `Present` copies the last one to the window. Needs a current context for as long as it lives.
+class GlDevice : public GraphicsDevice {
+public:
+    GlDevice();
+
+    bool IsSoftware() const override { return _isSoftware; }
+    void DrawWorld(const DrawList& list, FrameStatistics& statistics) override;
+    void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) override;
+    Bitmap ReadImage() override;
+    void Present(int width, int height);
+
+private:
+    /// The images of one view. The screen and pictures have a set each, so that a thumbnail costs the screen nothing.
+    struct Images {
+        std::optional<GlTarget> Scenery;
+        std::optional<GlTarget> Oversampled;
+        std::optional<GlTarget> Final;
+        std::optional<std::uint64_t> SceneryKey;
+    };
+
+    void DrawSceneryShadows(const DrawList& list);
+    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map);
+    void DrawScenery(const DrawList& list);
+    void DrawObscurance(const DrawList& list);
+    void DrawMoverShadows(const DrawList& list, const GlTarget& image);
+    void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
+    void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
+    void DrawBatch(const Batch& batch);
+    void DrawPatches(std::span<const Vec2> triangles);
+    void Count(std::size_t indexCount);
+    const GlProgram& Use(std::string_view source, unsigned features = 0);
+
+    bool _isSoftware;
+    int _maxTextureSide = 0;
+    std::map<std::pair<const char*, unsigned>, GlProgram> _programs;
+    GlGeometry _flatGeometry;
+    GlGeometry _patchGeometry;
+    Images _screen;
+    Images _picture;
+    Images* _images = &_screen;
+    std::optional<GlTarget> _sceneryShadows;
+    std::optional<GlTarget> _moverShadows;
+    std::optional<std::uint64_t> _shadowKey;
+    FrameStatistics* _statistics = nullptr;
+};
+
+}  // namespace Branwick

@@ -1,0 +1,277 @@
+#include "platform/backend/gl/Shaders.h"
+
+namespace Branwick::Shaders {
+
+const std::string_view Common = R"(
+#ifdef FRAGMENT
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform sampler2D uSceneryDepth;
+// The projection's four terms that turn a depth back into a distance.
+uniform vec4 uDepthTerms;
+
+// 1 in the sun, 0 in shadow. The map's outermost texels are left empty, so all beyond it is sunny.
+float Sunlight(vec3 p) {
+    p.z = min(p.z, 0.9999);
+#ifdef SOFT
+    vec2 a = vec2(0.9, 0.35) * uShadowTexel;
+    vec2 b = vec2(-a.y, a.x);
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + a, p.z)) + texture(uShadowMap, vec3(p.xy - a, p.z)) +
+                   texture(uShadowMap, vec3(p.xy + b, p.z)) + texture(uShadowMap, vec3(p.xy - b, p.z)));
+#else
+    return texture(uShadowMap, p);
+#endif
+}
+
+float DistanceAt(float depth) {
+    float z = depth * 2.0 - 1.0;
+    return (uDepthTerms.y - z * uDepthTerms.w) / (z * uDepthTerms.z - uDepthTerms.x);
+}
+#endif
+)";
+
+const std::string_view Surface = R"(
+uniform sampler2D uTexture;
+uniform float uTime;
+
+VARYING vec4 vColor;
+#ifdef LIT
+// The light from the sky, and in alpha how squarely the sun strikes.
+VARYING vec4 vLight;
+#endif
+#ifdef SHADOWED
+VARYING vec3 vShadow;
+#endif
+#if defined(TEXTURED) || defined(GROUND) || defined(WATER)
+VARYING vec2 vUv;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aUv;
+uniform mat4 uToClip;
+uniform mat4 uToShadow;
+uniform vec3 uOrigin;
+uniform vec3 uToSun;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uShadowLift;
+uniform float uLayingTime;
+
+void main() {
+    vec3 position = aPosition;
+    vColor = aColor;
+#ifdef LAID
+    float fall = aUv.w < 0.0 ? 0.0 : 1.0 - clamp((uTime - aUv.w - aUv.z) / uLayingTime, 0.0, 1.0);
+    position.y += 0.45 * fall * fall;
+    vColor.a = fall < 1.0 ? 1.0 : 0.0;
+#endif
+    gl_Position = uToClip * vec4(position, 1.0);
+
+#if defined(GROUND)
+    vColor.rgb *= textureLod(uTexture, aUv.xy, 0.0).rgb;
+    vUv = aUv.zw;
+#elif defined(WATER)
+    vUv = (position + uOrigin).xz;
+#elif defined(TEXTURED)
+    vUv = aUv.xy;
+#endif
+#ifdef LIT
+    // A little fill light from the side keeps the walls that face away from the sun apart.
+    float fill = 1.0 + 0.12 * (aNormal.x * -uToSun.z + aNormal.z * uToSun.x);
+    vLight = vec4(mix(uGround, uSky, aNormal.y * 0.5 + 0.5) * fill, max(dot(aNormal, uToSun), 0.0));
+#endif
+#ifdef SHADOWED
+    vShadow = (uToShadow * vec4(position + aNormal * uShadowLift, 1.0)).xyz;
+#endif
+}
+#else
+uniform vec3 uSun;
+// 1 when alpha is to carry the sunlight, for the shadows of movers; 0 when it is to be plain coverage.
+uniform float uSunInAlpha;
+
+#ifdef GROUND
+float Grid() {
+    vec2 pixel = fwidth(vUv);
+    vec2 line = 1.0 - min(abs(fract(vUv + 0.5) - 0.5) / (pixel * 0.8 + 0.006), 1.0);
+    float nearness = clamp(1.25 - 12.0 * pixel.x, 0.25, 1.0);
+    return 1.0 - 0.07 * max(line.x, line.y) * nearness * vColor.a;
+}
+#endif
+
+#ifdef WATER
+// A smooth wave of period 1 between -1 and 1, cheaper than a sine.
+vec4 Wave(vec4 x) {
+    vec4 ramp = abs(fract(x) * 2.0 - 1.0);
+    return ramp * ramp * (6.0 - 4.0 * ramp) - 1.0;
+}
+
+vec4 Water(vec4 tint) {
+    float depth = DistanceAt(texelFetch(uSceneryDepth, ivec2(gl_FragCoord.xy), 0).r) - DistanceAt(gl_FragCoord.z);
+    vec4 swell = Wave(vUv.x * vec4(0.23, -0.11, 0.41, 0.07) + vUv.y * vec4(0.09, 0.29, -0.33, 0.13) +
+                      uTime * vec4(0.07, 0.09, -0.11, 0.04));
+    vec4 ripple = Wave(vUv.x * vec4(-1.1, -0.6, 0.5, 0.0) + vUv.y * vec4(1.3, 1.0, 0.4, 0.0) + swell * 0.4 +
+                       uTime * vec4(0.22, -0.15, 0.1, 0.0));
+    float deep = smoothstep(0.0, 0.9, depth);
+    vec3 color = mix(tint.rgb * vec3(1.05, 1.32, 1.22) + 0.08, tint.rgb * vec3(0.8, 0.98, 1.1), deep);
+    color *= 1.0 + 0.012 * (swell.x + swell.y + swell.z);
+    float glint = smoothstep(2.2, 2.7, ripple.x + ripple.y + ripple.z + 0.3 * swell.w) * 0.22;
+    float foam = (1.0 - smoothstep(0.05, 0.12, depth + 0.02 * (swell.z + ripple.z))) * 0.7;
+    return vec4(mix(color, vec3(0.97), max(glint, foam)), tint.a * max(mix(0.68, 0.95, deep), foam * 1.2));
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#ifdef LAID
+    if (color.a < 0.999)
+        discard;
+#endif
+#ifdef GROUND
+    color.rgb *= Grid();
+#endif
+#ifdef WATER
+    color = Water(color);
+#endif
+#ifdef BLENDED
+    color.rgb *= color.a;
+#endif
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+
+    float sun = 0.0;
+#ifdef LIT
+    sun = vLight.a;
+#ifdef SHADOWED
+    sun *= Sunlight(vShadow);
+#endif
+    color.rgb *= vLight.rgb + uSun * sun;
+#endif
+
+#if defined(ADDITIVE)
+    color.a = 0.0;
+#elif !defined(BLENDED)
+    color.a = mix(1.0, sun, uSunInAlpha);
+#endif
+    oColor = color;
+}
+#endif
+)";
+
+const std::string_view ShadowCaster = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uToClip;
+
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    // What stands between the sun and the map is flattened onto it rather than cut off.
+    gl_Position.z = max(gl_Position.z, -0.999);
+}
+#else
+void main() {}
+#endif
+)";
+
+const std::string_view MoverShadows = R"(
+VARYING vec2 vClip;
+
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    vClip = aPosition;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+uniform mat4 uClipToShadow;
+uniform vec3 uSun;
+uniform vec3 uSky;
+
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 scenery = texelFetch(uTexture, pixel, 0);
+    vec4 p = uClipToShadow * vec4(vClip, texelFetch(uSceneryDepth, pixel, 0).r * 2.0 - 1.0, 1.0);
+    vec3 sun = uSun * scenery.a;
+    oColor = vec4(scenery.rgb * (uSky + sun * Sunlight(p.xyz / p.w)) / (uSky + sun + 0.0001), 1.0);
+}
+#endif
+)";
+
+const std::string_view Obscurance = R"(
+VARYING vec2 vUv;
+
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+// The size on screen of one world unit at distance 1.
+uniform vec2 uUnitSize;
+
+const float Reach = 0.3;
+const float Strength = 0.55;
+const int Pairs = 8;
+
+// Opposite samples on a plane average to its middle, so only creases darken, and no noise needs blurring away.
+void main() {
+    float here = DistanceAt(texture(uSceneryDepth, vUv).r);
+    vec2 radius = Reach * uUnitSize / (here * uDepthTerms.z + uDepthTerms.w);
+    vec2 direction = vec2(1.0, 0.0);
+    float shade = 0.0;
+    for (int i = 0; i < Pairs; ++i) {
+        float share = (float(i) + 1.5) / (float(Pairs) + 0.5);
+        vec2 offset = direction * radius * share;
+        float a = here - DistanceAt(texture(uSceneryDepth, vUv + offset).r);
+        float b = here - DistanceAt(texture(uSceneryDepth, vUv - offset).r);
+        float near = 1.0 - smoothstep(Reach, 3.5 * Reach, max(abs(a), abs(b)));
+        shade += clamp((a + b - 0.02) / (2.0 * Reach * share), 0.0, 1.0) * near;
+        direction = mat2(-0.737, 0.675, -0.675, -0.737) * direction;
+    }
+    oColor = vec4(1.0 - Strength * shade / float(Pairs) * vec3(1.0, 0.95, 0.8), 1.0);
+}
+#endif
+)";
+
+const std::string_view Flat = R"(
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uToClip;
+
+void main() {
+    vUv = aUv;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+
+void main() {
+    vec4 color = vColor;
+#if defined(DISTANCE_FIELD)
+    float inside = texture(uTexture, vUv).a - 0.5;
+    color *= clamp(inside / max(length(vec2(dFdx(inside), dFdy(inside))), 0.0001) + 0.5, 0.0, 1.0);
+#elif defined(TEXTURED)
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef GREYSCALE
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+    oColor = color;
+}
+#endif
+)";
+
+}  // namespace Branwick::Shaders

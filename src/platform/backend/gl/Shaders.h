@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+/// The text of every shader. Each holds both stages; variants are chosen by macros. Colours leave premultiplied.
+namespace Branwick::Shaders {
+
+/// Batches. Macros: LIT, LAID, GROUND, WATER, TEXTURED, BLENDED, ADDITIVE, SHADOWED, SOFT.
+extern const std::string_view Surface;
+/// Batches as the sun sees them.
+extern const std::string_view ShadowCaster;
+/// Repaints the scenery where the shadows of movers fall. Macro: SOFT.
+extern const std::string_view MoverShadows;
+/// Darkens the scenery's creases.
+extern const std::string_view Obscurance;
+/// Canvases. Macros: TEXTURED, GREYSCALE, DISTANCE_FIELD.
+extern const std::string_view Flat;
+/// Comes before each of the above.
+extern const std::string_view Common;
+
+}  // namespace Branwick::Shaders

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Color32.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Branwick {
+
+/// A picture in memory: 8-bit RGBA with straight alpha. Row 0 is the bottom row, as on the screen and in texture
+/// coordinates.
+class Bitmap {
+public:
+    /// Pictures come from files and servers; none may be wider or higher than this.
+    static constexpr int MaxSide = 8192;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
+    /// Draws an SVG document as large as fits width × height. A side of 0 is free; both 0 keep the document's size.
+    static std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width = 0, int height = 0);
+    std::vector<std::uint8_t> EncodePng() const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Empty() const { return _pixels.empty(); }
+
+    Color32& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    const Color32& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    std::span<Color32> Pixels() { return _pixels; }
+    std::span<const Color32> Pixels() const { return _pixels; }
+
+    /// Copies `source` with its bottom left corner at (x, y); what falls outside is dropped.
+    void Paste(const Bitmap& source, int x, int y);
+    Bitmap Cropped(int x, int y, int width, int height) const;
+    /// A bilinear rescale.
+    Bitmap Scaled(int width, int height) const;
+    /// For sources that list their top row first.
+    void FlipVertically();
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Color32> _pixels;
+};
+
+}  // namespace Branwick

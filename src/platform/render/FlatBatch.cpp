@@ -1,0 +1,120 @@
+#include "platform/render/FlatBatch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Branwick {
+namespace {
+
+/// A triangle gains at most one corner from each side of the clip; the rest is room for rounding.
+struct Polygon {
+    std::array<FlatVertex, 12> Corners;
+    std::size_t Count = 0;
+
+    void Add(const FlatVertex& corner) {
+        if (Count < Corners.size())
+            Corners[Count++] = corner;
+    }
+};
+
+FlatVertex Between(const FlatVertex& a, const FlatVertex& b, float share) {
+    return {Lerp(a.Position, b.Position, share), Lerp(a.Uv, b.Uv, share),
+            Lerp(a.Color.ToColor(), b.Color.ToColor(), share)};
+}
+
+/// Keeps the part above (side 1) or below (side −1) a limit on one axis.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.Count; ++i) {
+        const FlatVertex& from = polygon.Corners[i];
+        const FlatVertex& to = polygon.Corners[(i + 1) % polygon.Count];
+        const float fromDepth = (from.Position[axis] - limit) * side;
+        const float toDepth = (to.Position[axis] - limit) * side;
+        if (fromDepth >= 0)
+            kept.Add(from);
+        if (fromDepth * toDepth < 0)
+            kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
+Rect AreaOf(std::span<const FlatVertex> vertices) {
+    Rect area{vertices[0].Position, vertices[0].Position};
+    for (const FlatVertex& vertex : vertices)
+        area = {glm::min(area.Min, vertex.Position), glm::max(area.Max, vertex.Position)};
+    return area;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return glm::min(outer.Min, inner.Min) == outer.Min && glm::max(outer.Max, inner.Max) == outer.Max;
+}
+
+}  // namespace
+
+void FlatBatch::Add(const TextureRef& texture, std::span<const FlatVertex> vertices,
+                    std::span<const std::uint32_t> indices, FlatStyle style) {
+    if (vertices.empty())
+        return;
+    const std::size_t firstIndex = _indices.size();
+    const Rect area = _clip ? AreaOf(vertices) : Rect{};
+
+    if (!_clip || Encloses(*_clip, area)) {
+        const auto base = static_cast<std::uint32_t>(_vertices.size());
+        for (const FlatVertex& vertex : vertices)
+            Append(vertex);
+        for (const std::uint32_t index : indices)
+            _indices.push_back(base + index);
+    } else if (_clip->Overlaps(area)) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            AppendClipped(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    }
+    ExtendRun(texture, style, firstIndex);
+}
+
+void FlatBatch::AddQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 color, FlatStyle style) {
+    static constexpr std::array<std::uint32_t, 6> indices = {0, 1, 2, 0, 2, 3};
+    const std::array<FlatVertex, 4> corners = {{{area.Min, uv.Min, color},
+                                                {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}, color},
+                                                {area.Max, uv.Max, color},
+                                                {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}, color}}};
+    Add(texture, corners, indices, style);
+}
+
+void FlatBatch::Clear() {
+    _transform = Mat4(1.0f);
+    _clip.reset();
+    _depthTested = true;
+    _vertices.clear();
+    _indices.clear();
+    _runs.clear();
+}
+
+void FlatBatch::Append(const FlatVertex& vertex) {
+    const Vec4 position = _transform[0] * vertex.Position.x + _transform[1] * vertex.Position.y + _transform[3];
+    _vertices.push_back({Vec3(position), vertex.Uv, vertex.Color});
+}
+
+void FlatBatch::AppendClipped(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+    Polygon polygon{{a, b, c}, 3};
+    for (const int axis : {0, 1})
+        polygon = Cut(Cut(polygon, axis, _clip->Min[axis], 1), axis, _clip->Max[axis], -1);
+
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (std::uint32_t i = 0; i < polygon.Count; ++i) {
+        Append(polygon.Corners[i]);
+        if (i >= 2)
+            _indices.insert(_indices.end(), {base, base + i - 1, base + i});
+    }
+}
+
+void FlatBatch::ExtendRun(const TextureRef& texture, FlatStyle style, std::size_t firstIndex) {
+    const auto count = static_cast<std::uint32_t>(_indices.size() - firstIndex);
+    if (count == 0)
+        return;
+    if (_runs.empty() || _runs.back().Picture != texture || _runs.back().Style != style ||
+        _runs.back().DepthTested != _depthTested)
+        _runs.push_back({texture, style, _depthTested, static_cast<std::uint32_t>(firstIndex), 0});
+    _runs.back().IndexCount += count;
+}
+
+}  // namespace Branwick

@@ -1,0 +1,82 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
+#include "platform/render/pipeline/ViewPlanner.h"
+
+#include <algorithm>
+
+namespace Branwick::Graphics {
+namespace {
+
+struct State {
+    Stage World;
+    ViewPlanner ScreenView{false};
+    ViewPlanner PictureView{true};
+    FlatBatch Overlay;
+    FrameStatistics Statistics;
+    std::optional<int> QualityLevel;
+};
+
+State state;
+GraphicsDevice* device = nullptr;
+
+const ResetOnShutdown reset{[] { state = {}; }};
+const FrameHook draw{FramePhase::Draw, DrawFrame};
+
+void DrawWorld(ViewPlanner& view, const Camera* camera, int width, int height) {
+    if (camera)
+        state.World.Update(*camera, &view == &state.PictureView);
+    const DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel());
+    state.Statistics = {};
+    device->DrawWorld(list, state.Statistics);
+}
+
+}  // namespace
+
+int QualityLevel() {
+    return state.QualityLevel.value_or(DefaultQualityLevel());
+}
+
+void SetQualityLevel(int level) {
+    state.QualityLevel = std::clamp(level, 0, QualityLevelCount - 1);
+}
+
+int DefaultQualityLevel() {
+    return device && !device->IsSoftware() ? QualityLevelCount - 1 : 0;
+}
+
+void DrawFrame() {
+    if (!device || Screen::Width() <= 0 || Screen::Height() <= 0)
+        return;
+    DrawWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height());
+    state.Overlay.Clear();
+    DrawingOverlay.Raise(state.Overlay);
+    device->DrawOverlay(state.Overlay, state.Statistics);
+}
+
+Bitmap CaptureScreen() {
+    if (!device)
+        return {Screen::Width(), Screen::Height(), Color::Black()};
+    DrawFrame();
+    return device->ReadImage();
+}
+
+Bitmap Capture(const Camera& camera, int width, int height) {
+    if (!device || width <= 0 || height <= 0)
+        return {width, height, camera.Background};
+    DrawWorld(state.PictureView, &camera, width, height);
+    return device->ReadImage();
+}
+
+const FrameStatistics& Statistics() {
+    return state.Statistics;
+}
+
+void SetDevice(GraphicsDevice* newDevice) {
+    device = newDevice;
+}
+
+}  // namespace Branwick::Graphics

@@ -1,0 +1,10 @@
+#include "platform/render/Material.h"
+
+namespace Branwick {
+
+const MaterialRef& Material::Default() {
+    static const MaterialRef material = MakeMaterial({.Name = "Default"});
+    return material;
+}
+
+}  // namespace Branwick

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/MeshRenderer.h"
+
+namespace Branwick {
+
+/// A texture, or a part of one.
+struct TextureRegion {
+    TextureRef Source;
+    Rect Uv = {{0, 0}, {1, 1}};
+
+    bool operator==(const TextureRegion&) const = default;
+};
+
+/// An unlit, blended picture standing in the world, centred on its object and one unit high. It lies in the object's
+/// xy plane unless it faces the camera.
+class SpriteRenderer : public MeshRenderer {
+public:
+    explicit SpriteRenderer(TextureRegion picture = {});
+
+    TextureRegion Picture;
+    bool FacesCamera = false;
+
+protected:
+    void BeforeDraw(const Camera& camera) override;
+};
+
+}  // namespace Branwick

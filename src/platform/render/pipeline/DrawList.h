@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/FlatBatch.h"
+#include "platform/render/pipeline/Batch.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Branwick {
+
+struct Lighting {
+    /// A unit vector towards the sun.
+    Vec3 ToSun;
+    Vec3 Sun;
+    Vec3 Sky;
+    Vec3 Ground;
+};
+
+struct ShadowPlan {
+    /// Texels per side; 0 for no shadows.
+    int MapSize = 0;
+    bool Soft = false;
+    /// World to the sun's clip space.
+    Mat4 ToSun{1.0f};
+    /// The width of a texel in the world.
+    float TexelSize = 0;
+    /// Changes whenever the scenery's shadows would.
+    std::uint64_t Key = 0;
+    std::vector<const Batch*> Casters;
+    /// Triangles in clip space that cover every pixel a mover's shadow may fall on.
+    std::vector<Vec2> MoverPatches;
+};
+
+/// Everything the device needs to draw one view. Scenery is what has stood still for a while: its picture and its
+/// shadows are kept from frame to frame while their keys stay the same. Movers are drawn onto a copy each frame.
+struct DrawList {
+    int Width = 0;
+    int Height = 0;
+    /// The world is drawn this many times larger and then shrunk, to smooth its edges.
+    float Oversampling = 1;
+    bool AmbientObscurance = false;
+    /// A picture for the caller rather than for the screen; its alpha tells what covers the background.
+    bool IsPicture = false;
+    Color Background;
+    Vec3 Eye;
+    /// The rotation from the world into the view, which has the eye at its origin.
+    Mat4 View{1.0f};
+    Mat4 Projection{1.0f};
+    /// Seconds since the level was loaded.
+    float Time = 0;
+    Lighting Lights;
+    ShadowPlan Shadows;
+
+    std::uint64_t SceneryKey = 0;
+    std::vector<const Batch*> Scenery;
+    std::vector<const Batch*> Movers;
+    std::vector<const Batch*> Blended;
+    FlatBatch Canvases;
+    std::vector<const Batch*> OnTop;
+};
+
+}  // namespace Branwick

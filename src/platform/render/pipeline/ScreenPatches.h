@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Branwick {
+
+/// Marks, on a coarse grid, the parts of the screen that some boxes cover, so that a costly pass can leave out the
+/// rest.
+class ScreenPatches {
+public:
+    /// `toClip` takes positions relative to `eye`.
+    ScreenPatches(const Mat4& toClip, const Vec3& eye) : _toClip(toClip), _eye(eye) {}
+
+    void Cover(const Bounds& box);
+    /// In clip space, without overlaps.
+    std::vector<Vec2> Triangles() const;
+
+private:
+    static constexpr int Columns = 64;
+    static constexpr int Rows = 36;
+
+    Mat4 _toClip;
+    Vec3 _eye;
+    /// One bit per column.
+    std::array<std::uint64_t, Rows> _rows{};
+};
+
+}  // namespace Branwick

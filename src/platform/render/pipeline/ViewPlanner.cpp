@@ -1,0 +1,237 @@
+#include "platform/render/pipeline/ViewPlanner.h"
+
+#include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/pipeline/ScreenPatches.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <string_view>
+
+namespace Branwick {
+namespace {
+
+struct ShadowQuality {
+    int MapSize;
+    bool Soft;
+};
+constexpr std::array<ShadowQuality, Graphics::QualityLevelCount> ShadowQualities = {
+    {{2048, false}, {2048, true}, {4096, true}}};
+
+/// A sun of intensity 1 gives this much of full brightness; the sky gives the rest.
+constexpr float SunShare = 0.5f;
+/// Views with more pixels than this are smoothed with fewer samples.
+constexpr int LargeView = 2200 * 1200;
+/// The longest shadow that is followed, per unit of height.
+constexpr float LongestShadow = 4;
+
+/// A hash of everything that a cached image depends on.
+class Fingerprint {
+public:
+    template <class... Plain>
+    void Add(const Plain&... values) {
+        (AddBytes({reinterpret_cast<const char*>(&values), sizeof(values)}), ...);
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    void AddBytes(std::string_view bytes) { _value = _value * 1099511628211u ^ std::hash<std::string_view>()(bytes); }
+
+    std::uint64_t _value = 0;
+};
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
+}
+
+}  // namespace
+
+const DrawList& ViewPlanner::Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel) {
+    Reset(width, height);
+    if (!camera)
+        return _list;
+
+    SetUpView(*camera);
+    SetUpLight();
+    FitShadows(stage, qualityLevel);
+    ListScenery(stage);
+    ListLooseOnes(stage);
+    Graphics::DrawingWorld.Raise(*camera, _list.Canvases);
+    return _list;
+}
+
+void ViewPlanner::Reset(int width, int height) {
+    _list.Width = width;
+    _list.Height = height;
+    _list.Oversampling = 1;
+    _list.Background = Color::Black();
+    _list.SceneryKey = 0;
+    _list.Shadows = {};
+    _list.Canvases.Clear();
+    for (auto* batches : {&_list.Scenery, &_list.Movers, &_list.Blended, &_list.OnTop})
+        batches->clear();
+    _batchesInUse = 0;
+}
+
+void ViewPlanner::SetUpView(const Camera& camera) {
+    const float aspect = static_cast<float>(_list.Width) / static_cast<float>(_list.Height);
+    _layers = camera.Layers;
+    _frustum = camera.FrustumPlanes(aspect);
+    _list.Eye = camera.Object().Position();
+    _list.View = glm::mat4_cast(glm::conjugate(camera.Object().Rotation()));
+    _list.Projection = camera.Projection(aspect);
+    _list.Background = camera.Background;
+    _list.AmbientObscurance = camera.AmbientObscurance;
+    _list.Time = Clock::TimeSinceSceneLoad();
+    if (camera.AntiAliasing)
+        _list.Oversampling = _list.Width * _list.Height > LargeView ? 1.5f : 2.0f;
+}
+
+void ViewPlanner::SetUpLight() {
+    const auto& lights = Light::AllLive();
+    const Light* sun = lights.empty() ? nullptr : std::ranges::max(lights, {}, &Light::Intensity);
+    _daylight = sun ? Daylight(*sun) : Daylight();
+    _list.Lights = {.ToSun = -((sun ? sun->Object().Rotation() : FromEuler(Light::DefaultEuler)) * Axis::Forward),
+                    .Sun = Rgb(_daylight.SunColor) * _daylight.Intensity * SunShare,
+                    .Sky = Rgb(_daylight.SkyColor),
+                    .Ground = Rgb(_daylight.GroundColor)};
+}
+
+std::optional<Bounds> ViewPlanner::ShadowAreaFor(const Stage& stage) {
+    if (!_daylight.CastsShadows)
+        return std::nullopt;
+    if (_daylight.ShadowArea)
+        return _daylight.ShadowArea;
+
+    std::optional<Bounds> needed;
+    const auto include = [&](const Surface& look, int layer, const Bounds& box) {
+        if (look.CastsShadows && (_layers & MaskOf(layer)) && IsInView(box))
+            needed ? needed->Include(box) : void(needed = box);
+    };
+    for (const SceneryBlock& block : stage.Blocks())
+        include(block.Merged.Look, block.Layer, block.Box);
+    for (const Stage::Loose& loose : stage.LooseOnes())
+        include(loose.Record->Look, loose.Record->Layer, loose.Record->Box);
+    if (!needed)
+        return std::nullopt;
+
+    // A new area redraws every shadow and makes their edges jump, so the old one is kept for as long as it serves.
+    const float span = glm::length(needed->Size());
+    if (_shadowArea && !_list.IsPicture && _shadowArea->Contains(needed->Min) && _shadowArea->Contains(needed->Max) &&
+        glm::length(_shadowArea->Size()) < 4 * span)
+        return _shadowArea;
+    const Vec3 margin = Vec3(0.1f, 0.01f, 0.1f) * span + 0.01f;
+    return Bounds{needed->Min - margin, needed->Max + margin};
+}
+
+void ViewPlanner::FitShadows(const Stage& stage, int qualityLevel) {
+    _shadowArea = ShadowAreaFor(stage);
+    if (!_shadowArea)
+        return;
+
+    const Mat4 turn = glm::mat4_cast(glm::conjugate(Facing(-_list.Lights.ToSun)));
+    const Bounds seen = _shadowArea->Transformed(turn);
+    ShadowPlan& shadows = _list.Shadows;
+    shadows.MapSize = ShadowQualities[qualityLevel].MapSize;
+    shadows.Soft = ShadowQualities[qualityLevel].Soft;
+    shadows.ToSun = glm::ortho(seen.Min.x, seen.Max.x, seen.Min.y, seen.Max.y, seen.Min.z, seen.Max.z) * turn;
+    shadows.TexelSize = std::max(seen.Size().x, seen.Size().y) / static_cast<float>(shadows.MapSize);
+
+    Fingerprint key;
+    key.Add(shadows.MapSize, shadows.ToSun);
+    for (const SceneryBlock& block : stage.Blocks()) {
+        if (block.Merged.Look.CastsShadows && (_layers & MaskOf(block.Layer)) && Overlap(block.Box, *_shadowArea)) {
+            shadows.Casters.push_back(&block.Merged);
+            key.Add(block.Merged.Stamp);
+        }
+    }
+    shadows.Key = key.Value();
+}
+
+void ViewPlanner::ListScenery(const Stage& stage) {
+    Fingerprint key;
+    key.Add(_list.Eye, _list.View, _list.Projection, _list.Background, _list.AmbientObscurance, _list.Lights,
+            _list.Shadows.Key, _list.Shadows.Soft);
+    for (const SceneryBlock& block : stage.Blocks()) {
+        if ((_layers & MaskOf(block.Layer)) && IsInView(block.Box)) {
+            _list.Scenery.push_back(&block.Merged);
+            key.Add(block.Merged.Stamp);
+        }
+    }
+    _list.SceneryKey = key.Value();
+}
+
+void ViewPlanner::ListLooseOnes(const Stage& stage) {
+    struct Sorted {
+        std::tuple<int, bool, float> Rank;
+        const DrawRecord* Record;
+    };
+    std::vector<Sorted> sorted;
+    ScreenPatches shadowed(_list.Projection * _list.View, _list.Eye);
+
+    for (const auto& [record, order] : stage.LooseOnes()) {
+        const Surface& look = record->Look;
+        const bool casts = look.CastsShadows && _shadowArea;
+        const Bounds reach = casts ? WithShadow(record->Box) : record->Box;
+        if (!(_layers & MaskOf(record->Layer)) || !IsInView(reach))
+            continue;
+        if (look.Blend != Blending::Opaque || look.AlwaysOnTop) {
+            // Water lies under whatever else is blended, however near its middle may be.
+            sorted.push_back(
+                {{order, look.Shade != Shading::Water, -glm::distance(record->Box.Center(), _list.Eye)}, record});
+            continue;
+        }
+
+        // So far only movers have taken batches, so theirs are the first.
+        const auto known = std::ranges::find(_list.Movers, look, &Batch::Look);
+        (known == _list.Movers.end() ? StartBatch(look, _list.Movers) : _batches[known - _list.Movers.begin()])
+            .Add(record->Place);
+        if (casts && !_list.IsPicture)
+            shadowed.Cover(reach);
+    }
+    _list.Shadows.MoverPatches = shadowed.Triangles();
+
+    std::ranges::stable_sort(sorted, {}, &Sorted::Rank);
+    Batch* batch = nullptr;
+    for (const Sorted& entry : sorted) {
+        const Surface& look = entry.Record->Look;
+        if (!batch || batch->Look != look)
+            batch = &StartBatch(look, look.AlwaysOnTop ? _list.OnTop : _list.Blended);
+        batch->Add(entry.Record->Place);
+    }
+}
+
+Batch& ViewPlanner::StartBatch(const Surface& look, std::vector<const Batch*>& list) {
+    if (_batchesInUse == _batches.size())
+        _batches.emplace_back();
+    Batch& batch = _batches[_batchesInUse++];
+    batch.Restart(look, glm::round(_list.Eye));
+    list.push_back(&batch);
+    return batch;
+}
+
+bool ViewPlanner::IsInView(const Bounds& box) const {
+    return std::ranges::all_of(_frustum, [&](const Plane& plane) {
+        return plane.DistanceTo(box.Center()) + glm::dot(glm::abs(plane.Normal), box.Size() * 0.5f) >= 0;
+    });
+}
+
+Bounds ViewPlanner::WithShadow(const Bounds& caster) const {
+    const Vec3& toSun = _list.Lights.ToSun;
+    const float height = std::max(caster.Max.y - _shadowArea->Min.y, 0.0f);
+    const Vec3 cast = -toSun * (height / std::max(toSun.y, 1 / LongestShadow));
+    const float blur = 3 * _list.Shadows.TexelSize;
+
+    Bounds reach{caster.Min - blur, caster.Max + blur};
+    reach.Include(Bounds{reach.Min + cast, reach.Max + cast});
+    reach.Min.y = std::min(_shadowArea->Min.y, caster.Min.y);
+    return reach;
+}
+
+}  // namespace Branwick

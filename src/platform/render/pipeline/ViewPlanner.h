@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/Light.h"
+#include "platform/render/pipeline/DrawList.h"
+#include "platform/render/pipeline/Stage.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace Branwick {
+
+/// Turns what is on the stage into the draw list of one view: culls, fits the shadows, merges and sorts.
+class ViewPlanner {
+public:
+    explicit ViewPlanner(bool forPictures) { _list.IsPicture = forPictures; }
+
+    /// Without a camera the view is black. The list is valid until the next call.
+    const DrawList& Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel);
+
+private:
+    void Reset(int width, int height);
+    void SetUpView(const Camera& camera);
+    void SetUpLight();
+    void FitShadows(const Stage& stage, int qualityLevel);
+    std::optional<Bounds> ShadowAreaFor(const Stage& stage);
+    void ListScenery(const Stage& stage);
+    void ListLooseOnes(const Stage& stage);
+    Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
+    bool IsInView(const Bounds& box) const;
+    Bounds WithShadow(const Bounds& caster) const;
+
+    DrawList _list;
+    std::uint32_t _layers = 0;
+    std::array<Plane, 6> _frustum;
+    Daylight _daylight;
+    std::optional<Bounds> _shadowArea;
+    /// Reused from frame to frame, with their memory here and on the device.
+    std::deque<Batch> _batches;
+    std::size_t _batchesInUse = 0;
+};
+
+}  // namespace Branwick
