@@ -25,7 +25,7 @@ struct Touch {
 
 namespace Pointer {
 
-/// Where touch 0 is or the mouse hovers. None once the finger is lifted or the mouse has left the window.
+/// Where the first finger is or the mouse hovers. None once that finger is lifted or the mouse has left the window.
 std::optional<Vec2> Position();
 /// The position, or where the pointer was last seen.
 Vec2 LastPosition();

@@ -1,0 +1,119 @@
+#include "platform/io/Files.h"
+
+#include "platform/io/Bundle.h"
+#include "platform/io/Folders.h"
+#include "platform/io/Links.h"
+#include "platform/io/Preferences.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Branwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+using FilesTest = RuntimeTest;
+
+TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoDraftEvenWhenItFails) {
+    const fs::path folder = TempFolder() / "new" / "folder";
+    Files::Write(folder / "a.txt", "a long first text");
+    Files::Write(folder / "a.txt", "short");
+    fs::create_directory(folder / "taken");
+
+    EXPECT_THROW(Files::Write(folder / "taken", "text"), FileError);
+    EXPECT_EQ(Files::ReadText(folder / "a.txt"), "short");
+    EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.txt"));
+}
+
+TEST_F(FilesTest, ReadRefusesWhatIsMissingOversizedOrNoFile) {
+    Files::Write(TempFolder() / "five", "12345");
+    EXPECT_EQ(Files::ReadBytes(TempFolder() / "five", 5).size(), 5U);
+    EXPECT_THROW(Files::ReadBytes(TempFolder() / "five", 4), FileError);
+    EXPECT_THROW(Files::ReadBytes(TempFolder() / "missing"), FileError);
+    EXPECT_THROW(Files::ReadBytes(TempFolder()), FileError);
+}
+
+TEST_F(FilesTest, BundleKeepsOrderAndNoticesDamage) {
+    const fs::path path = TempFolder() / "bundle";
+    Bundle::Write(path, {{"z", {'m', 'a', 'r', 'k'}}, {"a", {}}});
+    {
+        const Bundle bundle(path);
+        EXPECT_THAT(bundle.AssetNames(), ElementsAre("z", "a"));
+        EXPECT_EQ(bundle.ReadText("z"), "mark");
+        EXPECT_EQ(bundle.ReadText("a"), "");
+        EXPECT_THROW(bundle.ReadText("b"), FileError);
+    }
+
+    std::string bytes = Files::ReadText(path);
+    bytes.at(bytes.find("mark")) = 'p';
+    Files::Write(path, bytes);
+    EXPECT_THROW(Bundle(path).ReadText("z"), FileError);
+    Files::Write(path, bytes.substr(0, 20));
+    EXPECT_THROW(Bundle{path}, FileError);
+}
+
+using PreferencesTest = RuntimeTest;
+
+TEST_F(PreferencesTest, KeepValuesAndTheirKindsOverAShutdown) {
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 0.1F);
+    Preferences::SetFloat("whole", 1);
+    Preferences::SetFloat("nan", std::nanf(""));
+    Preferences::SetString("文字", "\"关卡\"\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::Delete("gone");
+    Runtime::Shutdown();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1F);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1);
+    EXPECT_EQ(Preferences::GetInt("whole", 5), 5);
+    EXPECT_EQ(Preferences::GetString("文字"), "\"关卡\"\n");
+    EXPECT_FALSE(Preferences::Has("gone") || Preferences::Has("nan"));
+}
+
+TEST_F(PreferencesTest, SetEveryDamagedFileAside) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    for (const char* damaged : {R"({"ints":{"a":1)", R"({"ints":{"a":"one"}})"}) {
+        Files::Write(file, damaged);
+        EXPECT_FALSE(Preferences::Has("a"));
+        Preferences::SetInt("b", 2);
+        Preferences::Close();
+    }
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), R"({"ints":{"a":1)");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), R"({"ints":{"a":"one"}})");
+    EXPECT_EQ(Preferences::GetInt("b"), 2);
+}
+
+TEST_F(PreferencesTest, ReportAFailedSaveAndTryAgain) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    Preferences::SetInt("a", 1);
+    fs::create_directory(file);
+    EXPECT_FALSE(Preferences::Save());
+
+    fs::remove(file);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Files::Exists(file));
+}
+
+using LinksTest = RuntimeTest;
+
+TEST_F(LinksTest, OpenOnlyWebAddressesAndTheSchemeAskedFor) {
+    std::vector<std::string> opened;
+    Links::Connect([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)//http://a", "-x http://a", "://a", "/bin/sh",
+                            "http://a b", "http://a\n", "shop://page", "http://a.test/?q=1&r=2", "HTTPS://a.test"})
+        Links::Open(url);
+    Links::Open("shop://page", "shop");
+    Links::Open("ftp://a.test", "shop");
+
+    EXPECT_THAT(opened, ElementsAre("http://a.test/?q=1&r=2", "HTTPS://a.test", "shop://page"));
+}
+
+}  // namespace
+}  // namespace Branwick

@@ -1,0 +1,58 @@
+#include "platform/io/Json.h"
+
+#include "platform/core/Math.h"
+#include "platform/io/JsonWriter.h"
+
+#include <gmock/gmock.h>
+
+namespace Branwick {
+namespace {
+
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+TEST(JsonTest, ErrorsNameTheFileAndTheField) {
+    const Json part = Json::Parse(R"({"parts": [{}, {"size": [1, "x", 3], "count": 3000000000, "half": 0.5,
+                                      "huge": 1e60, "shape": "ball", "none": null}]})",
+                                  "mine.json")["parts"][1];
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { part.Get<Vec3>("size"); }, "mine.json: parts[1].size[1]: expected a number"},
+        {[&] { part.Get<Vec2>("size"); }, "mine.json: parts[1].size: expected a list of 2"},
+        {[&] { part["size"][3]; }, "mine.json: parts[1].size: expected at least 4"},
+        {[&] { part.Get("count", 0); }, "mine.json: parts[1].count: expected a smaller number"},
+        {[&] { part.Get<int>("half"); }, "mine.json: parts[1].half: expected a whole number"},
+        {[&] { part.Get<float>("huge"); }, "mine.json: parts[1].huge: expected a smaller number"},
+        {[&] { part["none"]; }, "mine.json: parts[1]: \"none\" is missing"},
+        {[&] {
+             part["shape"].AsOneOf<int>({{"box", 1}});
+         },
+         "mine.json: parts[1].shape: \"ball\" is not one of box"},
+        {[&] { part.AllowOnly({"size"}); }, "mine.json: parts[1].count: unknown field"},
+        {[] { Json::Parse("{\n]", "cut.json"); }, "cut.json: parse error at line 2"},
+        {[] { Json::Parse(std::string(100'000, '['), "deep.json"); }, "deep.json: nested too deeply"},
+    };
+    for (const auto& [read, message] : cases)
+        EXPECT_THAT(read, ThrowsMessage<JsonError>(StartsWith(message)));
+}
+
+TEST(JsonTest, WritesCompactAsciiThatReadsBack) {
+    JsonWriter writer;
+    writer.BeginObject().Member("z", "火:\xFF").List("a", std::vector{1, 2}).Key("o").BeginArray();
+    writer.BeginObject()
+        .EndObject()
+        .BeginObject()
+        .Member("on", true)
+        .Member("f", 0.1F)
+        .EndObject()
+        .EndArray()
+        .EndObject();
+
+    EXPECT_EQ(writer.Text(), R"({"z":"\u706b:\ufffd","a":[1,2],"o":[{},{"on":true,"f":0.1}]})");
+    const Json read = Json::Parse(writer.Text());
+    EXPECT_EQ(read.Members().front().first, "z");
+    EXPECT_EQ(read.GetList<int>("a"), (std::vector{1, 2}));
+    EXPECT_EQ(read.Get("absent", "fallback"), "fallback");
+}
+
+}  // namespace
+}  // namespace Branwick
