@@ -1,6 +1,7 @@
 #include "model_framework/format/ModelEnum.h"
 
 #include "model_framework/format/ValueText.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ EnumDescription::EnumDescription(std::string_view name, std::string_view declara
     for (const std::string_view item : SplitDeclaration(declaration)) {
         const std::size_t equals = item.find('=');
         const std::int32_t next = Members.empty() ? 0 : Members.back().Value + 1;
-        Members.push_back({ValueText::Trimmed(item.substr(0, equals)),
+        Members.push_back({Trim(item.substr(0, equals)),
                            equals == item.npos ? next : ValueText::Parse<std::int32_t>(item.substr(equals + 1))});
     }
     std::ranges::stable_sort(Members, {}, &Member::Value);
@@ -31,7 +32,7 @@ std::vector<std::string_view> SplitDeclaration(std::string_view declaration) {
     std::vector<std::string_view> items;
     while (!declaration.empty()) {
         const std::size_t comma = declaration.find(',');
-        items.push_back(ValueText::Trimmed(declaration.substr(0, comma)));
+        items.push_back(Trim(declaration.substr(0, comma)));
         declaration = comma == declaration.npos ? std::string_view() : declaration.substr(comma + 1);
     }
     return items;

@@ -1,34 +1,21 @@
 #include "model_framework/format/ValueText.h"
 
-#include <fmt/format.h>
+#include "platform/core/Strings.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
 namespace Branwick::inline Mirrorcast::ValueText {
 
-namespace {
-
-bool IsWord(std::string_view text, std::string_view lowerCaseWord) {
-    return std::ranges::equal(text, lowerCaseWord, [](char a, char b) { return a == b || a - 'A' == b - 'a'; });
-}
-
-}  // namespace
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
-}
-
 std::string_view BareNumber(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
 }
 
 bool ParseBool(std::string_view text) {
-    if (IsWord(Trimmed(text), "true"))
+    const std::string word = ToLower(Trim(text));
+    if (word == "true")
         return true;
-    if (IsWord(Trimmed(text), "false"))
+    if (word == "false")
         return false;
     RefuseText(text);
 }

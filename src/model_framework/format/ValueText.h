@@ -2,15 +2,13 @@
 #pragma once
 
 #include <charconv>
-#include <optional>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace Branwick::inline Mirrorcast::ValueText {
-
-std::string_view Trimmed(std::string_view text);
 
 // Without the white space and the plus sign that may surround a number.
 std::string_view BareNumber(std::string_view text);
@@ -25,7 +23,8 @@ template <class Number>
 std::errc ParseInto(std::string_view text, Number& value) {
     text = BareNumber(text);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return end == text.data() + text.size() ? error : std::errc::invalid_argument;
+    const bool isNumber = end == text.data() + text.size() && std::isfinite(value);
+    return isNumber ? error : std::errc::invalid_argument;
 }
 
 template <class Number>
