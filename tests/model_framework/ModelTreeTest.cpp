@@ -165,10 +165,8 @@ TEST_F(ModelTree, ValuesHaveTextForms) {
     EXPECT_EQ(model.Settings.Title.ToString(), "null");
     EXPECT_EQ(model.Settings.IsOpen.ToString(), "False");
     EXPECT_EQ(ModelProperty<float>(0.1f).ToString(), "0.1");
-    EXPECT_EQ(EnumName(SampleWeather::Rain), "Rain");
-    EXPECT_EQ(EnumName(SampleWeather(3)), "3");
-    EXPECT_EQ(EnumValues<SampleWeather>(),
-              (std::vector{SampleWeather::Clear, SampleWeather::Rain, SampleWeather::Snow}));
+    EXPECT_EQ(ModelProperty(SampleWeather::Rain).ToString(), "Rain");
+    EXPECT_EQ(ModelProperty(SampleWeather(3)).ToString(), "3");
 }
 
 }  // namespace

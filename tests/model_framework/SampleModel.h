@@ -8,7 +8,7 @@
 
 namespace Branwick {
 
-MODEL_ENUM(SampleWeather, Clear, Snow = 10, Rain = 4);
+BRANWICK_ENUM(SampleWeather, Clear, Snow = 10, Rain = 4)
 
 struct SampleFare {
     SampleWeather Weather{};

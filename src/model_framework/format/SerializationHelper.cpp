@@ -1,6 +1,7 @@
 #include "model_framework/format/SerializationHelper.h"
 
 #include "model_framework/format/ValueText.h"
+#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -158,11 +159,11 @@ template struct SerializationHelper<Direction>;
 template struct SerializationHelper<DirectionMask>;
 template struct SerializationHelper<glm::vec3>;
 
-std::int32_t ParseEnumPosition(const EnumDescription& description, std::string_view text) {
+int ParseEnumPosition(std::span<const EnumMember> members, std::string_view text) {
     const int position = ValueText::Parse<int>(text);
-    if (position < 0 || position >= std::ssize(description.Members))
+    if (position < 0 || position >= std::ssize(members))
         ValueText::RefuseText(text, std::errc::result_out_of_range);
-    return description.Members[std::size_t(position)].Value;
+    return members[std::size_t(position)].Value;
 }
 
 void RefuseParsing(std::string_view text) {
@@ -170,7 +171,10 @@ void RefuseParsing(std::string_view text) {
 }
 
 PlainRecordFormat::PlainRecordFormat(std::string_view fieldNames, std::vector<std::string> typeNames)
-    : _names(SplitDeclaration(fieldNames)), _typeNames(std::move(typeNames)) {}
+    : _typeNames(std::move(typeNames)) {
+    for (const std::string& name : Split(fieldNames, ','))
+        _names.emplace_back(Trim(name));
+}
 
 void PlainRecordFormat::WriteFieldHeading(BinaryWriter& writer, std::size_t index) const {
     writer.WriteString(_names[index]);

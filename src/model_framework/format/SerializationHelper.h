@@ -1,12 +1,14 @@
 // The value codec: how each type that a property can hold is named, written, read, printed and parsed. Numbers, text,
-// grid values and 3D vectors are built in; the game's own types join with MODEL_ENUM or MODEL_VALUE.
+// grid values and 3D vectors are built in; the game's own types join with BRANWICK_ENUM or MODEL_VALUE.
 #pragma once
 
 #include "model_framework/format/BinaryReader.h"
 #include "model_framework/format/BinaryWriter.h"
-#include "model_framework/format/ModelEnum.h"
+#include "model_framework/format/TypeNames.h"
+#include "model_framework/format/TypeRegistry.h"
 #include "utility/grid/DirectionMask.h"
 #include "utility/grid/Vector4I.h"
+#include "utility/text/EnumNames.h"
 
 #include <glm/vec3.hpp>
 
@@ -39,7 +41,7 @@ namespace Branwick::inline Mirrorcast {
 
 template <class T>
 struct SerializationHelper {
-    static_assert(sizeof(T) == 0, "ModelProperty can not serialize this type: use MODEL_ENUM or MODEL_VALUE");
+    static_assert(sizeof(T) == 0, "ModelProperty can not serialize this type: use BRANWICK_ENUM or MODEL_VALUE");
 };
 
 template <class T, class... Choices>
@@ -62,15 +64,29 @@ struct SerializationHelper<T> {
 };
 
 // The member at a position in the order of values, which is how drop-downs name one.
-std::int32_t ParseEnumPosition(const EnumDescription& description, std::string_view text);
+int ParseEnumPosition(std::span<const EnumMember> members, std::string_view text);
 
-template <ModelEnum E>
+template <NamedEnum E>
 struct SerializationHelper<E> {
-    static std::string TypeName() { return DescribeEnum(E{}).TypeName; }
+    static std::string TypeName() {
+        // Naming the registration is what makes the compiler emit it.
+        static_cast<void>(Registration);
+        return TypeNames::Game(EnumTypeName<E>());
+    }
+
     static void SerializeProperty(BinaryWriter& writer, E value) { writer.Write(std::int32_t(value)); }
     static E DeserializeProperty(BinaryReader& reader) { return E(reader.Read<std::int32_t>()); }
-    static std::string ToString(E value) { return EnumName(value); }
-    static E Parse(std::string_view text) { return E(ParseEnumPosition(DescribeEnum(E{}), text)); }
+
+    static std::string ToString(E value) {
+        const std::string_view name = EnumName(value);
+        return name.empty() ? std::to_string(int(value)) : std::string(name);
+    }
+
+    static E Parse(std::string_view text) { return E(ParseEnumPosition(EnumMembers<E>(), text)); }
+
+private:
+    static inline const TypeRegistration Registration{TypeNames::Game(EnumTypeName<E>()), StoredLayout::Bytes,
+                                                      sizeof(E)};
 };
 
 // The self-describing form of a plain struct: each field under its name and its type's name.
@@ -85,7 +101,7 @@ public:
     void ReadFields(BinaryReader& reader, const std::function<void(std::size_t index)>& readField) const;
 
 private:
-    std::vector<std::string_view> _names;
+    std::vector<std::string> _names;
     std::vector<std::string> _typeNames;
 };
 

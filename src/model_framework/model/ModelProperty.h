@@ -19,7 +19,7 @@ public:
     virtual std::optional<double> ToNumber() const { return std::nullopt; }
 
     // The members, when the value is of an enumeration.
-    virtual const EnumDescription* Enumeration() const { return nullptr; }
+    virtual std::span<const EnumMember> Enumeration() const { return {}; }
 };
 
 template <class T>
@@ -49,11 +49,11 @@ public:
             return std::nullopt;
     }
 
-    const EnumDescription* Enumeration() const override {
-        if constexpr (ModelEnum<T>)
-            return &DescribeEnum(_value);
+    std::span<const EnumMember> Enumeration() const override {
+        if constexpr (NamedEnum<T>)
+            return EnumMembers<T>();
         else
-            return nullptr;
+            return {};
     }
 
     void Serialize(BinaryWriter& writer) const override {
