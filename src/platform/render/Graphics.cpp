@@ -26,12 +26,22 @@ GraphicsDevice* device = nullptr;
 const ResetOnShutdown reset{[] { state = {}; }};
 const FrameHook draw{FramePhase::Draw, DrawFrame};
 
-void DrawWorld(ViewPlanner& view, const Camera* camera, int width, int height) {
+void DrawWorld(ViewPlanner& view, const Camera* camera, int width, int height, bool smoothAtOnce) {
     if (camera)
         state.World.Update(*camera, &view == &state.PictureView);
-    const DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel());
+    DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel());
+    list.SmoothAtOnce = smoothAtOnce;
     state.Statistics = {};
     device->DrawWorld(list, state.Statistics);
+}
+
+void DrawScreen(bool smoothAtOnce) {
+    if (!device || Screen::Width() <= 0 || Screen::Height() <= 0)
+        return;
+    DrawWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height(), smoothAtOnce);
+    state.Overlay.Clear();
+    DrawingOverlay.Raise(state.Overlay);
+    device->DrawOverlay(state.Overlay, state.Statistics);
 }
 
 }  // namespace
@@ -49,25 +59,20 @@ int DefaultQualityLevel() {
 }
 
 void DrawFrame() {
-    if (!device || Screen::Width() <= 0 || Screen::Height() <= 0)
-        return;
-    DrawWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height());
-    state.Overlay.Clear();
-    DrawingOverlay.Raise(state.Overlay);
-    device->DrawOverlay(state.Overlay, state.Statistics);
+    DrawScreen(false);
 }
 
 Bitmap CaptureScreen() {
     if (!device)
         return {Screen::Width(), Screen::Height(), Color::Black()};
-    DrawFrame();
+    DrawScreen(true);
     return device->ReadImage();
 }
 
 Bitmap Capture(const Camera& camera, int width, int height) {
     if (!device || width <= 0 || height <= 0)
         return {width, height, camera.Background};
-    DrawWorld(state.PictureView, &camera, width, height);
+    DrawWorld(state.PictureView, &camera, width, height, true);
     return device->ReadImage();
 }
 

@@ -33,6 +33,9 @@ enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
 constexpr float ShadowLiftTexels = 0.9f;
 
+/// Where in each pixel the scenery is sampled after its middle, to smooth the edges while nothing changes.
+constexpr std::array Jitters = {Vec2(0.2f, 0.4f), Vec2(-0.2f, -0.4f), Vec2(0.4f, -0.2f), Vec2(-0.4f, 0.2f)};
+
 using Attribute = GlGeometry::Attribute;
 constexpr std::array BatchAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(BatchVertex, Position)},
                                         Attribute{1, 4, GL_BYTE, offsetof(BatchVertex, Normal)},
@@ -151,10 +154,9 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     const int height = enlarged(list.Height);
 
     DrawSceneryShadows(list);
-    if (Fit(_images->Scenery, width, height) || _images->SceneryKey != list.SceneryKey)
-        DrawScenery(list);
-
     Fit(_images->Final, list.Width, list.Height);
+    UpdateScenery(list, Fit(_images->Scenery, width, height));
+
     if (list.Oversampling > 1)
         Fit(_images->Oversampled, width, height);
     else
@@ -243,8 +245,38 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlDevice::DrawScenery(const DrawList& list) {
-    _images->Scenery->Bind();
+void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
+    const bool changed = resized || _images->SceneryKey != list.SceneryKey;
+    if (changed) {
+        DrawScenery(list, *_images->Scenery);
+        _images->SceneryKey = list.SceneryKey;
+        _images->Refinements = list.Oversampling > 1 || list.Scenery.empty() ? Jitters.size() : 0;
+        _statistics->RedrewScenery = true;
+    }
+
+    const std::size_t wanted = list.SmoothAtOnce ? Jitters.size() : _images->Refinements + (changed ? 0 : 1);
+    while (_images->Refinements < std::min(wanted, Jitters.size()))
+        RefineScenery(list);
+}
+
+void GlDevice::RefineScenery(const DrawList& list) {
+    const GlTarget& scratch = *_images->Final;
+    const Vec2 shift = Jitters[_images->Refinements++] * 2.0f / Vec2(list.Width, list.Height);
+    _jitter = glm::translate(Mat4(1.0f), Vec3(shift, 0));
+    DrawScenery(list, scratch);
+    _jitter = Mat4(1.0f);
+
+    _images->Scenery->BindColorOnly();
+    BindToUnit(MainUnit, scratch.ColorTexture());
+    Use(Shaders::Copy);
+    glBlendColor(0, 0, 0, 1.0f / static_cast<float>(_images->Refinements + 1));
+    BlendWholeImage(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    BindToUnit(MainUnit, 0);
+}
+
+void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
+    BindToUnit(DepthUnit, 0);
+    target.Bind();
     const Color& back = list.Background;
     if (list.IsPicture)
         glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
@@ -255,21 +287,22 @@ void GlDevice::DrawScenery(const DrawList& list) {
 
     DrawSurfaces(list, list.Scenery, !list.IsPicture);
     if (list.AmbientObscurance && !list.Scenery.empty())
-        DrawObscurance(list);
-    _images->SceneryKey = list.SceneryKey;
-    _statistics->RedrewScenery = true;
+        DrawObscurance(list, target);
 }
 
-void GlDevice::DrawObscurance(const DrawList& list) {
-    static const std::array wholeImage = {Vec2(-1, -1), Vec2(-1, 3), Vec2(3, -1)};
-
-    _images->Scenery->BindColorOnly();
-    BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
+void GlDevice::DrawObscurance(const DrawList& list, const GlTarget& target) {
+    target.BindColorOnly();
+    BindToUnit(DepthUnit, target.DepthTexture());
     const GlProgram& program = Use(Shaders::Obscurance);
     SetViewUniforms(program, list);
     program.Set("uUnitSize", Vec2(list.Projection[0][0], list.Projection[1][1]) * 0.5f);
+    BlendWholeImage(GL_DST_COLOR, GL_ZERO);
+}
+
+void GlDevice::BlendWholeImage(GLenum sourceFactor, GLenum imageFactor) {
+    static const std::array wholeImage = {Vec2(-1, -1), Vec2(-1, 3), Vec2(3, -1)};
     glEnable(GL_BLEND);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBlendFunc(sourceFactor, imageFactor);
     DrawPatches(wholeImage);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -308,7 +341,7 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
                 BindTexture(*look->MainTexture);
         }
         program->Set("uOrigin", batch->Origin);
-        program->Set("uToClip", ToClip(list, batch->Origin));
+        program->Set("uToClip", _jitter * ToClip(list, batch->Origin));
         program->Set("uToShadow", ToShadowMap(list, batch->Origin));
         DrawBatch(*batch);
     }

@@ -29,16 +29,21 @@ private:
         std::optional<GlTarget> Oversampled;
         std::optional<GlTarget> Final;
         std::optional<std::uint64_t> SceneryKey;
+        /// How many more drawings of the scenery have been averaged into it.
+        std::size_t Refinements = 0;
     };
 
     void DrawSceneryShadows(const DrawList& list);
     void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map);
-    void DrawScenery(const DrawList& list);
-    void DrawObscurance(const DrawList& list);
+    void UpdateScenery(const DrawList& list, bool resized);
+    void RefineScenery(const DrawList& list);
+    void DrawScenery(const DrawList& list, const GlTarget& target);
+    void DrawObscurance(const DrawList& list, const GlTarget& target);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
+    void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
     void DrawPatches(std::span<const Vec2> triangles);
     void Count(std::size_t indexCount);
     const GlProgram& Use(std::string_view source, unsigned features = 0);
@@ -54,6 +59,8 @@ private:
     std::optional<GlTarget> _sceneryShadows;
     std::optional<GlTarget> _moverShadows;
     std::optional<std::uint64_t> _shadowKey;
+    /// Shifts surfaces on the screen, in clip space.
+    Mat4 _jitter{1.0f};
     FrameStatistics* _statistics = nullptr;
 };
 

@@ -240,6 +240,22 @@ void main() {
 #endif
 )";
 
+const std::string_view Copy = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+
+void main() {
+    oColor = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0);
+}
+#endif
+)";
+
 const std::string_view Flat = R"(
 VARYING vec2 vUv;
 VARYING vec4 vColor;

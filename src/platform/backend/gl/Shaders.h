@@ -13,6 +13,8 @@ extern const std::string_view ShadowCaster;
 extern const std::string_view MoverShadows;
 /// Darkens the scenery's creases.
 extern const std::string_view Obscurance;
+/// A texture, pixel for pixel.
+extern const std::string_view Copy;
 /// Canvases. Macros: TEXTURED, GREYSCALE, DISTANCE_FIELD.
 extern const std::string_view Flat;
 /// Comes before each of the above.

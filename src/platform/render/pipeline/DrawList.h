@@ -39,6 +39,8 @@ struct DrawList {
     int Height = 0;
     /// The world is drawn this many times larger and then shrunk, to smooth its edges.
     float Oversampling = 1;
+    /// Otherwise the scenery's edges are smoothed over the frames after it changed, or else all at once.
+    bool SmoothAtOnce = false;
     bool AmbientObscurance = false;
     /// A picture for the caller rather than for the screen; its alpha tells what covers the background.
     bool IsPicture = false;

@@ -52,12 +52,12 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-const DrawList& ViewPlanner::Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel) {
+DrawList& ViewPlanner::Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel) {
     Reset(width, height);
     if (!camera)
         return _list;
 
-    SetUpView(*camera);
+    SetUpView(*camera, qualityLevel);
     SetUpLight();
     FitShadows(stage, qualityLevel);
     ListScenery(stage);
@@ -79,7 +79,7 @@ void ViewPlanner::Reset(int width, int height) {
     _batchesInUse = 0;
 }
 
-void ViewPlanner::SetUpView(const Camera& camera) {
+void ViewPlanner::SetUpView(const Camera& camera, int qualityLevel) {
     const float aspect = static_cast<float>(_list.Width) / static_cast<float>(_list.Height);
     _layers = camera.Layers;
     _frustum = camera.FrustumPlanes(aspect);
@@ -89,7 +89,7 @@ void ViewPlanner::SetUpView(const Camera& camera) {
     _list.Background = camera.Background;
     _list.AmbientObscurance = camera.AmbientObscurance;
     _list.Time = Clock::TimeSinceSceneLoad();
-    if (camera.AntiAliasing)
+    if (camera.AntiAliasing || qualityLevel == Graphics::QualityLevelCount - 1)
         _list.Oversampling = _list.Width * _list.Height > LargeView ? 1.5f : 2.0f;
 }
 

@@ -16,11 +16,11 @@ public:
     explicit ViewPlanner(bool forPictures) { _list.IsPicture = forPictures; }
 
     /// Without a camera the view is black. The list is valid until the next call.
-    const DrawList& Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel);
+    DrawList& Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel);
 
 private:
     void Reset(int width, int height);
-    void SetUpView(const Camera& camera);
+    void SetUpView(const Camera& camera, int qualityLevel);
     void SetUpLight();
     void FitShadows(const Stage& stage, int qualityLevel);
     std::optional<Bounds> ShadowAreaFor(const Stage& stage);

@@ -1,0 +1,196 @@
+#include "platform/core/Clock.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FlatBatch.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/RuntimeTest.h"
+#include "support/Screenshots.h"
+
+namespace Branwick {
+namespace {
+
+constexpr Color32 Red{255, 0, 0};
+constexpr Color32 Green{0, 255, 0};
+constexpr Color32 Blue{0, 0, 255};
+const Rect WholeTexture{{0, 0}, {1, 1}};
+
+MeshRef Box(const Vec3& size, Color32 color) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddBox({0, size.y / 2, 0}, size, color);
+    return mesh;
+}
+
+MeshRenderer& Put(const MeshRef& mesh, const Vec3& position, MaterialRef material = nullptr) {
+    SceneObject& object = SceneObject::Create("Thing");
+    object.SetPosition(position);
+    return object.Add<MeshRenderer>(mesh, std::move(material));
+}
+
+MaterialRef Unlit(Blending blend = Blending::Opaque) {
+    return MakeMaterial({.Shade = Shading::Unlit, .Blend = blend});
+}
+
+/// A grey floor seen from the south, with the sun halfway up in the west: shadows point east, as long as things are
+/// high.
+class RendererTest : public RuntimeTest {
+protected:
+    RendererTest() {
+        Screen::Resize(320, 180);
+        Eye.Object().SetPosition({0, 12, -6});
+        Eye.Object().LookAt({0, 0, 0});
+        SceneObject::Create("Sun").Add<Light>().Object().SetEuler({45, 90, 0});
+        Put(Box({16, 1, 12}, {200, 200, 200}), {0, -1, 0}).AlwaysScenery = true;
+    }
+
+    Color32 Seen(const Vec3& point) const {
+        const Vec3 pixel = Eye.WorldToScreen(point);
+        return TakeScreenshot().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    bool InShadow(const Vec3& point) const { return Seen(point).r < 150; }
+
+    Camera& Eye = SceneObject::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, ShadowsFollowWhatStandsMovesAndGoes) {
+    SceneObject& tower = Put(Box({1, 3, 1}, Red), {-4, 0, 0}).Object();
+    EXPECT_TRUE(InShadow({-2, 0, 0}));
+    EXPECT_FALSE(InShadow({2, 0, 0}));
+
+    tower.SetPosition({0, 0, 0});
+    EXPECT_FALSE(InShadow({-2, 0, 0}));
+    EXPECT_TRUE(InShadow({2, 0, 0}));
+
+    tower.SetActive(false);
+    EXPECT_FALSE(InShadow({2, 0, 0}));
+}
+
+TEST_F(RendererTest, ACrowdTakesFewCallsAndIsNotRedrawnForAMover) {
+    const MeshRef tree = Box({0.2f, 0.4f, 0.2f}, Green);
+    for (int i = 0; i < 1200; ++i)
+        Put(tree, Vec3(i % 40 - 20, 0, i / 40 - 15) * 0.3f);
+    SceneObject& mover = Put(tree, {0, 1, 0}).Object();
+    TakeScreenshot();
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        mover.SetPosition({frame, 1, 0});
+        TakeScreenshot();
+    }
+    mover.SetPosition({0, 1, 0});
+    Graphics::DrawFrame();
+    EXPECT_FALSE(Graphics::Statistics().RedrewScenery);
+    EXPECT_LT(Graphics::Statistics().Triangles, 100);
+
+    Eye.Object().SetPosition({0.1f, 12, -6});
+    Graphics::DrawFrame();
+    EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
+    EXPECT_FALSE(Graphics::Statistics().RedrewShadows);
+    EXPECT_LT(Graphics::Statistics().DrawCalls, 10);
+}
+
+TEST_F(RendererTest, EveryKindOfChangeReachesThePictureOfTheScenery) {
+    MeshRenderer& slab = Put(Box({2, 0.1f, 2}, {}), {0, 0, 0}, Unlit());
+    slab.AlwaysScenery = true;
+    const Vec3 top{0, 0.1f, 0};
+    ASSERT_EQ(Seen(top), Color32());
+
+    slab.Tint = Red.ToColor();
+    EXPECT_EQ(Seen(top), Red);
+    slab.Tint = {};
+    slab.SharedMaterial()->MainTexture = MakeTexture(Bitmap(2, 2, Green));
+    EXPECT_EQ(Seen(top), Green);
+    slab.SharedMaterial()->MainTexture->Write(0, 0, Bitmap(2, 2, Blue));
+    EXPECT_EQ(Seen(top), Blue);
+    slab.SharedMesh()->Colors.assign(24, {0, 0, 0});
+    slab.SharedMesh()->Changed();
+    EXPECT_EQ(Seen(top), Color32(0, 0, 0));
+
+    slab.Object().SetLayer(3);
+    Eye.Layers = ~MaskOf(3);
+    EXPECT_GT(Seen(top).r, 100);
+}
+
+TEST_F(RendererTest, BlendsFromFarToNearAndLetsHandlesShowThrough) {
+    Put(Box({4, 0.01f, 4}, {255, 0, 0, 128}), {0, 2, -1}, Unlit(Blending::Alpha));
+    Put(Box({4, 0.01f, 4}, Blue), {0, 1, -0.5f}, Unlit(Blending::Alpha));
+    EXPECT_EQ(Seen({0, 0, 0}), Color32(128, 0, 127));
+
+    Put(Box({2, 0.1f, 2}, Green), {0, -2, 1}, MakeMaterial({.Shade = Shading::Unlit, .AlwaysOnTop = true}));
+    EXPECT_EQ(Seen({0, 0, 0}), Green);
+}
+
+TEST_F(RendererTest, LaidSurfacesAppearWhenTheirTimeComes) {
+    const MeshRef piece = Box({2, 0.1f, 2}, Red);
+    piece->Uvs[1].assign(24, {0.25f, Clock::TimeSinceSceneLoad() + 1, 0, 0});
+    Put(piece, {0, 0, 0}, MakeMaterial({.Shade = Shading::Laid}));
+    StepSeconds(1.1f);
+    EXPECT_GT(Seen({0, 0, 0}).g, 100);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Seen({0, 0, 0}).g, 0);
+}
+
+TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {
+    Bitmap halves(1, 2, Red);
+    halves.At(0, 1) = Blue;
+    const TextureRef texture = MakeTexture(halves, TextureFilter::Nearest);
+    const Subscription overlay = Graphics::DrawingOverlay.Subscribe([&](FlatBatch& batch) {
+        batch.AddQuad(nullptr, {{0, 0}, {320, 180}}, {}, Green);
+        batch.SetClip(Rect{{20, 0}, {60, 70}});
+        batch.AddQuad(texture, {{0, 0}, {100, 100}}, WholeTexture, {});
+        batch.SetClip({});
+        batch.AddQuad(texture, {{200, 0}, {300, 100}}, WholeTexture, {255, 255, 255, 128});
+        EXPECT_EQ(batch.Runs().size(), 2u);
+    });
+
+    const Bitmap screen = TakeScreenshot();
+    EXPECT_EQ(screen.At(30, 45), Red);
+    EXPECT_EQ(screen.At(30, 55), Blue);
+    EXPECT_EQ(screen.At(19, 10), Green);
+    EXPECT_EQ(screen.At(30, 70), Green);
+    EXPECT_EQ(screen.At(250, 10), Color32(128, 127, 0));
+}
+
+TEST_F(RendererTest, CapturesAThingFarAwayOnAClearBackground) {
+    const Vec3 far(10000);
+    Put(Box({1, 1, 1}, Red), far, Unlit());
+    Eye.Object().SetPosition(far + Vec3(0, 0.5f, -3));
+    Eye.Object().LookAt(far + Vec3(0, 0.5f, 0));
+    Eye.Background = Color::Clear();
+    EnableDrawing();
+
+    const Bitmap picture = Graphics::Capture(Eye, 64, 48);
+    EXPECT_EQ(picture.At(32, 24), Red);
+    EXPECT_EQ(picture.At(2, 2).a, 0);
+}
+
+TEST_F(RendererTest, ShowsEveryKindOfRenderer) {
+    Screen::Resize(960, 540);
+    Graphics::SetQualityLevel(2);
+    Eye.AmbientObscurance = true;
+    Put(Box({2, 2, 2}, Color::Hex(0xd9694a)), {-4, 0, 1}).Object().SetEuler({0, 30, 0});
+    Put(Box({5, 0.5f, 4}, Color::Hex(0x5392a7)), {4, 0, 2}, MakeMaterial({.Shade = Shading::Water}));
+    Put(Box({1, 1, 1}, Color::Hex(0xe8d9b0)), {4, 0, 2});
+
+    auto& line = SceneObject::Create("Line").Add<LineRenderer>();
+    line.Points = {{-7, 0.2f, -5}, {7, 0.2f, -5}, {7, 0.2f, 5}, {-7, 0.2f, 5}};
+    line.Closed = true;
+    line.Tint = Blue.ToColor();
+    auto& sprite = SceneObject::Create("Sprite").Add<SpriteRenderer>(TextureRegion{MakeTexture(Bitmap(4, 2, Green))});
+    sprite.Object().SetPosition({0, 1, -3});
+    sprite.FacesCamera = true;
+    auto& smoke = SceneObject::Create("Smoke").Add<ParticleEmitter>(
+        ParticleSettings{.Rate = 10, .Life = {2, 2}, .Speed = {2, 2}, .Size = {1, 1}});
+    StepSeconds(3);
+
+    SaveScreenshot("renderers");
+    EXPECT_NEAR(smoke.ParticleCount(), 20, 1);
+    EXPECT_EQ(Seen({0.8f, 1, -3}), Green);
+    EXPECT_EQ(Seen({-7, 0.2f, 0}), Blue);
+}
+
+}  // namespace
+}  // namespace Branwick
