@@ -69,6 +69,9 @@ public:
     bool IsEmpty() const { return _value.empty(); }
     const std::vector<Stored>& Value() const { return _value; }
 
+    // For values that nothing observes: a write through this is neither marked nor reported.
+    std::vector<Stored>& Untracked() requires(!Element::AreRecords) { return _value; }
+
     typename Element::Reference operator[](int index) { return Element::Get(_value[Checked(index)]); }
     typename Element::ConstReference operator[](int index) const { return Element::Get(_value[Checked(index)]); }
 

@@ -1,0 +1,18 @@
+// Questions about the player's depot.
+#pragma once
+
+#include "game_state/Fwd.h"
+
+namespace Branwick::inline Shared {
+
+namespace TrainModelUtils {
+
+// The next train after trainId, cycling, that waits in the depot; -1 when there is none. Never trainId itself.
+int NextTrainId(const TrainsModel& model, int trainId, bool allowBroken);
+
+// The trains the player owns, wherever they are.
+int GarageTrainsCount(const TrainsModel& model);
+
+}
+
+}

@@ -1,0 +1,14 @@
+// Loads the depot's next train at a production and sends it out.
+#pragma once
+
+#include "game_state/actions/PlayActions.h"
+#include "simulation/Fwd.h"
+
+namespace Branwick::inline Server {
+
+struct DispatchTrainActionHandler {
+    static void HandleAction(BWModel& model, const DispatchTrainAction& action, BWClient& client,
+                             BWController& controller);
+};
+
+}
