@@ -1,0 +1,98 @@
+#include "scene/level/LevelLoader.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "scene/loading/SceneLoader.h"
+#include "scene/loading/SceneNames.h"
+#include "utility/scene/Pool.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+GameRunParameters current;
+
+const ResetOnShutdown reset{[] {
+    current = {};
+    LevelLoader::ShowWorkshop = false;
+    LevelLoader::PromoLevels.clear();
+}};
+
+Routine SceneLoading(std::string sceneName, LoadMode mode) {
+    Log::Debug("Waiting {} start loading", sceneName);
+    SceneOperation loading = Scenes::Load(sceneName, mode);
+    co_await loading;
+    Log::Debug("Loading {} complete", sceneName);
+}
+
+Routine Unload(Handle<Scene> scene) {
+    if (!scene)
+        co_return;
+    SceneOperation unloading = Scenes::Unload(*scene);
+    co_await unloading;
+}
+
+}
+
+const GameRunParameters& LevelLoader::CurrentParameters() {
+    return current;
+}
+
+void LevelLoader::SetCurrentParameters(GameRunParameters parameters) {
+    Log::Debug("currentParameters was setted in setter");
+    current = std::move(parameters);
+}
+
+bool LevelLoader::IsEditing() {
+    return current.IsEditor && !current.IsPreview;
+}
+
+bool LevelLoader::IsLPT() {
+    return std::ranges::find(PromoLevels, current.WorkshopId) != PromoLevels.end();
+}
+
+void LevelLoader::LoadGame(GameRunParameters parameters) {
+    Log::Debug("CurrentParameters = parameters");
+    SetCurrentParameters(std::move(parameters));
+    if (!current.IsEditor)
+        Log::Debug("AnalyticsEvent.LevelStart");
+    SceneLoader::Load(SceneNames::LevelLoader);
+}
+
+void LevelLoader::LoadLevelSelector() {
+    SceneLoader::Load(SceneNames::LevelSelector);
+}
+
+void LevelLoader::LoadWorkshop() {
+    ShowWorkshop = true;
+    SceneLoader::Load(SceneNames::MainMenu);
+}
+
+void LevelLoader::OnStart() {
+    StartRoutine(Load());
+}
+
+Routine LevelLoader::Load() {
+    co_await Unload(Scenes::FindLoaded(SceneNames::Game));
+    co_await SceneLoading(SceneNames::Game, LoadMode::Additive);
+
+    Scene& own = Object().OwnScene();
+    Scene* game = Scenes::FindLoaded(SceneNames::Game);
+    if (!game)
+        co_return;
+    for (SceneObject* root : own.Roots())
+        if (root->Find<PoolManaged>())
+            root->MoveToScene(*game);
+    Scenes::SetActive(*game);
+
+    std::vector<Handle<Scene>> strays;
+    for (Scene* scene : Scenes::Loaded())
+        if (scene != game && scene != &own)
+            strays.emplace_back(scene);
+    for (const Handle<Scene>& stray : strays)
+        co_await Unload(stray);
+    Scenes::Unload(own);
+}
+
+}
