@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game_state/Fwd.h"
+#include "platform/core/Event.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/render/Mesh.h"
+#include "scene/Layers.h"
+#include "scene/terrain/Randomizer.h"
+#include "scene/terrain/TerrainAtlas.h"
+#include "utility/grid/Vector2I.h"
+#include "utility/scene/CachedComponentsBehaviour.h"
+
+#include <vector>
+
+namespace Branwick::inline Client {
+
+/// One chunk of the ground, to be seen and hit by rays: eight flat triangles to a cell. The grid's outer ring is
+/// stretched far outwards, so that the camera never sees the world end.
+class TerrainObject final : public CachedComponentsBehaviour {
+public:
+    static constexpr int TexturesCountX = TerrainAtlas::TilesPerSide;
+    static constexpr int TexturesCountY = TerrainAtlas::TilesPerSide;
+    static constexpr int Layer = Layers::Terrain;
+    static constexpr Branwick::LayerMask LayerMask = MaskOf(Layer);
+
+    static const ObjectTemplate& Template();
+    static const MaterialRef& Material() { return TerrainAtlas::Instance().GroundMaterial(); }
+
+    /// Raised for each new chunk, so that the pointer controllers can put themselves on it.
+    static inline Event<SceneObject&> Created;
+
+    /// Leaves the mesh alone when nothing it is made from has changed.
+    void Rebuild(const TerrainModel& model);
+
+    /// The first cell, and the size in cells.
+    int ChunkX = 0;
+    int ChunkY = 0;
+    int ChunkWidth = 0;
+    int ChunkHeigh = 0;
+
+protected:
+    void OnWake() override;
+
+private:
+    std::vector<int> SourcesIn(const TerrainModel& model) const;
+    void AddCell(const TerrainModel& model, Vector2I cell);
+
+    MeshRef _mesh = std::make_shared<Mesh>();
+    Randomizer _rnd;
+    std::vector<int> _builtFrom;
+};
+
+}  // namespace Branwick::inline Client
