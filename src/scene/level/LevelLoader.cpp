@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "scene/Music.h"
 #include "scene/loading/SceneLoader.h"
 #include "scene/loading/SceneNames.h"
 #include "utility/scene/Pool.h"
@@ -53,6 +54,8 @@ bool LevelLoader::IsLPT() {
 }
 
 void LevelLoader::LoadGame(GameRunParameters parameters) {
+    for (Music* player : Scenes::FindAll<Music>())
+        player->Object().Destroy();
     Log::Debug("CurrentParameters = parameters");
     SetCurrentParameters(std::move(parameters));
     if (!current.IsEditor)

@@ -1,0 +1,193 @@
+#include "scene/persistence/HighScores.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/io/Environment.h"
+#include "platform/io/Http.h"
+#include "platform/io/Json.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/persistence/PersistentData.h"
+#include "scene/persistence/Score.h"
+#include "scene/vendors/Vendors.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+constexpr int BackendPort = 8080;
+constexpr float RetrySeconds = 60;
+constexpr std::string_view PlayerIdKey = "PlayerId";
+
+Handle<HighScores> instance;
+std::mutex TopLock;
+std::map<std::string, LevelHisto> Histograms;
+const ResetOnShutdown reset{[] { Histograms.clear(); }};
+
+std::optional<std::string> BackendUrl(std::string_view path) {
+    const std::string host = EnvironmentSetting("BRANWICK_SCORES_HOST");
+    if (host.empty())
+        return std::nullopt;
+    const bool hasPort = host.find(':') != std::string::npos && !host.ends_with(']');
+    return hasPort ? fmt::format("http://{}{}", host, path) : fmt::format("http://{}:{}{}", host, BackendPort, path);
+}
+
+std::uint64_t TagSeed() {
+    return ParseUInt64(EnvironmentSetting("BRANWICK_SCORES_SEED")).value_or(0);
+}
+
+std::string FundsKey(const std::string& levelId) {
+    return levelId + "F";
+}
+
+std::string RealtimeKey(const std::string& levelId) {
+    return levelId + "R";
+}
+
+LevelHisto ReadHistogram(const Json& json) {
+    const auto bins = [&](std::string_view key) { return json.GetList<std::int64_t>(key); };
+    const auto bound = [&](std::string_view key) { return json.Get<std::int64_t>(key, 0); };
+    return {
+        .Level = json.Get("Level", ""),
+        .TimeHisto = bins("TimeHisto"),
+        .FundsHisto = bins("FundsHisto"),
+        .RealtimeHisto = bins("RealtimeHisto"),
+        .Mintime = bound("Mintime"),
+        .Maxtime = bound("Maxtime"),
+        .Minfunds = bound("Minfunds"),
+        .Maxfunds = bound("Maxfunds"),
+        .Minrealtime = bound("Minrealtime"),
+        .Maxrealtime = bound("Maxrealtime"),
+    };
+}
+
+bool IsComplete(const LevelHisto& histogram) {
+    return !histogram.Level.empty() && std::min({histogram.TimeHisto.size(), histogram.FundsHisto.size(),
+                                                 histogram.RealtimeHisto.size()}) >= LevelHisto::BinCount;
+}
+
+bool StoreHistograms(const std::string& chartJson) {
+    try {
+        const Json chart = Json::Parse(chartJson, "The downloaded histograms");
+        const std::lock_guard lock(TopLock);
+        for (const Json& entry : chart["Levels"].Items()) {
+            if (const LevelHisto histogram = entry.IsObject() ? ReadHistogram(entry) : LevelHisto();
+                IsComplete(histogram))
+                Histograms[histogram.Level] = histogram;
+        }
+        return true;
+    } catch (const JsonError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+Routine Download(std::string url) {
+    while (true) {
+        HttpRequest request = HttpRequest::Get(url);
+        co_await request;
+        if (request.Response().Error.empty() && StoreHistograms(request.Response().Body))
+            break;
+        co_await RealSeconds(RetrySeconds);
+    }
+    HighScores::HighscoresLoaded.Raise();
+}
+
+Routine Upload(std::string url, Score score) {
+    co_await NextFrame();
+    HttpRequest request = HttpRequest::Post(url, score.ToJson());
+    co_await request;
+}
+
+}
+
+HighScores& HighScores::Instance() {
+    return instance ? *instance : SceneObject::Create("HighScores").Add<HighScores>();
+}
+
+void HighScores::OnWake() {
+    Object().KeepAcrossScenes();
+    instance = this;
+}
+
+std::string HighScores::PlayerId() {
+    std::string id = PersistentData::GetString(PlayerIdKey, "");
+    if (id.empty()) {
+        id = Random::Uuid();
+        PersistentData::SetString(PlayerIdKey, id);
+        PersistentData::Save();
+    }
+    return id;
+}
+
+std::string HighScores::GetLevelId(std::string_view bundle, int index) {
+    return fmt::format("{}/{}", bundle, index);
+}
+
+HighScores::LevelResult HighScores::GetBest(const std::string& levelId) {
+    return {
+        .Time = PersistentData::GetInt(levelId, NoTime),
+        .Funds = PersistentData::GetInt(FundsKey(levelId), 0),
+        .Realtime = PersistentData::GetInt(RealtimeKey(levelId), NoTime),
+    };
+}
+
+void HighScores::DeleteBest(const std::string& levelId) {
+    for (const std::string& key : {levelId, FundsKey(levelId), RealtimeKey(levelId)})
+        PersistentData::Delete(key);
+}
+
+std::optional<LevelHisto> HighScores::GetHistogram(const std::string& levelId) {
+    const std::lock_guard lock(TopLock);
+    const auto found = Histograms.find(levelId);
+    return found == Histograms.end() ? std::nullopt : std::optional(found->second);
+}
+
+HighScores::LevelResult HighScores::SendResult(const LevelResult& value, int starMask) {
+    const GameRunParameters& run = LevelLoader::CurrentParameters();
+    const std::string levelId = GetLevelId(run.Bundle, run.LevelIndex);
+    UploadScore(levelId, value, starMask);
+
+    const LevelResult before = GetBest(levelId);
+    const LevelResult best{std::min(before.Time, value.Time), std::max(before.Funds, value.Funds),
+                           std::min(before.Realtime, value.Realtime)};
+    if (best != before) {
+        PersistentData::SetInt(levelId, best.Time);
+        PersistentData::SetInt(FundsKey(levelId), best.Funds);
+        PersistentData::SetInt(RealtimeKey(levelId), best.Realtime);
+        PersistentData::Save();
+    }
+    return best;
+}
+
+void HighScores::UploadScore(const std::string& level, const LevelResult& result, int starMask) {
+    const std::optional<std::string> url = BackendUrl("/hs");
+    if (!url)
+        return;
+
+    const bool onSteam = Vendors::Environment().Id() == Vendors::IdSteam;
+    Score score{
+        .ID = PlayerId(),
+        .Level = level,
+        .Value = result.Time,
+        .Funds = result.Funds,
+        .Realtime = result.Realtime,
+        .SteamID = std::to_string(onSteam ? Vendors::Workshop().CurrentUserId() : 0),
+        .StarMask = starMask,
+    };
+    score.Hash = score.ComputeHash(TagSeed());
+    Instance().StartRoutine(Upload(*url, score));
+}
+
+void HighScores::Load() {
+    const std::optional<std::string> url = BackendUrl("/histo");
+    if (url && !Instance()._download.IsRunning())
+        Instance()._download = Instance().StartRoutine(Download(*url));
+}
+
+}
