@@ -119,7 +119,7 @@ void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
             const Vec2 uv = TerrainAtlas::UvOf(GetTextureIndex(model, source.X, source.Y));
             const std::array corners = {points[triangle[0]], points[triangle[1]], points[triangle[2]]};
             const Vec3 normal = FaceNormal(corners[0], corners[1], corners[2]);
-            const Color32 shade = stretched ? GroundShading::OfBorder()
+            const Color32 shade = stretched ? GroundShading::OfBorder(points[C].y)
                                             : GroundShading::OfFacet((corners[0] + corners[1] + corners[2]) / 3.0f,
                                                                      normal, model.RandomSeed.V());
 

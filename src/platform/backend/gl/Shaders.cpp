@@ -71,7 +71,8 @@ void main() {
     gl_Position = uToClip * vec4(position, 1.0);
 
 #if defined(GROUND)
-    vColor.rgb *= textureLod(uTexture, aUv.xy, 0.0).rgb;
+    // The gain lets a facet be lighter than its tile.
+    vColor.rgb *= 1.25 * textureLod(uTexture, aUv.xy, 0.0).rgb;
     vUv = aUv.zw;
 #elif defined(WATER)
     vUv = (position + uOrigin).xz;
