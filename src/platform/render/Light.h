@@ -10,11 +10,11 @@ namespace Branwick {
 
 /// The colours of a day. The defaults are the game's: a warm sun and cool shade that add up to white on level ground.
 struct Daylight {
-    Color SunColor = {1.0f, 0.9f, 0.68f};
+    Color SunColor = {0.96f, 0.83f, 0.55f};
     float Intensity = 1.15f;
     /// What reaches surfaces that face up, and down, when the sun does not.
-    Color SkyColor = {0.6f, 0.65f, 0.74f};
-    Color GroundColor = {0.56f, 0.54f, 0.58f};
+    Color SkyColor = {0.61f, 0.675f, 0.79f};
+    Color GroundColor = {0.6f, 0.6f, 0.66f};
     bool CastsShadows = true;
     /// Where shadows are needed. Without it they are fitted to what the camera sees.
     std::optional<Bounds> ShadowArea;

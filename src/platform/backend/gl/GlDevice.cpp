@@ -31,7 +31,9 @@ constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
-constexpr float ShadowLiftTexels = 0.9f;
+constexpr float ShadowLiftTexels = 1.35f;
+/// Refining the scenery shifts its shadows too, which softens them for free.
+constexpr float ShadowJitterTexels = 2.2f;
 
 /// Where in each pixel the scenery is sampled after its middle, to smooth the edges while nothing changes.
 constexpr std::array Jitters = {Vec2(0.2f, 0.4f), Vec2(-0.2f, -0.4f), Vec2(0.4f, -0.2f), Vec2(-0.4f, 0.2f)};
@@ -86,6 +88,14 @@ Mat4 From(const Mat4& matrix, const Vec3& origin) {
     return Mat4(glm::translate(glm::dmat4(matrix), glm::dvec3(origin)));
 }
 
+Mat4 Shift(const Vec2& by) {
+    return glm::translate(Mat4(1.0f), Vec3(by, 0));
+}
+
+float TexelOf(const ShadowPlan& shadows) {
+    return 1.0f / static_cast<float>(std::max(shadows.MapSize, 1));
+}
+
 Mat4 ToClip(const DrawList& list, const Vec3& origin) {
     return From(list.Projection * list.View, origin - list.Eye);
 }
@@ -126,8 +136,8 @@ void SetViewUniforms(const GlProgram& program, const DrawList& list) {
     program.Set("uSun", list.Lights.Sun);
     program.Set("uSky", list.Lights.Sky);
     program.Set("uGround", list.Lights.Ground);
-    program.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(list.Shadows.MapSize, 1)));
-    program.Set("uShadowLift", list.Shadows.TexelSize * ShadowLiftTexels * (list.Shadows.Soft ? 1.5f : 1.0f));
+    program.Set("uShadowTexel", TexelOf(list.Shadows));
+    program.Set("uShadowLift", list.Shadows.TexelSize * ShadowLiftTexels);
 }
 
 }  // namespace
@@ -261,10 +271,9 @@ void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
 
 void GlDevice::RefineScenery(const DrawList& list) {
     const GlTarget& scratch = *_images->Final;
-    const Vec2 shift = Jitters[_images->Refinements++] * 2.0f / Vec2(list.Width, list.Height);
-    _jitter = glm::translate(Mat4(1.0f), Vec3(shift, 0));
+    _jitter = Jitters[_images->Refinements++];
     DrawScenery(list, scratch);
-    _jitter = Mat4(1.0f);
+    _jitter = {};
 
     _images->Scenery->BindColorOnly();
     BindToUnit(MainUnit, scratch.ColorTexture());
@@ -295,6 +304,7 @@ void GlDevice::DrawObscurance(const DrawList& list, const GlTarget& target) {
     BindToUnit(DepthUnit, target.DepthTexture());
     const GlProgram& program = Use(Shaders::Obscurance);
     SetViewUniforms(program, list);
+    program.Set("uRound", static_cast<int>(_images->Refinements));
     program.Set("uUnitSize", Vec2(list.Projection[0][0], list.Projection[1][1]) * 0.5f);
     BlendWholeImage(GL_DST_COLOR, GL_ZERO);
 }
@@ -315,7 +325,7 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     image.Bind();
     BindToUnit(MainUnit, _images->Scenery->ColorTexture());
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
-    const GlProgram& program = Use(Shaders::MoverShadows, list.Shadows.Soft ? +Soft : 0);
+    const GlProgram& program = Use(Shaders::MoverShadows, Soft);
     SetViewUniforms(program, list);
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
     program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye)) * clipToEye));
@@ -341,8 +351,9 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
                 BindTexture(*look->MainTexture);
         }
         program->Set("uOrigin", batch->Origin);
-        program->Set("uToClip", _jitter * ToClip(list, batch->Origin));
-        program->Set("uToShadow", ToShadowMap(list, batch->Origin));
+        program->Set("uToClip", Shift(_jitter * 2.0f / Vec2(list.Width, list.Height)) * ToClip(list, batch->Origin));
+        program->Set("uToShadow",
+                     Shift(_jitter * ShadowJitterTexels * TexelOf(list.Shadows)) * ToShadowMap(list, batch->Origin));
         DrawBatch(*batch);
     }
 }

@@ -59,8 +59,8 @@ private:
     std::optional<GlTarget> _sceneryShadows;
     std::optional<GlTarget> _moverShadows;
     std::optional<std::uint64_t> _shadowKey;
-    /// Shifts surfaces on the screen, in clip space.
-    Mat4 _jitter{1.0f};
+    /// Set while the scenery is being refined.
+    Vec2 _jitter;
     FrameStatistics* _statistics = nullptr;
 };
 

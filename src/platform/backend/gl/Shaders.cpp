@@ -216,19 +216,23 @@ void main() {
 #else
 // The size on screen of one world unit at distance 1.
 uniform vec2 uUnitSize;
+uniform int uRound;
 
 const float Reach = 0.3;
-const float Strength = 0.55;
+const float Strength = 0.48;
 const int Pairs = 8;
 
-// Opposite samples on a plane average to its middle, so only creases darken, and no noise needs blurring away.
+// Opposite samples on a plane average to its middle, so only creases darken. Four patterns take turns among
+// neighbouring pixels and from round to round, so that shrinking or refining the picture averages them.
 void main() {
     float here = DistanceAt(texture(uSceneryDepth, vUv).r);
     vec2 radius = Reach * uUnitSize / (here * uDepthTerms.z + uDepthTerms.w);
-    vec2 direction = vec2(1.0, 0.0);
+    ivec2 pixel = ivec2(gl_FragCoord.xy) & 1;
+    float pattern = float((pixel.x + 2 * pixel.y + uRound) & 3);
+    vec2 direction = vec2(cos(pattern * 0.785), sin(pattern * 0.785));
     float shade = 0.0;
     for (int i = 0; i < Pairs; ++i) {
-        float share = (float(i) + 1.5) / (float(Pairs) + 0.5);
+        float share = (float(i) + 1.0 + pattern * 0.25) / (float(Pairs) + 0.75);
         vec2 offset = direction * radius * share;
         float a = here - DistanceAt(texture(uSceneryDepth, vUv + offset).r);
         float b = here - DistanceAt(texture(uSceneryDepth, vUv - offset).r);
