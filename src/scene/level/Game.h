@@ -81,6 +81,10 @@ public:
     /// The bridge and tunnel painters are to find the cells where a span can start.
     static inline Event<> SpanStartsNeeded;
     static inline Event<> ObjectivesRequested;
+    /// The editor's canvas is to be shown.
+    static inline Event<> EditorRequested;
+    /// The level could not be read. The rest of the scene stays inactive, and the player is to be told.
+    static inline Event<> Failed;
     /// The first frame is done: the level plays, previews or is being edited.
     static inline Event<> Started;
     /// The level is about to go; the accessors still work.
@@ -97,7 +101,6 @@ private:
     struct Level;
 
     static Game& Running();
-    static Level& RunningLevel();
     void Init();
     void Build(std::unique_ptr<BWModel> model);
     void CloseScene();

@@ -1,0 +1,22 @@
+#include "app/GameScene.h"
+
+#include "platform/audio/SoundPlayer.h"
+#include "scene/Music.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+
+namespace Branwick {
+
+// The hub comes first, so that the level exists when everything else wakes.
+void BuildGameScene() {
+    SceneObject& hub = SceneObject::Create("Game");
+    Game& game = hub.Add<Game>();
+
+    SceneObject& camera = SceneObject::Create("Camera");
+    CameraVC::Furnish(camera);
+    SceneObject::Create("Music").Add<Music>();
+
+    game.SetSetting({.SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});
+}
+
+}

@@ -1,0 +1,41 @@
+#include "support/app/GameTest.h"
+
+#include "app/Application.h"
+#include "game_state/model/BWModel.h"
+#include "game_state/rules/TerrainModelUtils.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/loading/SceneLoader.h"
+#include "scene/loading/SceneNames.h"
+
+namespace Branwick {
+
+GameTest::GameTest() {
+    Application::Assemble();
+}
+
+void GameTest::StartLevel(GameRunParameters parameters) {
+    LevelLoader::LoadGame(std::move(parameters));
+    FinishLoading();
+    if (!Game::Instantinated())
+        throw std::runtime_error("The level did not start.");
+}
+
+void GameTest::StartLevel(BWModel& level) {
+    StartLevel({.Level = ShareLevel(ModelSerializer::Serialize(level))});
+}
+
+void GameTest::FinishLoading() {
+    EXPECT_TRUE(StepUntil([] {
+        return !Scenes::IsBusy() && !SceneLoader::Instance().IsLoading && !Scenes::FindLoaded(SceneNames::LevelLoader);
+    }));
+}
+
+Vec2 GameTest::ScreenPointOf(Vector2I cell) {
+    const Vec2 middle{static_cast<float>(cell.X) + 0.5f, static_cast<float>(cell.Y) + 0.5f};
+    const float height = TerrainModelUtils::GetMeshHeight(Game::Model().TerrainModel, middle.x, middle.y);
+    return Vec2(CameraVC::Main().WorldToScreen({middle.x, height, middle.y}));
+}
+
+}
