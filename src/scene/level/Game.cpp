@@ -35,8 +35,13 @@ const ResetOnShutdown reset{[] {
 }};
 
 IReplicaView* CreateReplica(const std::any& prefab) {
-    const auto& replica = std::any_cast<const TemplateRef&>(prefab);
-    return replica ? &Pool::Instantiate<IReplicaView>(*replica) : nullptr;
+    return &Pool::Instantiate<IReplicaView>(*std::any_cast<const TemplateRef&>(prefab));
+}
+
+template <class Record>
+void RegisterReplica(IModelObserver& observer, const TemplateRef& prefab) {
+    if (prefab)
+        observer.RegisterReplica<Record>(prefab);
 }
 
 void DestroyReplica(IReplicaView& replica) {
@@ -200,10 +205,10 @@ void Game::Build(std::unique_ptr<BWModel> model) {
     _level = std::make_unique<Level>(*model, LevelLoader::IsEditing());
     _level->Runtime.RailsRuntime.SetTerrainSize(model->TerrainModel.Width.V());
     const Replicas& replicas = Prefabs().Replicas;
-    _level->Observer.RegisterReplica<TerrainModel>(replicas.Terrain);
-    _level->Observer.RegisterReplica<LevelObjectModel>(replicas.LevelObject);
-    _level->Observer.RegisterReplica<RailsModel>(replicas.Rails);
-    _level->Observer.RegisterReplica<TrainModel>(replicas.Train);
+    RegisterReplica<TerrainModel>(_level->Observer, replicas.Terrain);
+    RegisterReplica<LevelObjectModel>(_level->Observer, replicas.LevelObject);
+    RegisterReplica<RailsModel>(_level->Observer, replicas.Rails);
+    RegisterReplica<TrainModel>(_level->Observer, replicas.Train);
 
     Elecrificated = LevelSetup::HasPowerPlant(*model, Prefabs());
     _level->Controller = std::make_unique<BWController>(std::move(model), _level->Sender);
