@@ -67,7 +67,7 @@ Bitmap Photograph(const BakedModel& model, int side) {
 
     SceneObject& stage = SceneObject::Create("Stage");
     const auto ground = std::make_shared<Mesh>();
-    ground->AddBox({0, (bounds.Min.y > DeepestShown ? 0 : DeepestShown) - 0.5f, 0}, {extent * 3, 1, extent * 3}, Grass);
+    ground->AddBox({0, (bounds.Min.y > DeepestShown ? 0 : DeepestShown) - 0.5f, 0}, {extent * 6, 1, extent * 6}, Grass);
     stage.Add<MeshRenderer>(ground).AlwaysScenery = true;
 
     SceneObject& subject = stage.CreateChild("Subject");
@@ -78,7 +78,7 @@ Bitmap Photograph(const BakedModel& model, int side) {
 
     SceneObject& eye = stage.CreateChild("Eye");
     eye.SetEuler(ViewEuler);
-    eye.SetPosition(subject.ToWorld(bounds.Center()) - eye.Forward() * (extent * 1.7f + 0.2f));
+    eye.SetPosition(subject.ToWorld(bounds.Center()) - eye.Forward() * (extent * 1.85f + 0.2f));
     Camera& camera = eye.Add<Camera>();
     camera.FieldOfView = 30;
 

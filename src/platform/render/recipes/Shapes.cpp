@@ -304,13 +304,13 @@ Faces Ball(const RecipeLine& line) {
 
 Faces Rock(const RecipeLine& line) {
     // It starts below the ground, so that it sits on a slope too.
-    const std::vector<Rim> profile{{1, -0.1f}, {0.8f, 0.45f}, {0.42f, 0.85f, SecondPaint}, {0, 1, SecondPaint}};
-    return Moved(Turned(profile, SidesOf(line, 6), line.OptionOr("rough", 0.18f)), {}, Quat(1, 0, 0, 0),
+    const std::vector<Rim> profile{{1, -0.1f}, {0.78f, 0.42f}, {0.36f, 0.88f, SecondPaint}, {0, 1, SecondPaint}};
+    return Moved(Turned(profile, SidesOf(line, 6), line.OptionOr("rough", 0.24f)), {}, Quat(1, 0, 0, 0),
                  line.Triple(1));
 }
 
 Faces Beam(const RecipeLine& line) {
-    constexpr float ThinnestWithEnds = 0.06f;
+    constexpr float ThinnestWithEnds = 0.1f;
     const float width = line.Scalar(0), radius = width / std::sqrt(2.f);
     Faces faces;
     for (size_t i = 2; i < std::max<size_t>(line.Tuples.size(), 3); ++i) {
@@ -318,7 +318,7 @@ Faces Beam(const RecipeLine& line) {
         const float length = glm::length(along);
         std::vector<Rim> profile{{radius, 0}, {radius, length}};
         if (width >= ThinnestWithEnds)
-            profile.push_back({0, length});
+            profile = {{0, 0}, {radius, 0}, {radius, length}, {0, length}};
         const bool isUpright = along.x == 0 && along.z == 0;
         const Quat turn = Facing(along, isUpright ? Axis::Forward : Axis::Up) * AroundAxis(Axis::Right, 90);
         Append(faces, Moved(Turned(profile, SidesOf(line, 4)), from, turn));
