@@ -38,4 +38,9 @@ void SpecialMechanicsUpdater::UpdateModel(BWModel& model, BWController& controll
         _mechanics->UpdateModel(model, controller, dt);
 }
 
+void SpecialMechanicsUpdater::Delivery(const LevelObjectModel& stationModel, ResourceType resourceType) {
+    if (auto* mechanics = dynamic_cast<DeliveryMechanics*>(_mechanics.get()))
+        mechanics->Delivery(stationModel, resourceType);
+}
+
 }

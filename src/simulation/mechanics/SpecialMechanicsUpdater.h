@@ -13,6 +13,9 @@ public:
 
     void UpdateModel(BWModel& model, BWController& controller, float dt) override;
 
+    // Passes a train's delivery on to a mechanic that counts them.
+    void Delivery(const LevelObjectModel& stationModel, ResourceType resourceType);
+
     // Null when there is none.
     ISpecialMechanic* Mechanics() const { return _mechanics.get(); }
 
