@@ -13,6 +13,8 @@ public:
     bool IsBuildingRails = false;
     bool IsBuildingBridge = false;
     bool IsBuildingTunnel = false;
+
+    bool IsBuildingSpan() const { return IsBuildingBridge || IsBuildingTunnel; }
 };
 
 }
