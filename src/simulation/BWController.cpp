@@ -15,8 +15,6 @@ void BWController::RegisterUpdaters() {
     // In the order in which they run: general, productions, colour trains, trains, electricity, special mechanics.
 }
 
-void BWController::RegisterHandlers() {}
-
 std::string BWController::UniqueId() {
     return Random::Uuid();
 }

@@ -5,6 +5,8 @@
 #include "model_framework/model/Model.h"
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace Branwick::inline Mirrorcast {
 
 void BaseModelProperty::SetIsChanged(bool value) {

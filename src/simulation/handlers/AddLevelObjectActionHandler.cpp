@@ -1,0 +1,51 @@
+#include "simulation/handlers/AddLevelObjectActionHandler.h"
+
+#include "game_state/rules/LevelObjectModelUtils.h"
+#include "platform/core/Random.h"
+#include "simulation/BWController.h"
+
+namespace Branwick::inline Server {
+
+namespace {
+
+constexpr float DefaultRotation = 180;
+
+std::shared_ptr<ProductionModel> NewProduction(const ProductionObjectParameters& parameters) {
+    auto production = std::make_shared<ProductionModel>(parameters);
+    if (IsHyperloop(parameters.SpecialMechanics))
+        production->TimeToProduce.SetV(0);
+
+    // A decompositor cannot work without an input and outputs, so it starts with some for the designer to change.
+    if (parameters.SpecialMechanics == ProductionObjectSpecialMechanics::Decompositor) {
+        production->ProducingResources.SetValue({ResourceType::Chocolate, ResourceType::Paper});
+        production->ProducingResource.SetV(production->ProducingResources[0]);
+        if (production->RequiredResources.IsEmpty())
+            production->RequiredResources.Add(ResourceType::Candy);
+    }
+    return production;
+}
+
+}
+
+void AddLevelObjectActionHandler::HandleAction(BWModel& model, const AddLevelObjectAction& action, BWClient&, BWController& controller) {
+    AddObject(model, action, controller);
+}
+
+
+void AddLevelObjectActionHandler::AddObject(BWModel& model, const AddLevelObjectAction& action, BWController& controller) {
+    const SynchronizeObjectParametersAction& configuration = controller.Configuration;
+    const LevelObjectParameters& parameters = configuration.LevelObjectParameters.at(action.PrefabId);
+    const float rotation = action.Rotation.value_or(parameters.FreeRotation ? Random::Range(0.0f, 360.0f) : DefaultRotation);
+    const auto [cell, offset] = LevelObjectModelUtils::GetBestPosition(model.TerrainModel, parameters, action.Position, rotation, !action.KeepAltitude);
+
+    LevelObjectsModel& objects = model.LevelObjectsModel;
+    const std::string id = BWController::UniqueId();
+    objects.Objects.Add(id, std::make_shared<LevelObjectModel>(id, action.PrefabId, cell, offset, rotation, 1.0f, action.LinkedObjectId,
+                                                               action.Metadata, action.ActiveObjectArgs, parameters));
+    if (const ProductionObjectParameters* production = configuration.FindProduction(action.PrefabId))
+        objects.Productions.Add(id, NewProduction(*production));
+    if (configuration.FindCity(action.PrefabId))
+        objects.Cities.Add(id, std::make_shared<CityModel>());
+}
+
+}

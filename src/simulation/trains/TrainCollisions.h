@@ -1,0 +1,43 @@
+// Finds the vehicles that touch and breaks their trains. It also watches for trains that part after a near miss.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "simulation/Fwd.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Branwick::inline Server::TrainCollisions {
+
+inline constexpr float CollisionRadius = 0.2f;
+inline constexpr float SqrCollisionDistance = 0.04f;
+inline constexpr float SqrCloseCallDistance = 0.25f;
+
+struct CollisionBox {
+    int TrainId = 0;
+    int Index = 0;                  // 0 for the engine, then its cars on the field from 1
+    std::array<Vec3, 3> Centers{};  // middle, front and rear; not numbers for a vehicle that is off the rails
+    const VagonModel* Model = nullptr;
+};
+
+// Two boxes with a pair of centres near enough for a close call, or for a collision.
+struct Contact {
+    int First = 0;
+    int FirstCenter = 0;
+    int Second = 0;  // always after First
+    bool Collides = false;
+
+    auto operator<=>(const Contact&) const = default;
+};
+
+CollisionBox CreateCollisionBox(const BWModel& model, const BWController& controller, const VagonModel& vagon,
+                                int trainId, int index, bool engine);
+
+// In the order in which a test of every centre against every later box would find them; which train gets the crater
+// depends on it. Only boxes that are near each other are actually compared.
+std::vector<Contact> FindContacts(std::span<const CollisionBox> boxes);
+
+void Detect(BWModel& model, const BWController& controller);
+
+}

@@ -1,0 +1,120 @@
+#include "simulation/trains/TrainsUpdater.h"
+
+#include "game_state/rules/RailsModelUtils.h"
+#include "game_state/statistics/UserStat.h"
+#include "platform/core/Runtime.h"
+#include "simulation/BWController.h"
+#include "simulation/handlers/ControlTrainActionHandler.h"
+#include "simulation/trains/TrackOccupancy.h"
+#include "simulation/trains/TrainCollisions.h"
+#include "simulation/trains/TrainPlacement.h"
+#include "simulation/trains/TrainWrecks.h"
+#include "simulation/challenges/ChallengesUpdater.h"
+
+#include <algorithm>
+
+namespace Branwick::inline Server {
+
+namespace {
+
+constexpr float FogSpeedFactor = 0.3f;
+
+const ResetOnShutdown reset{[] { TrainsUpdater::SlowedCells.clear(); }};
+
+void Accelerate(TrainModel& train, const GameConfiguration& settings, const EngineParameters& engine, float step) {
+    const float speed = train.Speed.V() + step * settings.GetEngineAcceleration(engine, train.RewardedVagonsCount.V());
+    const float topSpeed = settings.GetEngineSpeed(engine);
+    train.Speed.SetV(std::min(speed, topSpeed));
+
+    // Until then a one-way station must not turn the train round a second time.
+    if (speed > topSpeed && train.ForceReverse.V())
+        train.ForceReverse.SetV(false);
+}
+
+void Brake(BWModel& model, BWController& controller, TrainModel& train, const EngineParameters& engine, float step) {
+    const GameConfiguration& settings = controller.Configuration.Settings;
+    const float speed = train.Speed.V() - step * settings.GetEngineDeceleration(engine, train.RewardedVagonsCount.V());
+    train.Speed.SetV(std::max(speed, 0.f));
+    if (speed < 0) {
+        if (train.TriggerStopEvent.V()) {
+            train.TriggerStopEvent.SetV(false);
+            ChallengesUpdater::TriggerEvent(model, ChallengeEventType::TrainStopped, 1);
+        }
+        if (train.ForceReverse.V())
+            ControlTrainActionHandler::ApplyAction(model, controller, train, ControlTrainActionType::Reverse, false);
+    }
+}
+
+// At most one cell is entered per pass; whatever is left over is carried into the next.
+void MoveEngine(BWModel& model, BWController& controller, int trainId, TrainModel& train, float step) {
+    VagonModel& engine = train.Engine;
+    const bool inFog = std::ranges::count(TrainsUpdater::SlowedCells, engine.Cell.V()) > 0;
+    const float distance = engine.CellDistance.V() + (inFog ? FogSpeedFactor : 1) * (step * train.Speed.V());
+    engine.CellDistance.SetV(distance);
+
+    const float length =
+        RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, engine.Cell.V(), Direction::None,
+                                             engine.RailsMask.V(), engine.OnBridge.V(), engine.InTunnel.V())
+            .Length();
+    if (distance >= length) {
+        const Direction exit = engine.OutDirection();
+        TrainsUpdater::PlaceEngineToCell(model, controller, trainId, engine.Cell.V() + exit.Delta(), exit.Negative(),
+                                         distance - length);
+    }
+}
+
+// Returns whether the train is under power.
+bool Advance(BWModel& model, BWController& controller, int trainId, float step) {
+    TrainModel* const train = model.TrainsModel.Trains.Find(trainId);
+    const auto isOnField = [train] { return train && train->Engine.IsDispatched.V(); };
+    if (!isOnField())
+        return false;
+
+    const EngineParameters& engine = controller.Configuration.EngineObjectParameters.at(train->Engine.PrefabId.V());
+    const bool running = !train->IsStopped.V();
+    if (running)
+        Accelerate(*train, controller.Configuration.Settings, engine, step);
+    else
+        Brake(model, controller, *train, engine, step);
+
+    // A reversal may have wrecked it, and a move may bring it home.
+    if (isOnField())
+        MoveEngine(model, controller, trainId, *train, step);
+    if (isOnField())
+        TrainPlacement::LayOutCars(model, controller, trainId, *train);
+    return running;
+}
+
+void RemoveFinishedSpecialTrains(BWModel& model) {
+    std::vector<int> finished;
+    for (const auto& [id, train] : model.TrainsModel.Trains)
+        if (train.IsSpecial.V() && !train.Engine.IsDispatched.V())
+            finished.push_back(id);
+    for (const int id : finished)
+        model.TrainsModel.Trains.Remove(id);
+}
+
+}
+
+void TrainsUpdater::UpdateModel(BWModel& model, BWController& controller, float dt) {
+    if (!model.GeneralModel.IsPaused.V())
+        UpdateModelImpl(model, controller, dt);
+}
+
+void TrainsUpdater::UpdateModelImpl(BWModel& model, BWController& controller, float dt) {
+    const float step = model.GeneralModel.Speed.V() * dt;
+    TrackOccupancy::Clear();
+
+    // A train that reverses runs a nested pass, which may remove others: walk a copy of the ids.
+    int running = 0;
+    for (const int id : model.TrainsModel.Trains.Keys())
+        running += Advance(model, controller, id, step);
+
+    RemoveFinishedSpecialTrains(model);
+    TrainCollisions::Detect(model, controller);
+    TrackOccupancy::Publish(model, controller);
+    TrainWrecks::WreckBrokenTrains(model, controller);
+    UserStat::MaxSimultaneouslyRunningTrains = std::max(UserStat::MaxSimultaneouslyRunningTrains, running);
+}
+
+}

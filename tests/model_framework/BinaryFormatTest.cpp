@@ -1,0 +1,153 @@
+#include "model_framework/SampleModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Branwick {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using IntLeaf = ModelProperty<int>;
+
+// Spells a stream out by hand: strings get their length, numbers go in as they are.
+Bytes Stream(const auto&... items) {
+    BinaryWriter writer;
+    const auto write = [&]<class T>(const T& item) {
+        if constexpr (std::is_arithmetic_v<T>)
+            writer.Write(item);
+        else if constexpr (std::is_same_v<T, Bytes>)
+            std::ranges::for_each(item, [&](std::uint8_t byte) { writer.Write(byte); });
+        else
+            writer.WriteString(item);
+    };
+    (write(items), ...);
+    return writer.Bytes();
+}
+
+Bytes Entry(std::string_view name, const std::string& type, const auto&... content) {
+    return Stream(name, type, false, content...);
+}
+
+std::unique_ptr<SampleModel> FilledModel() {
+    auto model = std::make_unique<SampleModel>();
+    model->Attach();
+    model->Cars.Add(3, NewCar());
+    model->BeginUpdate();
+    model->Settings.Title.SetV(std::string(200, 'x'));
+    model->Settings.Offset.SetV({1, 2.5f, -3});
+    model->Settings.Heading.SetV(Direction::SW);
+    model->Fares.Add({SampleWeather::Snow, 7});
+    model->Lamps.SetValue({true, false});
+    model->Rake.Add(NewCar(8));
+    model->Cars.Add(-5, NewCar(9));
+    model->Cars.Remove(3);
+    return model;
+}
+
+TEST(BinaryFormat, NodesAreLaidOutToTheByte) {
+    EXPECT_EQ(WriteModel(*ReadModel<IntLeaf>(Bytes{2, 5, 0, 0, 0})), (Bytes{1, 5, 0, 0, 0}));
+    EXPECT_EQ(WriteModel(ModelProperty<std::string>("")), (Bytes{0, 1, 0}));
+    EXPECT_EQ(WriteModel(ModelProperty<std::string>()), (Bytes{0, 0}));
+    EXPECT_EQ(WriteModel(ModelProperty(Direction::N)), (Bytes{0, 1, 1, 0, 0, 0, 1, 'N', 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(WriteModel(ListModelProperty<DirectionMask>({DirectionMask(17)})), (Bytes{0, 1, 0, 0, 0, 1, 17, 0, 0, 0}));
+    EXPECT_EQ(WriteModel(DictionaryModelProperty<int, bool>{{-1, true}}), (Bytes{0, 1, 0, 0, 0, 255, 255, 255, 255, 1}));
+
+    const Bytes longText = Stream(std::string(300, 'x'));
+    EXPECT_EQ(Bytes(longText.begin(), longText.begin() + 3), (Bytes{0xAC, 0x02, 'x'}));
+
+    EXPECT_EQ(WriteModel(SampleCar()),
+              Stream(false, 1, "Seats",
+                     "Mirrorcast.Implementation.Model.ModelProperty`1[[System.Int32, mscorlib, Version=4.0.0.0, "
+                     "Culture=neutral, PublicKeyToken=b77a5c561934e089]], Branwick.Framework, Version=0.0.0.0, "
+                     "Culture=neutral, PublicKeyToken=null",
+                     false, 40));
+}
+
+TEST(BinaryFormat, ATreeReadsBackWithItsValuesFlagsAndReports) {
+    const auto written = FilledModel();
+    const auto read = ReadModel<SampleModel>(WriteModel(*written));
+
+    EXPECT_EQ(read->Settings.Title.V(), written->Settings.Title.V());
+    EXPECT_EQ(read->Settings.Offset.V(), glm::vec3(1, 2.5f, -3));
+    EXPECT_EQ(read->Settings.Heading.V().Delta(), Vector2I(-1, -1));
+    EXPECT_EQ(read->Fares.Value(), written->Fares.Value());
+    EXPECT_EQ(read->Cars[-5].Seats.V(), 9);
+    EXPECT_TRUE(read->Lamps.IsChanged());
+    EXPECT_FALSE(read->Schedule.IsChanged());
+    EXPECT_EQ(Listed(read->RemovedProperties()), (Paths{"Cars.3.Seats", "Cars.3"}));
+    EXPECT_EQ(ChangedPaths(*read), ChangedPaths(*written));
+    EXPECT_EQ(WriteModel(*read), WriteModel(*written));
+}
+
+TEST(BinaryFormat, UnknownFieldsAreSkippedAndMissingOnesAreBlank) {
+    const auto other = FilledModel();
+    const Bytes stream = Stream(false, 6, "Gone", SampleModel::TypeName(), WriteModel(*other),
+                                Entry("Old", ListModelProperty<double>::TypeName(), 2, 1.0, 2.0),
+                                Entry("Funds", ModelProperty<float>::TypeName(), 1.5f),
+                                Entry("IsOpen", ModelProperty<bool>::TypeName(), false),
+                                Entry("Title", ModelProperty<std::string>::TypeName(), true, ""),
+                                Entry("IsOpen", ModelProperty<bool>::TypeName(), true));
+    const auto settings = ReadModel<SampleSettings>(stream);
+    EXPECT_EQ(settings->Funds.V(), 0);
+    EXPECT_TRUE(settings->IsOpen.V());
+    EXPECT_FALSE(settings->Title.IsAbsent());
+
+    // A missing record keeps its own defaults; a changed path that leads nowhere is dropped.
+    const auto model = ReadModel<SampleModel>(Stream(false, 0, -1, 3, "Gone", "Cars.x", "Lamps", -1));
+    EXPECT_EQ(model->Settings.Funds.V(), 100);
+    EXPECT_TRUE(model->Schedule.IsEmpty());
+    EXPECT_EQ(ChangedPaths(*model), Paths{"Lamps"});
+
+    const std::string intType = TypeNames::Standard("Int32");
+    const auto fare = ReadModel<ModelProperty<SampleFare>>(
+        Stream(false, 3, "Zone", TypeNames::Standard("String"), true, "north", "Price", intType, 7, "Weather", intType, 4));
+    EXPECT_EQ(fare->V(), (SampleFare{SampleWeather::Clear, 7}));
+}
+
+TEST(BinaryFormat, ARenamedTypeIsFoundThroughTheRemappingTable) {
+    const std::string oldType = TypeNames::Generic(TypeNames::Leaf, {TypeNames::Game("SampleClimate")});
+    const Bytes stream = Stream(false, 1, Entry("Weather", oldType, 10));
+    EXPECT_THROW(ReadModel<SampleSettings>(stream), ModelReadError);
+
+    const TypeRemappingTable before = ComplexModelProperty::TypeRemapping();
+    ComplexModelProperty::TypeRemapping().Add("Climate", "Sky");
+    ComplexModelProperty::TypeRemapping().Add("Sky", "Weather");
+    EXPECT_EQ(ReadModel<SampleSettings>(stream)->Weather.V(), SampleWeather::Snow);
+    ComplexModelProperty::TypeRemapping() = before;
+}
+
+TEST(BinaryFormat, EveryTruncationIsAnEndOfDataError) {
+    const Bytes stream = WriteModel(*FilledModel());
+    for (std::size_t size = 0; size < stream.size(); ++size)
+        ASSERT_THROW(ReadModel<SampleModel>(std::span(stream).first(size)), EndOfDataError) << size;
+}
+
+TEST(BinaryFormat, HostileStreamsAreReadErrors) {
+    constexpr int Huge = 2'000'000'000;
+    constexpr int Depth = 200;
+    const std::string lamps = ListModelProperty<bool>::TypeName();
+
+    Bytes nestedRecords = Stream(0);
+    std::string nestedName = TypeNames::Standard("Int32");
+    for (int level = 0; level < Depth; ++level) {
+        nestedRecords = Stream(1, Entry("Inner", SampleCar::TypeName(), nestedRecords));
+        nestedName = TypeNames::Generic(TypeNames::List, {nestedName});
+    }
+
+    const std::pair<const char*, Bytes> records[] = {
+        {"huge list", Stream(1, Entry("Lamps", lamps, Huge))},
+        {"negative list", Stream(1, Entry("Lamps", lamps, -1))},
+        {"negative field count", Stream(-1)},
+        {"huge string", Stream(1, Bytes{255, 255, 255, 255, 7})},
+        {"endless string length", Stream(1, Bytes(6, 128))},
+        {"a value where a node belongs", Stream(1, "Lamps", TypeNames::Standard("Int32"), 0)},
+        {"nested records", nestedRecords},
+        {"nested type name", Stream(1, Entry("Gone", nestedName, 0))},
+    };
+    for (const auto& [what, record] : records)
+        EXPECT_THROW(ReadModel<SampleModel>(Stream(false, record, 0, 0, 0)), ModelReadError) << what;
+}
+
+}
+}
