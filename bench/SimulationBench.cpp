@@ -55,8 +55,16 @@ private:
         const int high = Size - 1 - ring;
         const int from = low + RingCorner;
         const int to = high - RingCorner;
-        LayTrack({{Size / 2, low}, {to, low}, {high, from}, {high, to}, {to, high}, {from, high}, {low, to}, {low, from},
-                  {from, low}, {Size / 2, low}});
+        LayTrack({{Size / 2, low},
+                  {to, low},
+                  {high, from},
+                  {high, to},
+                  {to, high},
+                  {from, high},
+                  {low, to},
+                  {low, from},
+                  {from, low},
+                  {Size / 2, low}});
     }
 
     void PutOnRing(int train, int ring) {

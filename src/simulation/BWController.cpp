@@ -2,6 +2,12 @@
 
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "platform/core/Random.h"
+#include "simulation/GeneralUpdater.h"
+#include "simulation/color_trains/ColorTrainsUpdater.h"
+#include "simulation/electricity/ElectricityUpdater.h"
+#include "simulation/mechanics/SpecialMechanicsUpdater.h"
+#include "simulation/productions/ProductionsUpdater.h"
+#include "simulation/trains/TrainsUpdater.h"
 
 namespace Branwick::inline Server {
 
@@ -12,7 +18,13 @@ BWController::BWController(std::unique_ptr<BWModel> initialModel, BWClient& clie
 }
 
 void BWController::RegisterUpdaters() {
-    // In the order in which they run: general, productions, colour trains, trains, electricity, special mechanics.
+    RegisterUpdater<BWController>(std::make_shared<GeneralUpdater>());
+    RegisterUpdater<BWController>(std::make_shared<ProductionsUpdater>());
+    RegisterUpdater<BWController>(std::make_shared<ColorTrainsUpdater>());
+    RegisterUpdater<BWController>(std::make_shared<TrainsUpdater>());
+    RegisterUpdater<BWController>(std::make_shared<ElectricityUpdater>());
+    _specialMechanicsUpdater = std::make_shared<Server::SpecialMechanicsUpdater>(Model());
+    RegisterUpdater<BWController>(_specialMechanicsUpdater);
 }
 
 std::string BWController::UniqueId() {

@@ -36,7 +36,8 @@ void BWController::RegisterHandlers() {
     RegisterActionHandler<BWController, BridgeBuiltAction>(BridgeBuiltActionHandler{});
     RegisterActionHandler<BWController, ChangeProducingResourceAction>(ChangeProducingResourceActionHandler{});
     RegisterActionHandler<BWController, ChangeLevelObjectAction>(ChangeLevelObjectActionHandler{});
-    RegisterActionHandler<BWController, ChangeProductionRequirementsAction>(ChangeProductionRequirementsActionHandler{});
+    RegisterActionHandler<BWController, ChangeProductionRequirementsAction>(
+        ChangeProductionRequirementsActionHandler{});
     RegisterActionHandler<BWController, RandomizeLevelAction>(RandomizeLevelActionHandler{});
     RegisterActionHandler<BWController, ResizeTerrainAction>(ResizeTerrainActionHandler{});
     RegisterActionHandler<BWController, SetTerrainLevelAction>(SetTerrainLevelActionHandler{});

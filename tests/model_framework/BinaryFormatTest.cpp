@@ -50,8 +50,10 @@ TEST(BinaryFormat, NodesAreLaidOutToTheByte) {
     EXPECT_EQ(WriteModel(ModelProperty<std::string>("")), (Bytes{0, 1, 0}));
     EXPECT_EQ(WriteModel(ModelProperty<std::string>()), (Bytes{0, 0}));
     EXPECT_EQ(WriteModel(ModelProperty(Direction::N)), (Bytes{0, 1, 1, 0, 0, 0, 1, 'N', 0, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(WriteModel(ListModelProperty<DirectionMask>({DirectionMask(17)})), (Bytes{0, 1, 0, 0, 0, 1, 17, 0, 0, 0}));
-    EXPECT_EQ(WriteModel(DictionaryModelProperty<int, bool>{{-1, true}}), (Bytes{0, 1, 0, 0, 0, 255, 255, 255, 255, 1}));
+    EXPECT_EQ(WriteModel(ListModelProperty<DirectionMask>({DirectionMask(17)})),
+              (Bytes{0, 1, 0, 0, 0, 1, 17, 0, 0, 0}));
+    EXPECT_EQ(WriteModel(DictionaryModelProperty<int, bool>{{-1, true}}),
+              (Bytes{0, 1, 0, 0, 0, 255, 255, 255, 255, 1}));
 
     const Bytes longText = Stream(std::string(300, 'x'));
     EXPECT_EQ(Bytes(longText.begin(), longText.begin() + 3), (Bytes{0xAC, 0x02, 'x'}));
@@ -100,8 +102,8 @@ TEST(BinaryFormat, UnknownFieldsAreSkippedAndMissingOnesAreBlank) {
     EXPECT_EQ(ChangedPaths(*model), Paths{"Lamps"});
 
     const std::string intType = TypeNames::Standard("Int32");
-    const auto fare = ReadModel<ModelProperty<SampleFare>>(
-        Stream(false, 3, "Zone", TypeNames::Standard("String"), true, "north", "Price", intType, 7, "Weather", intType, 4));
+    const auto fare = ReadModel<ModelProperty<SampleFare>>(Stream(false, 3, "Zone", TypeNames::Standard("String"), true,
+                                                                  "north", "Price", intType, 7, "Weather", intType, 4));
     EXPECT_EQ(fare->V(), (SampleFare{SampleWeather::Clear, 7}));
 }
 

@@ -31,7 +31,8 @@ TEST_F(LevelSourceTest, BuildsTheSameLevelEveryTime) {
     EXPECT_EQ(level->RailsModel.Rails[18 + 15 * 40], RailsUtils::Direction_E_W);
     EXPECT_EQ(level->RailsModel.Rails[21 + 15 * 40], RailsUtils::Direction_NE_E_W);
     for (const auto& [id, object] : level->LevelObjectsModel.Objects)
-        EXPECT_TRUE(id == "home" || level->RailsModel.Rails[object.Cell.V().X + object.Cell.V().Y * 40].IsEmpty()) << id;
+        EXPECT_TRUE(id == "home" || level->RailsModel.Rails[object.Cell.V().X + object.Cell.V().Y * 40].IsEmpty())
+            << id;
 }
 
 TEST_F(LevelSourceTest, NamesTheLineOfAMistake) {
@@ -44,7 +45,8 @@ TEST_F(LevelSourceTest, NamesTheLineOfAMistake) {
         {"track 30,30 34,30 34,34", "no track has that shape"},
     };
     for (const auto& [source, message] : cases)
-        EXPECT_THAT([text = source] { LevelFromSource(text); }, testing::ThrowsMessage<SourceError>(testing::HasSubstr(message)));
+        EXPECT_THAT([text = source] { LevelFromSource(text); },
+                    testing::ThrowsMessage<SourceError>(testing::HasSubstr(message)));
 }
 
 }

@@ -21,7 +21,8 @@ int ColourMask(const std::string& letters, const Line& line) {
     return mask;
 }
 
-void ChooseSpan(Line& line, const GamePrefabs& prefabs, bool tunnel, ModelProperty<std::string>& id, ModelProperty<bool>& prohibited) {
+void ChooseSpan(Line& line, const GamePrefabs& prefabs, bool tunnel, ModelProperty<std::string>& id,
+                ModelProperty<bool>& prohibited) {
     const std::string name = line.Word();
     prohibited.SetV(name == "none");
     if (prohibited.V())
@@ -39,7 +40,8 @@ void Blank(ListModelProperty<Value>& list, int count) {
 
 }
 
-std::unique_ptr<BWModel> LevelBuilder::Build(std::string_view source, const std::string& name, const GamePrefabs& prefabs) {
+std::unique_ptr<BWModel> LevelBuilder::Build(std::string_view source, const std::string& name,
+                                             const GamePrefabs& prefabs) {
     LevelBuilder builder(name, prefabs);
     for (Line& line : Line::ReadAll(source, name + ".level"))
         builder.Run(line);
@@ -92,7 +94,8 @@ void LevelBuilder::Finish() {
     for (const auto& [id, level] : _floating) {
         LevelObjectModel& object = _model->LevelObjectsModel.Objects[id];
         Vec3 offset = object.Offset.V();
-        const Vec3 ground = LevelObjectModelUtils::GetPosition(_model->TerrainModel, *object.GetParameters(_rules), object.Cell.V(), object.Rotation.V(), offset);
+        const Vec3 ground = LevelObjectModelUtils::GetPosition(_model->TerrainModel, *object.GetParameters(_rules),
+                                                               object.Cell.V(), object.Rotation.V(), offset);
         offset.y += level * TerrainModel::LevelHeight - ground.y;
         object.Offset.SetV(offset);
     }
@@ -109,7 +112,8 @@ void LevelBuilder::SetSize(Line& line) {
 
     const auto blankCells = [&](auto&... lists) { (Blank(lists, size * size), ...); };
     RailsModel& rails = _model->RailsModel;
-    blankCells(terrain.TextureIndices, rails.Rails, rails.ArrowDirection, rails.Bridges, rails.BridgeSurfaceLevels, rails.Tunnels, rails.TunnelSurfaceLevels, rails.Undeletable);
+    blankCells(terrain.TextureIndices, rails.Rails, rails.ArrowDirection, rails.Bridges, rails.BridgeSurfaceLevels,
+               rails.Tunnels, rails.TunnelSurfaceLevels, rails.Undeletable);
     _view = HeadView::Fit(static_cast<float>(size), HeadView::WideFrame, HeadView::WideFrame);
 }
 
@@ -118,7 +122,9 @@ void LevelBuilder::SetSeed(Line& line) {
     _random = RandomSource(_model->TerrainModel.RandomSeed.V());
 }
 
-void LevelBuilder::SetFunds(Line& line) { _model->GeneralModel.Funds.SetV(line.Int()); }
+void LevelBuilder::SetFunds(Line& line) {
+    _model->GeneralModel.Funds.SetV(line.Int());
+}
 
 // A source gives the times as the player sees them.
 void LevelBuilder::SetStars(Line& line) {
@@ -148,7 +154,8 @@ void LevelBuilder::SetTunnel(Line& line) {
 void LevelBuilder::AddChallenge(Line& line) {
     if (++_challenges > 2)
         line.Fail("a level has two challenges");
-    ChallengeInfoProperty& challenge = _challenges == 1 ? _model->GeneralModel.ChallengeA : _model->GeneralModel.ChallengeB;
+    ChallengeInfoProperty& challenge =
+        _challenges == 1 ? _model->GeneralModel.ChallengeA : _model->GeneralModel.ChallengeB;
     challenge.Type.SetV(line.As<ChallengeType>(line.Word()));
     challenge.Argument.SetV(line.HasWord() ? line.Int() : 0);
 }

@@ -65,7 +65,8 @@ private:
     void LayTrack(Line& line);
     void FlipSwitch(Line& line);
     const LevelObjectTemplate& TemplateNamed(const std::string& id, const Line& line) const;
-    LevelObjectModel& AddObject(const LevelObjectTemplate& prefab, const std::string& id, Vector2I cell, float rotation);
+    LevelObjectModel& AddObject(const LevelObjectTemplate& prefab, const std::string& id, Vector2I cell,
+                                float rotation);
     void Furnish(LevelObjectModel& object, Line& line);
     void FurnishProduction(ProductionModel& production, Line& line);
     void FurnishCity(CityModel& city, Line& line);

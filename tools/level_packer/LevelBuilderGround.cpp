@@ -13,7 +13,9 @@ namespace {
 
 constexpr float HillFadeWidth = 3;
 
-Vec2 MiddleOf(Vector2I cell) { return Vec2(cell.X, cell.Y) + 0.5f; }
+Vec2 MiddleOf(Vector2I cell) {
+    return Vec2(cell.X, cell.Y) + 0.5f;
+}
 
 template <class Change>
 void ChangeLevels(TerrainModel& terrain, Change change) {
@@ -65,14 +67,17 @@ std::vector<Vector2I> LevelBuilder::SelectCells(Line& line) {
     if (const auto level = line.IntOption("below"))
         tests.emplace_back([=, this](Vector2I cell) { return LevelRange(cell).first < *level; });
     if (const auto drop = line.IntOption("steep"))
-        tests.emplace_back([=, this](Vector2I cell) { return LevelRange(cell).second - LevelRange(cell).first >= *drop; });
+        tests.emplace_back(
+            [=, this](Vector2I cell) { return LevelRange(cell).second - LevelRange(cell).first >= *drop; });
     if (line.Flag("flat"))
         tests.emplace_back([this](Vector2I cell) { return LevelRange(cell).first == LevelRange(cell).second; });
     if (const auto names = line.Option("on")) {
         std::set<int> tiles;
         for (const std::string& name : Split(*names, ','))
             tiles.insert(TileNamed(name, line));
-        tests.emplace_back([tiles, this](Vector2I cell) { return tiles.contains(_model->TerrainModel.TextureIndices[IndexOf(cell)]); });
+        tests.emplace_back([tiles, this](Vector2I cell) {
+            return tiles.contains(_model->TerrainModel.TextureIndices[IndexOf(cell)]);
+        });
     }
     if (const auto patches = line.Option("patches")) {
         const Vec2 shareAndSize = line.AsPoint(*patches);
@@ -85,14 +90,17 @@ std::vector<Vector2I> LevelBuilder::SelectCells(Line& line) {
     std::vector<Vector2I> cells;
     for (int index = 0; index < Size() * Size(); ++index) {
         const Vector2I cell{index % Size(), index / Size()};
-        if (region.DistanceTo(MiddleOf(cell)) <= 0 && std::ranges::all_of(tests, [&](const auto& test) { return test(cell); }))
+        if (region.DistanceTo(MiddleOf(cell)) <= 0 &&
+            std::ranges::all_of(tests, [&](const auto& test) { return test(cell); }))
             cells.push_back(cell);
     }
     return cells;
 }
 
 std::pair<int, int> LevelBuilder::LevelRange(Vector2I cell) const {
-    const auto corner = [&](int east, int north) { return TerrainModelUtils::GetLevel(_model->TerrainModel, cell.X + east, cell.Y + north); };
+    const auto corner = [&](int east, int north) {
+        return TerrainModelUtils::GetLevel(_model->TerrainModel, cell.X + east, cell.Y + north);
+    };
     return std::minmax({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
 }
 
@@ -103,7 +111,8 @@ int LevelBuilder::TileNamed(const std::string& name, const Line& line) const {
 }
 
 bool LevelBuilder::IsInView(Vector2I cell) const {
-    return TerrainModelUtils::IsCellValid(_model->TerrainModel, cell) && !HeadView::IsOutside(_view.SafeArea, Vec2(cell.X, cell.Y));
+    return TerrainModelUtils::IsCellValid(_model->TerrainModel, cell) &&
+           !HeadView::IsOutside(_view.SafeArea, Vec2(cell.X, cell.Y));
 }
 
 }

@@ -48,9 +48,11 @@ std::string LevelBuilder::NewId(const LevelObjectTemplate& prefab) const {
     return fmt::format("{}-{}", prefab.PrefabId, _model->LevelObjectsModel.Objects.Count());
 }
 
-LevelObjectModel& LevelBuilder::AddObject(const LevelObjectTemplate& prefab, const std::string& id, Vector2I cell, float rotation) {
+LevelObjectModel& LevelBuilder::AddObject(const LevelObjectTemplate& prefab, const std::string& id, Vector2I cell,
+                                          float rotation) {
     LevelObjectsModel& objects = _model->LevelObjectsModel;
-    objects.Objects.Add(id, std::make_unique<LevelObjectModel>(id, prefab.PrefabId, cell, Vec3(0), rotation, 1, 0, std::nullopt, std::nullopt, prefab.Parameters));
+    objects.Objects.Add(id, std::make_unique<LevelObjectModel>(id, prefab.PrefabId, cell, Vec3(0), rotation, 1, 0,
+                                                               std::nullopt, std::nullopt, prefab.Parameters));
     if (prefab.Production)
         objects.Productions.Add(id, std::make_unique<ProductionModel>(prefab.Production->Parameters));
     if (prefab.City)
@@ -76,7 +78,8 @@ void LevelBuilder::Place(Line& line) {
         const bool floods = prefab.Parameters.RailsRestrictedUderSurface;
         _floating.push_back({id, floods ? *level - BelowTheShore : *level});
         if (floods)
-            for (const int cell : LevelObjectModelUtils::GetAffectedCellIndices(object, prefab.Parameters, _model->TerrainModel))
+            for (const int cell :
+                 LevelObjectModelUtils::GetAffectedCellIndices(object, prefab.Parameters, _model->TerrainModel))
                 _water[cell] = *level;
     } else if (!prefab.Parameters.DoNotBlockDeletionChecked(object)) {
         Settle(object, prefab, line);
@@ -174,7 +177,8 @@ void LevelBuilder::Scatter(Line& line) {
 
     const auto isFree = [&](Vector2I cell) {
         const int index = TerrainModelUtils::GetCellIndex(_model->TerrainModel, cell);
-        return index >= 0 && !_occupied.contains(index) && !_reserved.contains(index) && _model->RailsModel.Rails[index].IsEmpty() &&
+        return index >= 0 && !_occupied.contains(index) && !_reserved.contains(index) &&
+               _model->RailsModel.Rails[index].IsEmpty() &&
                !(_water.contains(index) && static_cast<float>(LevelRange(cell).first) < _water[index]);
     };
     for (const Vector2I cell : SelectCells(line)) {
@@ -188,9 +192,11 @@ void LevelBuilder::Scatter(Line& line) {
 
         for (const Vector2I covered : footprint)
             _occupied.insert(IndexOf(covered));
-        LevelObjectModel& object = AddObject(prefab, NewId(prefab), cell, parameters.FreeRotation ? _random.Range(0.f, 360.f) : 180);
+        LevelObjectModel& object =
+            AddObject(prefab, NewId(prefab), cell, parameters.FreeRotation ? _random.Range(0.f, 360.f) : 180);
         if (parameters.FreeRotation && footprint.size() == 1) {
-            object.Offset.SetV({_random.Range(-ScatterShift, ScatterShift), 0, _random.Range(-ScatterShift, ScatterShift)});
+            object.Offset.SetV(
+                {_random.Range(-ScatterShift, ScatterShift), 0, _random.Range(-ScatterShift, ScatterShift)});
             object.Scale.SetV(size * _random.Range(SmallestScatterScale, LargestScatterScale));
         }
     }
@@ -220,8 +226,9 @@ void LevelBuilder::LayTrack(Line& line) {
             line.Fail("the track leaves the terrain");
         const auto towards = [&](size_t neighbour) { return Direction::FromDelta(path[neighbour] - cell); };
         const bool isEnd = i == 0 || i + 1 == path.size();
-        const DirectionMask mask = isEnd ? RailsUtils::MergedRails(_model->TerrainModel, rails, cell, towards(i == 0 ? 1 : i - 1))
-                                         : rails.Rails[IndexOf(cell)] | towards(i - 1) | towards(i + 1);
+        const DirectionMask mask =
+            isEnd ? RailsUtils::MergedRails(_model->TerrainModel, rails, cell, towards(i == 0 ? 1 : i - 1))
+                  : rails.Rails[IndexOf(cell)] | towards(i - 1) | towards(i + 1);
         if (!RailsUtils::IsValidTrack(mask))
             line.Fail("no track has that shape at " + cell.ToString());
         rails.Rails.SetAt(IndexOf(cell), mask);

@@ -50,7 +50,9 @@ std::optional<float> Line::NumberOption(const std::string& name) {
     return text ? std::optional(AsNumber(*text)) : std::nullopt;
 }
 
-bool Line::Flag(std::string_view word) { return std::erase(_words, word) > 0; }
+bool Line::Flag(std::string_view word) {
+    return std::erase(_words, word) > 0;
+}
 
 int Line::AsInt(std::string_view text) const {
     if (const auto value = ParseInt(text))
@@ -81,6 +83,8 @@ void Line::ExpectEnd() const {
         Fail(fmt::format("\"{}\" means nothing here", HasWord() ? _words.front() : _options.begin()->first));
 }
 
-void Line::Fail(const std::string& problem) const { throw SourceError(_place + ": " + problem); }
+void Line::Fail(const std::string& problem) const {
+    throw SourceError(_place + ": " + problem);
+}
 
 }

@@ -53,7 +53,9 @@ void PackEverything() {
     const GamePrefabs prefabs(Folders::Assets());
     const fs::path sources = Folders::Assets() / "levels";
     for (const fs::path& source : Files::List(sources, ".level"))
-        Files::Write(Folders::BuiltAssets() / "levels" / source.filename().replace_extension(ModelSerializer::FileExtension), Pack(source, prefabs));
+        Files::Write(
+            Folders::BuiltAssets() / "levels" / source.filename().replace_extension(ModelSerializer::FileExtension),
+            Pack(source, prefabs));
     for (const fs::path& season : Files::ListRecursively(sources, "season.json"))
         PackSeason(season, prefabs);
 }

@@ -23,7 +23,8 @@ float DistanceToSegment(const Vec2& point, const Vec2& from, const Vec2& to) {
 float Noise(const Vec2& point, std::uint64_t seed) {
     const int x = FloorToInt(point.x), y = FloorToInt(point.y);
     const auto corner = [&](std::int64_t east, std::int64_t north) {
-        return RandomSource(seed * 1000003 + static_cast<std::uint64_t>((x + east) * 7919 + (y + north) * 104729)).Range(-1.f, 1.f);
+        return RandomSource(seed * 1000003 + static_cast<std::uint64_t>((x + east) * 7919 + (y + north) * 104729))
+            .Range(-1.f, 1.f);
     };
     const Vec2 blend = glm::smoothstep(0.f, 1.f, point - Vec2(x, y));
     return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
@@ -54,7 +55,8 @@ float Region::DistanceTo(const Vec2& point) const {
     if (_outline.empty())
         return -Far;
     const float distance = DistanceToOutline(point);
-    return (_filled && Encloses(point) ? -distance : distance) - _reach + _roughness * Noise(point / RaggedEdgeWavelength, _seed);
+    return (_filled && Encloses(point) ? -distance : distance) - _reach +
+           _roughness * Noise(point / RaggedEdgeWavelength, _seed);
 }
 
 float Region::DistanceToOutline(const Vec2& point) const {
@@ -68,7 +70,8 @@ bool Region::Encloses(const Vec2& point) const {
     bool inside = false;
     for (size_t i = 1; i < _outline.size(); ++i) {
         const Vec2 &from = _outline[i - 1], &to = _outline[i];
-        if ((from.y > point.y) != (to.y > point.y) && point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y))
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y))
             inside = !inside;
     }
     return inside;

@@ -27,21 +27,25 @@ std::shared_ptr<ProductionModel> NewProduction(const ProductionObjectParameters&
 
 }
 
-void AddLevelObjectActionHandler::HandleAction(BWModel& model, const AddLevelObjectAction& action, BWClient&, BWController& controller) {
+void AddLevelObjectActionHandler::HandleAction(BWModel& model, const AddLevelObjectAction& action, BWClient&,
+                                               BWController& controller) {
     AddObject(model, action, controller);
 }
 
-
-void AddLevelObjectActionHandler::AddObject(BWModel& model, const AddLevelObjectAction& action, BWController& controller) {
+void AddLevelObjectActionHandler::AddObject(BWModel& model, const AddLevelObjectAction& action,
+                                            BWController& controller) {
     const SynchronizeObjectParametersAction& configuration = controller.Configuration;
     const LevelObjectParameters& parameters = configuration.LevelObjectParameters.at(action.PrefabId);
-    const float rotation = action.Rotation.value_or(parameters.FreeRotation ? Random::Range(0.0f, 360.0f) : DefaultRotation);
-    const auto [cell, offset] = LevelObjectModelUtils::GetBestPosition(model.TerrainModel, parameters, action.Position, rotation, !action.KeepAltitude);
+    const float rotation =
+        action.Rotation.value_or(parameters.FreeRotation ? Random::Range(0.0f, 360.0f) : DefaultRotation);
+    const auto [cell, offset] = LevelObjectModelUtils::GetBestPosition(model.TerrainModel, parameters, action.Position,
+                                                                       rotation, !action.KeepAltitude);
 
     LevelObjectsModel& objects = model.LevelObjectsModel;
     const std::string id = BWController::UniqueId();
-    objects.Objects.Add(id, std::make_shared<LevelObjectModel>(id, action.PrefabId, cell, offset, rotation, 1.0f, action.LinkedObjectId,
-                                                               action.Metadata, action.ActiveObjectArgs, parameters));
+    objects.Objects.Add(
+        id, std::make_shared<LevelObjectModel>(id, action.PrefabId, cell, offset, rotation, 1.0f, action.LinkedObjectId,
+                                               action.Metadata, action.ActiveObjectArgs, parameters));
     if (const ProductionObjectParameters* production = configuration.FindProduction(action.PrefabId))
         objects.Productions.Add(id, NewProduction(*production));
     if (configuration.FindCity(action.PrefabId))

@@ -12,14 +12,15 @@ void AddTrainActionHandler::HandleAction(BWModel& model, const AddTrainAction&, 
     UserStat::Add(UserStat::Stat::LocosBought, 1);
 }
 
-
-TrainModel& AddTrainActionHandler::AddTrain(BWModel& model, BWController& controller, bool special, const std::optional<std::string>& prefabId) {
+TrainModel& AddTrainActionHandler::AddTrain(BWModel& model, BWController& controller, bool special,
+                                            const std::optional<std::string>& prefabId) {
     TrainsModel& depot = model.TrainsModel;
     int id = 0;
     while (depot.Trains.ContainsKey(id))
         ++id;
 
-    const auto train = std::make_shared<TrainModel>(prefabId ? *prefabId : controller.Configuration.EngineOfEpoch(depot.InitialTrainEpoch.V()));
+    const auto train = std::make_shared<TrainModel>(
+        prefabId ? *prefabId : controller.Configuration.EngineOfEpoch(depot.InitialTrainEpoch.V()));
     train->Id.SetV(id);
     train->IsSpecial.SetV(special);
     depot.Trains.Add(id, train);

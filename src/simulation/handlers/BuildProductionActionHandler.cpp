@@ -7,13 +7,14 @@
 
 namespace Branwick::inline Server {
 
-void BuildProductionActionHandler::HandleAction(BWModel& model, const BuildProductionAction& action, BWClient&, BWController& controller) {
+void BuildProductionActionHandler::HandleAction(BWModel& model, const BuildProductionAction& action, BWClient&,
+                                                BWController& controller) {
     const ProductionModel& production = BuildProduction(model, controller, action.ProductionId);
     UserStat::Add(UserStat::Stat::ProductionsBuiltTotal, production.BuildPrice.V());
 }
 
-
-ProductionModel& BuildProductionActionHandler::BuildProduction(BWModel& model, BWController& controller, const std::string& productionId) {
+ProductionModel& BuildProductionActionHandler::BuildProduction(BWModel& model, BWController& controller,
+                                                               const std::string& productionId) {
     ProductionModel& production = model.LevelObjectsModel.Productions[productionId];
     production.Incomplete.SetV(false);
     if (const auto* parameters = ProductionModelUtils::FindParameters(model, controller, productionId)) {

@@ -13,10 +13,10 @@ constexpr int Fortune = 1'000'000;
 
 }
 
-void ChangeFundsActionHandler::HandleAction(BWModel& model, const ChangeFundsAction& action, BWClient&, BWController& controller) {
+void ChangeFundsActionHandler::HandleAction(BWModel& model, const ChangeFundsAction& action, BWClient&,
+                                            BWController& controller) {
     ChangeFunds(model, controller, action.FundsDelta);
 }
-
 
 void ChangeFundsActionHandler::ChangeFunds(BWModel& model, BWController&, int delta) {
     if (delta == 0)

@@ -7,7 +7,8 @@
 
 namespace Branwick::inline Server {
 
-void ControlTrainActionHandler::HandleAction(BWModel& model, const ControlTrainAction& action, BWClient&, BWController& controller) {
+void ControlTrainActionHandler::HandleAction(BWModel& model, const ControlTrainAction& action, BWClient&,
+                                             BWController& controller) {
     ApplyAction(model, controller, model.TrainsModel.Trains[action.TrainId], action.Type, action.ByUser);
 
     // A train the player has touched was not forgotten: the count is pushed past the one arrival that would say so.
@@ -16,8 +17,8 @@ void ControlTrainActionHandler::HandleAction(BWModel& model, const ControlTrainA
     UserStat::TrainControlled.insert(action.TrainId);
 }
 
-
-void ControlTrainActionHandler::ApplyAction(BWModel& model, BWController& controller, TrainModel& trainModel, ControlTrainActionType actionType, bool byUser) {
+void ControlTrainActionHandler::ApplyAction(BWModel& model, BWController& controller, TrainModel& trainModel,
+                                            ControlTrainActionType actionType, bool byUser) {
     switch (actionType) {
         case ControlTrainActionType::Stop:
             trainModel.IsStopped.SetV(true);

@@ -24,7 +24,8 @@ void Erase(LevelObjectsModel& objects, const std::string& id) {
 }
 
 // Tells the player when it is the money that is lacking.
-bool MayRemove(const BWModel& model, const LevelObjectModel& object, const LevelObjectParameters& parameters, bool reduceFunds) {
+bool MayRemove(const BWModel& model, const LevelObjectModel& object, const LevelObjectParameters& parameters,
+               bool reduceFunds) {
     if (parameters.IsPermanentChecked(object))
         return false;
 
@@ -88,12 +89,13 @@ void CountRemoval(BWModel& model, const LevelObjectParameters& parameters, int f
 
 }
 
-void DeleteLevelObjectActionHandler::HandleAction(BWModel& model, const DeleteLevelObjectAction& action, BWClient&, BWController& controller) {
+void DeleteLevelObjectActionHandler::HandleAction(BWModel& model, const DeleteLevelObjectAction& action, BWClient&,
+                                                  BWController& controller) {
     Do(model, controller, action.RuntimeId, action.ReduceFunds, action.Force);
 }
 
-
-void DeleteLevelObjectActionHandler::Do(BWModel& model, BWController& controller, const std::string& runtimeId, bool reduceFunds, bool force) {
+void DeleteLevelObjectActionHandler::Do(BWModel& model, BWController& controller, const std::string& runtimeId,
+                                        bool reduceFunds, bool force) {
     LevelObjectsModel& objects = model.LevelObjectsModel;
     if (!objects.Objects.ContainsKey(runtimeId))
         return;
@@ -123,7 +125,9 @@ void DeleteLevelObjectActionHandler::Do(BWModel& model, BWController& controller
         CountRemoval(model, *parameters, parameters->DestroyFeeChecked(*object));
 }
 
-void DeleteLevelObjectActionHandler::DeleteObject(BWModel& model, const std::string& runtimeId, const LevelObjectParameters& parameters, bool reduceFunds, BWController& controller) {
+void DeleteLevelObjectActionHandler::DeleteObject(BWModel& model, const std::string& runtimeId,
+                                                  const LevelObjectParameters& parameters, bool reduceFunds,
+                                                  BWController& controller) {
     const LevelObjectModel* object = model.LevelObjectsModel.Objects.Find(runtimeId);
     if (!object)
         return;

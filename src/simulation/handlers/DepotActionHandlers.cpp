@@ -7,11 +7,13 @@
 
 namespace Branwick::inline Server {
 
-void SetNextTrainActionHandler::HandleAction(BWModel& model, const SetNextTrainAction& action, BWClient&, BWController&) {
+void SetNextTrainActionHandler::HandleAction(BWModel& model, const SetNextTrainAction& action, BWClient&,
+                                             BWController&) {
     model.TrainsModel.NextTrain.SetV(action.TrainId);
 }
 
-void UpgradeTrainActionHandler::HandleAction(BWModel& model, const UpgradeTrainAction& action, BWClient&, BWController& controller) {
+void UpgradeTrainActionHandler::HandleAction(BWModel& model, const UpgradeTrainAction& action, BWClient&,
+                                             BWController& controller) {
     // An engine that is not in the list is of epoch 0, and so becomes the first.
     auto& engine = model.TrainsModel.Trains[action.TrainId].Engine.PrefabId;
     const int epoch = EnumerableExtensions::IndexOf(controller.Configuration.TrainPrefabIds, engine.V()) + 1;

@@ -69,7 +69,8 @@ const TrainModel* NextWorkingTrain(TrainsModel& depot) {
 
 }
 
-void DispatchTrainActionHandler::HandleAction(BWModel& model, const DispatchTrainAction& action, BWClient&, BWController& controller) {
+void DispatchTrainActionHandler::HandleAction(BWModel& model, const DispatchTrainAction& action, BWClient&,
+                                              BWController& controller) {
     TrainsModel& depot = model.TrainsModel;
     const TrainModel* train = NextWorkingTrain(depot);
     if (!train)
@@ -87,8 +88,10 @@ void DispatchTrainActionHandler::HandleAction(BWModel& model, const DispatchTrai
 
     const int trainId = depot.NextTrain.V();
     production.Blocked.SetV(true);
-    const Load load = TakeLoad(model, production, parameters->SpecialMechanics, controller.Configuration.Settings.GetMaxVagons(*engine));
-    TrainsUpdater::DispatchTrain(model, controller, action.ProductionId, trainId, load.Resource, load.Vagons, load.RewardCoefficient);
+    const Load load = TakeLoad(model, production, parameters->SpecialMechanics,
+                               controller.Configuration.Settings.GetMaxVagons(*engine));
+    TrainsUpdater::DispatchTrain(model, controller, action.ProductionId, trainId, load.Resource, load.Vagons,
+                                 load.RewardCoefficient);
     ProductionsUpdater::StartProduction(production, *parameters, model, controller, action.ProductionId);
     depot.NextTrain.SetV(TrainModelUtils::NextTrainId(depot, trainId, false));
 }

@@ -25,17 +25,20 @@ std::vector<ResourceType> OrderedInputs(std::vector<ResourceType> inputs) {
     return inputs;
 }
 
-void ConfigureDecompositor(ProductionModel& production, const std::vector<ResourceType>& inputs, const std::vector<ResourceType>& outputs) {
+void ConfigureDecompositor(ProductionModel& production, const std::vector<ResourceType>& inputs,
+                           const std::vector<ResourceType>& outputs) {
     production.RequiredResources.SetValue(OrderedInputs(inputs));
     if (!outputs.empty())
         production.ProducingResources.SetValue(outputs);
-    if (!production.ProducingResources.IsEmpty() && !production.ProducingResources.Contains(production.ProducingResource.V()))
+    if (!production.ProducingResources.IsEmpty() &&
+        !production.ProducingResources.Contains(production.ProducingResource.V()))
         production.ProducingResource.SetV(production.ProducingResources[0]);
 }
 
 }
 
-void ChangeLevelObjectActionHandler::HandleAction(BWModel& model, const ChangeLevelObjectAction& action, BWClient&, BWController& controller) {
+void ChangeLevelObjectActionHandler::HandleAction(BWModel& model, const ChangeLevelObjectAction& action, BWClient&,
+                                                  BWController& controller) {
     LevelObjectModel& object = model.LevelObjectsModel.Objects[action.RuntimeId];
     const LevelObjectParameters* parameters = object.GetParameters(controller);
     if (action.Cell)
@@ -48,7 +51,9 @@ void ChangeLevelObjectActionHandler::HandleAction(BWModel& model, const ChangeLe
         object.Scale.SetV(*action.Scale);
 }
 
-void ChangeProductionRequirementsActionHandler::HandleAction(BWModel& model, const ChangeProductionRequirementsAction& action, BWClient&, BWController& controller) {
+void ChangeProductionRequirementsActionHandler::HandleAction(BWModel& model,
+                                                             const ChangeProductionRequirementsAction& action,
+                                                             BWClient&, BWController& controller) {
     ProductionModel* production = model.LevelObjectsModel.Productions.Find(action.Id);
     const auto* parameters = ProductionModelUtils::FindParameters(model, controller, action.Id);
     if (!production || !parameters)
@@ -65,7 +70,8 @@ void RandomizeLevelActionHandler::HandleAction(BWModel& model, const RandomizeLe
     model.TerrainModel.RandomSeed.SetV(RoundToInt(Clock::RealTime() * 1000));
 }
 
-void SetTerrainLevelActionHandler::HandleAction(BWModel& model, const SetTerrainLevelAction& action, BWClient&, BWController&) {
+void SetTerrainLevelActionHandler::HandleAction(BWModel& model, const SetTerrainLevelAction& action, BWClient&,
+                                                BWController&) {
     TerrainModel& terrain = model.TerrainModel;
     for (const auto& [x, y, level] : action.Level) {
         // The index of a vertex beside the terrain would name one in another row.
@@ -75,7 +81,8 @@ void SetTerrainLevelActionHandler::HandleAction(BWModel& model, const SetTerrain
     }
 }
 
-void SetTerrainTextureActionHandler::HandleAction(BWModel& model, const SetTerrainTextureAction& action, BWClient&, BWController&) {
+void SetTerrainTextureActionHandler::HandleAction(BWModel& model, const SetTerrainTextureAction& action, BWClient&,
+                                                  BWController&) {
     for (const auto& [x, y, texture] : action.Texture)
         model.TerrainModel.TextureIndices.SetAt(TerrainModelUtils::GetCellIndex(model.TerrainModel, x, y), texture);
 }
@@ -84,7 +91,8 @@ void RenameLevelActionHandler::HandleAction(BWModel& model, const RenameLevelAct
     model.GeneralModel.LevelName.SetV(action.LevelName);
 }
 
-void SetGeneralSettingsActionHandler::HandleAction(BWModel& model, const SetGeneralSettingsAction& action, BWClient&, BWController&) {
+void SetGeneralSettingsActionHandler::HandleAction(BWModel& model, const SetGeneralSettingsAction& action, BWClient&,
+                                                   BWController&) {
     TrainsModel& depot = model.TrainsModel;
     depot.InitialTrainCount.SetV(action.InitialTrainCount);
     depot.MaximumTrainCount.SetV(action.MaximumTrainCount);
@@ -103,11 +111,13 @@ void SetQuestActionHandler::HandleAction(BWModel& model, const SetQuestAction& a
         quests.SetAt(action.Index, {action.ResourceType, action.Count});
 }
 
-void SetBuildScheduleActionHandler::HandleAction(BWModel& model, const SetBuildScheduleAction& action, BWClient&, BWController&) {
+void SetBuildScheduleActionHandler::HandleAction(BWModel& model, const SetBuildScheduleAction& action, BWClient&,
+                                                 BWController&) {
     model.ColorTrainsModel.BuildSchedule.SetAt(action.Index, action.Item);
 }
 
-void SetRewardCoefficientActionHandler::HandleAction(BWModel& model, const SetRewardCoefficientAction& action, BWClient&, BWController&) {
+void SetRewardCoefficientActionHandler::HandleAction(BWModel& model, const SetRewardCoefficientAction& action,
+                                                     BWClient&, BWController&) {
     model.ColorTrainsModel.RewardCoefficient.SetAt(action.Mask, action.Coefficient);
 }
 

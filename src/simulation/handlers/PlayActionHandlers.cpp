@@ -10,11 +10,13 @@
 
 namespace Branwick::inline Server {
 
-void SynchronizeObjectParametersActionHandler::HandleAction(BWModel&, const SynchronizeObjectParametersAction& action, BWClient&, BWController& controller) {
+void SynchronizeObjectParametersActionHandler::HandleAction(BWModel&, const SynchronizeObjectParametersAction& action,
+                                                            BWClient&, BWController& controller) {
     controller.Configuration = action;
 }
 
-void ChangeGameStatusActionHandler::HandleAction(BWModel& model, const ChangeGameStatusAction& action, BWClient&, BWController&) {
+void ChangeGameStatusActionHandler::HandleAction(BWModel& model, const ChangeGameStatusAction& action, BWClient&,
+                                                 BWController&) {
     if (action.IsPaused)
         model.GeneralModel.IsPaused.SetV(*action.IsPaused);
     if (action.IsPaused.value_or(false) && !action.SuppressTriggerEvent) {
@@ -32,7 +34,8 @@ void SwitchArrowActionHandler::HandleAction(BWModel& model, const SwitchArrowAct
     arrows.SetAt(index, !arrows[index]);
 }
 
-void AddBridgeActionHandler::HandleAction(BWModel& model, const AddBridgeAction& action, BWClient&, BWController& controller) {
+void AddBridgeActionHandler::HandleAction(BWModel& model, const AddBridgeAction& action, BWClient&,
+                                          BWController& controller) {
     RailsModelUtils::RecalculateBridgesAndTunnels(true, model, controller);
     ElectricityUpdater::RecalculateEnergized();
     if (action.Silent)
@@ -52,13 +55,15 @@ void BridgeBuiltActionHandler::HandleAction(BWModel& model, const BridgeBuiltAct
     ChallengesUpdater::TriggerEvent(model, ChallengeEventType::RailsBuilt, action.RailsCount);
 }
 
-void ChangeProducingResourceActionHandler::HandleAction(BWModel& model, const ChangeProducingResourceAction& action, BWClient&, BWController&) {
+void ChangeProducingResourceActionHandler::HandleAction(BWModel& model, const ChangeProducingResourceAction& action,
+                                                        BWClient&, BWController&) {
     ProductionModel& production = model.LevelObjectsModel.Productions[action.ProductionId];
     if (production.ProducingResources.Contains(action.Resource))
         production.ProducingResource.SetV(action.Resource);
 }
 
-void ScheduleTrainActionHandler::HandleAction(BWModel& model, const ScheduleTrainAction&, BWClient&, BWController& controller) {
+void ScheduleTrainActionHandler::HandleAction(BWModel& model, const ScheduleTrainAction&, BWClient&,
+                                              BWController& controller) {
     ColorTrainsModel& colorTrains = model.ColorTrainsModel;
     const int scheduled = colorTrains.TrainsScheduled.V();
     if (scheduled >= colorTrains.Limit.V())

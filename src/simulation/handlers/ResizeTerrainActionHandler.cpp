@@ -49,7 +49,8 @@ void ResizeGrids(TerrainModel& terrain, RailsModel& rails, int size, Vector2I sh
 
 }
 
-void ResizeTerrainActionHandler::HandleAction(BWModel& model, const ResizeTerrainAction& action, BWClient&, BWController& controller) {
+void ResizeTerrainActionHandler::HandleAction(BWModel& model, const ResizeTerrainAction& action, BWClient&,
+                                              BWController& controller) {
     if (action.Size < 1)
         throw std::invalid_argument("A terrain needs at least one cell.");
 

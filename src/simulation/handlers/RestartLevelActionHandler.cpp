@@ -38,7 +38,8 @@ void LayApproach(BWModel& model, Vector2I cell, Direction towardsBarrier, Direct
     const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, cell);
     if (index < 0)
         return;
-    model.RailsModel.Rails.SetAt(index, RailsUtils::MergedRails(model.TerrainModel, model.RailsModel, cell, towardsBarrier));
+    model.RailsModel.Rails.SetAt(index,
+                                 RailsUtils::MergedRails(model.TerrainModel, model.RailsModel, cell, towardsBarrier));
     model.RailsModel.Undeletable.SetAt(index, barrierRails);
 }
 
@@ -58,9 +59,11 @@ void SetUpCustoms(BWModel& model, BWController& controller, const std::string& i
     customs.ProducedResources.SetV(0);
 }
 
-void RestartProduction(BWModel& model, BWController& controller, const std::string& id, ProductionModel& production, const ProductionObjectParameters& parameters) {
+void RestartProduction(BWModel& model, BWController& controller, const std::string& id, ProductionModel& production,
+                       const ProductionObjectParameters& parameters) {
     const Mechanics mechanics = parameters.SpecialMechanics;
-    if (!parameters.AllowChangeProducingResources && !production.CustomResouceProduced.V() && mechanics != Mechanics::Decompositor)
+    if (!parameters.AllowChangeProducingResources && !production.CustomResouceProduced.V() &&
+        mechanics != Mechanics::Decompositor)
         production.ProducingResource.SetV(parameters.ProducingResource);
     if (mechanics == Mechanics::Warehouse)
         production.RequiredResources.SetValue({production.ProducingResource.V()});
@@ -119,7 +122,8 @@ void PrimeColorTrains(ColorTrainsModel& colorTrains, int colorStations) {
 
 }
 
-void RestartLevelActionHandler::HandleAction(BWModel& model, const RestartLevelAction&, BWClient&, BWController& controller) {
+void RestartLevelActionHandler::HandleAction(BWModel& model, const RestartLevelAction&, BWClient&,
+                                             BWController& controller) {
     ResetMoneyAndTime(model.GeneralModel);
     RebuildFixedTrack(model, controller);
     const int colorStations = RestartProductions(model, controller);

@@ -15,24 +15,27 @@ bool IsUnderBridge(const BWModel& model, Vector2I cell) {
     using namespace TerrainModelUtils;
     const TerrainModel& terrain = model.TerrainModel;
     return !RailsModelUtils::GetBridgeMask(terrain, model.RailsModel, cell).IsEmpty() &&
-           HighestCorner(GetSurfaceLevels(terrain, cell)) < LowestCorner(RailsModelUtils::GetBridgeSurfaceLevels(terrain, model.RailsModel, cell));
+           HighestCorner(GetSurfaceLevels(terrain, cell)) <
+               LowestCorner(RailsModelUtils::GetBridgeSurfaceLevels(terrain, model.RailsModel, cell));
 }
 
 void CreditPlayer(BWModel& model, Vector2I cell, DirectionMask old, DirectionMask laid) {
     if (old.IsEmpty() != laid.IsEmpty())
-        ChallengesUpdater::TriggerEvent(model, laid.IsEmpty() ? ChallengeEventType::RailsDestroyed : ChallengeEventType::RailsBuilt, 1);
+        ChallengesUpdater::TriggerEvent(
+            model, laid.IsEmpty() ? ChallengeEventType::RailsDestroyed : ChallengeEventType::RailsBuilt, 1);
     if (!laid.IsEmpty() && IsUnderBridge(model, cell))
         UserStat::AwardMultilevelRoad();
 }
 
 }
 
-void SetRailsActionHandler::HandleAction(BWModel& model, const SetRailsAction& action, BWClient&, BWController& controller) {
+void SetRailsActionHandler::HandleAction(BWModel& model, const SetRailsAction& action, BWClient&,
+                                         BWController& controller) {
     SetRails(model, action.Rails, action.InitiatedByUser, controller);
 }
 
-
-void SetRailsActionHandler::SetRails(BWModel& model, const std::vector<SetRailsAction::RailsData>& rails, bool byUser, BWController&) {
+void SetRailsActionHandler::SetRails(BWModel& model, const std::vector<SetRailsAction::RailsData>& rails, bool byUser,
+                                     BWController&) {
     for (const SetRailsAction::RailsData& entry : rails) {
         const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, entry.X, entry.Y);
         if (byUser)

@@ -4,9 +4,9 @@
 #include "game_state/rules/ProductionModelUtils.h"
 #include "platform/core/Numbers.h"
 #include "simulation/BWController.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 #include "simulation/trains/TrainsUpdater.h"
-#include "simulation/challenges/ChallengesUpdater.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -5,15 +5,15 @@
 #include "game_state/statistics/UserStat.h"
 #include "platform/core/Numbers.h"
 #include "simulation/BWController.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 #include "simulation/handlers/ChangeFundsActionHandler.h"
 #include "simulation/mechanics/DeliveryMechanics.h"
 #include "simulation/mechanics/SpecialMechanicsUpdater.h"
+#include "simulation/productions/ProductionsUpdater.h"
 #include "simulation/trains/TrainPlacement.h"
 #include "simulation/trains/TrainWrecks.h"
 #include "simulation/trains/TrainsUpdater.h"
-#include "simulation/challenges/ChallengesUpdater.h"
-#include "simulation/productions/ProductionsUpdater.h"
 
 #include <algorithm>
 #include <utility>
@@ -85,15 +85,17 @@ private:
 
     bool CanSendOut(const std::string& productionId) const {
         const auto start = ProductionModelUtils::GetDispatchPosition(_model, _controller, productionId);
-        return start &&
-               RailsModelUtils::GetRails(_model.TerrainModel, _model.RailsModel, start->Cell).Contains(start->InDirection);
+        return start && RailsModelUtils::GetRails(_model.TerrainModel, _model.RailsModel, start->Cell)
+                            .Contains(start->InDirection);
     }
 
     // The train leaves from the first free twin, or from here when there is none.
     void Teleport() {
         for (const auto& [id, twin] : _model.LevelObjectsModel.Productions) {
-            const ProductionObjectParameters* parameters = ProductionModelUtils::FindParameters(_model, _controller, id);
-            if (id != _id && parameters && parameters->SpecialMechanics == _kind && !twin.Blocked.V() && CanSendOut(id)) {
+            const ProductionObjectParameters* parameters =
+                ProductionModelUtils::FindParameters(_model, _controller, id);
+            if (id != _id && parameters && parameters->SpecialMechanics == _kind && !twin.Blocked.V() &&
+                CanSendOut(id)) {
                 _train.Teleported.SetV(true);
                 _id = id;
                 return;

@@ -37,7 +37,8 @@ MakeUp SpecialTrainOf(const BWModel& model, const BWController& controller, cons
 }
 
 // Null for cargo that no wagon carries.
-const std::string* VagonTemplate(const Configuration& configuration, const EngineParameters& engine, ResourceType cargo) {
+const std::string* VagonTemplate(const Configuration& configuration, const EngineParameters& engine,
+                                 ResourceType cargo) {
     const std::vector<std::string>& passengerCars = configuration.WorkersVagonsPrefabIds;
     if (engine.SpecialMechanics == EngineSpecialMechanics::UshuaiaTrain)
         return &passengerCars.at(0);
@@ -109,7 +110,7 @@ void TrainsUpdater::DispatchTrain(BWModel& model, BWController& controller, cons
         return;
 
     const bool isNew = trainId < 0;
-    const MakeUp makeUp = !isNew                 ? MakeUp{model.TrainsModel.Trains[trainId].Engine.PrefabId.V(), vagonsCount}
+    const MakeUp makeUp = !isNew ? MakeUp{model.TrainsModel.Trains[trainId].Engine.PrefabId.V(), vagonsCount}
                           : specialTrainPrefabId ? MakeUp{*specialTrainPrefabId, vagonsCount}
                                                  : SpecialTrainOf(model, controller, productionId);
     const EngineParameters& engine = configuration.EngineObjectParameters.at(makeUp.EngineId);

@@ -85,7 +85,8 @@ TrackPlace NextPlace(const VagonModel& engine, Vector2I cell, Direction in, cons
 
 // The place before this one, which the train entered through the given side.
 TrackPlace PreviousPlace(const BWModel& model, const TrackPlace& place, Direction side) {
-    TrackPlace previous{place.Cell + place.In.Delta(), side, side | place.In.Negative(), place.OnBridge, place.InTunnel};
+    TrackPlace previous{place.Cell + place.In.Delta(), side, side | place.In.Negative(), place.OnBridge,
+                        place.InTunnel};
     const Entrances track = EntrancesOf(model, previous.Cell, side, false);
     if (track.Ground) {
         previous.OnBridge &= track.Bridge;

@@ -8,12 +8,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "simulation/BWController.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 #include "simulation/handlers/AddLevelObjectActionHandler.h"
 #include "simulation/handlers/ChangeFundsActionHandler.h"
 #include "simulation/handlers/SetRailsActionHandler.h"
 #include "simulation/trains/TrainsUpdater.h"
-#include "simulation/challenges/ChallengesUpdater.h"
 
 #include <algorithm>
 #include <utility>
@@ -73,10 +73,10 @@ void ChargeForSpecialTrain(BWModel& model, BWController& controller, const Train
     if (kind == LongNonControllableTrain)
         TrainWrecks::LoseLongTrain(model);
 
-    const int change =
-        kind == HogwartsExpress || kind == UshuaiaTrain
-            ? -PassengerExpressLoss
-            : WrappingMultiply(-train.RewardedVagonsCount.V(), configuration.Settings.GetReward(train.ResourceType.V()));
+    const int change = kind == HogwartsExpress || kind == UshuaiaTrain
+                           ? -PassengerExpressLoss
+                           : WrappingMultiply(-train.RewardedVagonsCount.V(),
+                                              configuration.Settings.GetReward(train.ResourceType.V()));
     ChangeFundsActionHandler::ChangeFunds(model, controller, change);
 
     const Vector2I cell = train.Engine.Cell.V();

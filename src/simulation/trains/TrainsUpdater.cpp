@@ -4,12 +4,12 @@
 #include "game_state/statistics/UserStat.h"
 #include "platform/core/Runtime.h"
 #include "simulation/BWController.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/handlers/ControlTrainActionHandler.h"
 #include "simulation/trains/TrackOccupancy.h"
 #include "simulation/trains/TrainCollisions.h"
 #include "simulation/trains/TrainPlacement.h"
 #include "simulation/trains/TrainWrecks.h"
-#include "simulation/challenges/ChallengesUpdater.h"
 
 #include <algorithm>
 

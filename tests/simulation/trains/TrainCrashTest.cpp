@@ -13,8 +13,9 @@ using enum ResourceType;
 class TrainCrash : public TrainStory {
 protected:
     int Craters() {
-        return int(std::ranges::count_if(Model().LevelObjectsModel.Objects.Values(),
-                                         [](const LevelObjectModel& object) { return object.PrefabId.V() == "Crater"; }));
+        return int(
+            std::ranges::count_if(Model().LevelObjectsModel.Objects.Values(),
+                                  [](const LevelObjectModel& object) { return object.PrefabId.V() == "Crater"; }));
     }
     bool PlayUntilExplosion() {
         const int before = Host().Explosions;
@@ -126,7 +127,8 @@ TEST(TrainContacts, AreThoseOfAllPairsInTheSameOrder) {
     RandomSource random(7);
     std::vector<CollisionBox> boxes;
     for (int i = 0; i < 600; ++i) {
-        const Vec3 middle(random.Range(-6.f, 6.f) + float(128 * (i % 2)), random.Range(0.f, 0.3f), random.Range(-6.f, 6.f));
+        const Vec3 middle(random.Range(-6.f, 6.f) + float(128 * (i % 2)), random.Range(0.f, 0.3f),
+                          random.Range(-6.f, 6.f));
         const Vec3 reach(random.Range(-1.f, 1.f), 0, random.Range(-1.f, 1.f));
         boxes.push_back({i / 6, i % 6, {middle, middle + reach, middle - reach}, &onGround});
     }

@@ -33,7 +33,8 @@ TEST_F(TrainMotion, MakeUpFollowsTheEngineTheCargoAndTheStation) {
         const bool special = expected.DepotEngine.empty();
         if (!special)
             Train(0).Engine.PrefabId.SetV(expected.DepotEngine);
-        SendOut(expected.Station, expected.Cargo, TrainsUpdater::FullLoad, special ? TrainsUpdater::NewSpecialTrain : 0);
+        SendOut(expected.Station, expected.Cargo, TrainsUpdater::FullLoad,
+                special ? TrainsUpdater::NewSpecialTrain : 0);
 
         const TrainModel& train = Train(special ? Model().TrainsModel.Trains.Keys().back() : 0);
         EXPECT_EQ(train.IsSpecial.V(), special);

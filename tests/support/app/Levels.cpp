@@ -12,6 +12,8 @@ LevelBytes LevelFromSource(std::string_view source, const std::string& name) {
     return ShareLevel(ModelSerializer::Serialize(*LevelBuilder::Build(source, name, prefabs)));
 }
 
-LevelBytes SampleLevel() { return ShareLevel(Files::ReadBytes(Folders::BuiltAssets() / "levels/sample.bw2level.bytes")); }
+LevelBytes SampleLevel() {
+    return ShareLevel(Files::ReadBytes(Folders::BuiltAssets() / "levels/sample.bw2level.bytes"));
+}
 
 }

@@ -10,8 +10,9 @@
 namespace Branwick::inline Keel {
 
 template <class T>
-requires std::same_as<T, Vector2I> || std::same_as<T, Vector4I> || std::same_as<T, Direction> || std::same_as<T, DirectionMask>
-std::ostream& operator<<(std::ostream& stream, const T& value) {
+requires std::same_as<T, Vector2I> || std::same_as<T, Vector4I> || std::same_as<T, Direction> ||
+    std::same_as<T, DirectionMask>
+        std::ostream& operator<<(std::ostream& stream, const T& value) {
     return stream << value.ToString();
 }
 

@@ -33,7 +33,9 @@ public:
     bool IsEditing() const override { return Editing; }
     bool IsElectrified() const override { return Electrified; }
     void ShowFundsChange(int value, Vec3) override { FundsLabels.emplace_back(value, ""); }
-    void ShowFundsChangeAboveLevelObject(int value, const std::string& id) override { FundsLabels.emplace_back(value, id); }
+    void ShowFundsChangeAboveLevelObject(int value, const std::string& id) override {
+        FundsLabels.emplace_back(value, id);
+    }
     void ShowNotEnoughMoneyAboveLevelObject(const std::string& id) override { NotEnoughMoneyLabels.push_back(id); }
     void ShowNotEnoughMoneyAtPointer() override { NotEnoughMoneyLabels.emplace_back(); }
     void PlayExplosionSound() override { ++Explosions; }

@@ -26,7 +26,8 @@ void AddProductions(Templates& templates) {
 
     for (const auto& [name, value] : EnumMembers<Mechanics>()) {
         const auto mechanics = Mechanics(value);
-        if (mechanics == Mechanics::None || mechanics == Mechanics::ColorStation || name.ends_with("Flag") || name.ends_with("Mask"))
+        if (mechanics == Mechanics::None || mechanics == Mechanics::ColorStation || name.ends_with("Flag") ||
+            name.ends_with("Mask"))
             continue;
         add(std::string(name), {.AllowChangeProducingResources = true, .SpecialMechanics = mechanics});
     }
@@ -41,9 +42,15 @@ void AddScenery(Templates& templates) {
     templates.CityObjectParameters = {{"Village", {.UpgradeCost = 5000}}, {"Town", {.UpgradeCost = 20000}}};
     templates.CityUpgrades["Village"] = "Town";
 
-    objects["Tree"] = {.Width = 1, .Height = 1, .PlacementTolerance = 1, .FreeRotation = true, .DestroyFee = 100, .Type = LevelObjectType::Tree};
+    objects["Tree"] = {.Width = 1,
+                       .Height = 1,
+                       .PlacementTolerance = 1,
+                       .FreeRotation = true,
+                       .DestroyFee = 100,
+                       .Type = LevelObjectType::Tree};
     objects["Boulder"] = {.Width = 1, .Height = 1, .IsPermanent = true, .NonScaleable = true};
-    objects["Water"] = {.Width = 4, .Height = 4, .IsPermanent = true, .DoNotBlockDeletion = true, .RailsRestrictedUderSurface = true};
+    objects["Water"] = {
+        .Width = 4, .Height = 4, .IsPermanent = true, .DoNotBlockDeletion = true, .RailsRestrictedUderSurface = true};
     objects["Crater"] = {.Width = 1, .Height = 1, .PlacementTolerance = 1, .FreeRotation = true};
     objects["BridgePiece"] = {.Width = 1, .Height = 1, .IsImmutable = true, .DestroyFee = 50, .IsBridge = true};
     objects["TunnelPiece"] = {.Width = 1, .Height = 1, .IsTunnel = true};
@@ -56,8 +63,10 @@ void AddRollingStock(Templates& templates) {
         return id;
     };
     for (int generation = 1; generation <= 6; ++generation)
-        templates.TrainPrefabIds.push_back(engine(fmt::format("Engine{}", generation), generation, EngineSpecialMechanics::None));
-    templates.LongNonControllableTrainPrefabId = engine("LongEngine", 4, EngineSpecialMechanics::LongNonControllableTrain);
+        templates.TrainPrefabIds.push_back(
+            engine(fmt::format("Engine{}", generation), generation, EngineSpecialMechanics::None));
+    templates.LongNonControllableTrainPrefabId =
+        engine("LongEngine", 4, EngineSpecialMechanics::LongNonControllableTrain);
     templates.HogwartsTrainPrefabId = engine("ExpressEngine", 3, EngineSpecialMechanics::HogwartsExpress);
     templates.UshuaiaTrainPrefabId = engine("MountainEngine", 1, EngineSpecialMechanics::UshuaiaTrain);
 

@@ -19,6 +19,7 @@ namespace Branwick {
 SynchronizeObjectParametersAction TestTemplates();
 
 // Adds or replaces a production of the usual size; its exit is filled in.
-void AddProductionTemplate(SynchronizeObjectParametersAction& templates, const std::string& id, ProductionObjectParameters parameters);
+void AddProductionTemplate(SynchronizeObjectParametersAction& templates, const std::string& id,
+                           ProductionObjectParameters parameters);
 
 }

@@ -86,7 +86,8 @@ std::string TestLevel::PlaceStation(const std::string& prefabId, Vector2I exit, 
     const float rotation = 90 * float(std::ranges::find(Direction::All4, facing) - Direction::All4.begin());
     const std::string id = Place(prefabId, Vector2I::Zero, rotation);
     const Vector2I dispatchCell = ProductionModelUtils::GetDispatchPosition(Model(), *_controller, id).value().Cell;
-    const Vector2I exitAtOrigin = dispatchCell + facing.Delta() * Templates.ProductionObjectParameters.at(prefabId).ExitLength;
+    const Vector2I exitAtOrigin =
+        dispatchCell + facing.Delta() * Templates.ProductionObjectParameters.at(prefabId).ExitLength;
     Send(ChangeLevelObjectAction{.RuntimeId = id, .Cell = exit - exitAtOrigin});
     return id;
 }
@@ -113,7 +114,8 @@ void TestLevel::LayTrack(const std::vector<Vector2I>& waypoints, bool byUser) {
         const auto towards = [&](std::size_t other) { return Direction::FromDelta(cells.at(other) - cells[i]); };
         DirectionMask mask;
         if (i == 0 || i + 1 == cells.size())
-            mask = RailsUtils::MergedRails(Model().TerrainModel, Model().RailsModel, cells[i], towards(i == 0 ? 1 : i - 1));
+            mask = RailsUtils::MergedRails(Model().TerrainModel, Model().RailsModel, cells[i],
+                                           towards(i == 0 ? 1 : i - 1));
         else
             mask = RailsAt(cells[i]) | towards(i - 1) | towards(i + 1);
 

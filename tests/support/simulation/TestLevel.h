@@ -40,7 +40,8 @@ public:
     // A straight bridge or tunnel, both ends included. Returns the id of its first piece.
     std::string PlaceSpan(Vector2I start, Vector2I end, bool isTunnel = false);
 
-    // Through the waypoints, in straight or diagonal legs that turn by 45 degrees. It joins or crosses the track it meets.
+    // Through the waypoints, in straight or diagonal legs that turn by 45 degrees. It joins or crosses the track it
+    // meets.
     void LayTrack(const std::vector<Vector2I>& waypoints, bool byUser = false);
 
     // Restarts the level, or the given level file, and leaves it running.
