@@ -3,6 +3,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/money/MoneyUtils.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/templates/GamePrefabs.h"
 #include "scene/vendors/Vendors.h"
@@ -15,6 +16,22 @@ bool SceneLevelHost::IsEditing() const {
 
 bool SceneLevelHost::IsElectrified() const {
     return Game::Elecrificated;
+}
+
+void SceneLevelHost::ShowFundsChange(int value, Vec3 worldPosition) {
+    MoneyUtils::ChangeFunds(value, worldPosition, false, true);
+}
+
+void SceneLevelHost::ShowFundsChangeAboveLevelObject(int value, const std::string& levelObjectId) {
+    MoneyUtils::ShowFundsChangeAboveLevelObject(value, levelObjectId);
+}
+
+void SceneLevelHost::ShowNotEnoughMoneyAboveLevelObject(const std::string& levelObjectId) {
+    MoneyUtils::ShowNotEnoughMoneyAboveLevelObject(levelObjectId);
+}
+
+void SceneLevelHost::ShowNotEnoughMoneyAtPointer() {
+    MoneyUtils::NotEnoughMoneyAtPointer();
 }
 
 void SceneLevelHost::PlayExplosionSound() {

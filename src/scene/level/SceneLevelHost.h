@@ -10,6 +10,11 @@ public:
     bool IsEditing() const override;
     bool IsElectrified() const override;
 
+    void ShowFundsChange(int value, Vec3 worldPosition) override;
+    void ShowFundsChangeAboveLevelObject(int value, const std::string& levelObjectId) override;
+    void ShowNotEnoughMoneyAboveLevelObject(const std::string& levelObjectId) override;
+    void ShowNotEnoughMoneyAtPointer() override;
+
     void PlayExplosionSound() override;
     void TerrainResized(int size) override;
 

@@ -1,0 +1,131 @@
+#include "track_input/camera/Scroller.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Pointer.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+#include "scene/runtime/GameRuntime.h"
+#include "track_input/camera/MovableCamera.h"
+#include "track_input/pointer/InputController.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+/// In pixels.
+constexpr float DragThreshold = 10;
+constexpr float SmallestPinch = 1.5f;
+constexpr float LargestPinch = 200;
+constexpr float ZoomPerPixel = 0.1f;
+
+constexpr float CameraYaw = -45;
+/// How the ground moves in each frame, with x to the screen's right and z up the screen.
+constexpr std::pair<KeyCode, Vec3> KeySteps[] = {
+    {KeyCode::W, {0, 0, -0.1f}}, {KeyCode::D, {-0.1f, 0, 0}}, {KeyCode::A, {0.1f, 0, 0}}, {KeyCode::S, {0, 0, 0.1f}}};
+
+Vec2 lastCursorPosition;
+Vec3 lastCursorInWorld;
+
+}
+
+Scroller::Scroller(MovableCamera& camera) : _movableCamera(camera) {}
+
+Vec2 Scroller::LastCursorPosition() {
+    return lastCursorPosition;
+}
+
+Vec3 Scroller::LastCursorInWorld() {
+    return lastCursorInWorld;
+}
+
+void Scroller::SetCursorPosition(Vec2 position) {
+    lastCursorPosition = position;
+    // At no depth, every point of the screen is the camera's own.
+    lastCursorInWorld = CameraVC::Main().Object().Position();
+}
+
+Vec3 Scroller::GetWorldPosition(Vec2 screenPosition) {
+    return MovableCamera::GroundAt(screenPosition).value_or(Vec3());
+}
+
+void Scroller::OnStart() {
+    SetCursorPosition({});
+}
+
+void Scroller::OnDestroy() {
+    IsDirty = CantZoom = CantMove = false;
+}
+
+void Scroller::OnUpdate() {
+    FollowPointer();
+    if (!Keyboard::TextEntryCaret())
+        ReadKeys();
+    if (Pointer::Wheel().y != 0 && !InputController::IsOverInterface(Pointer::LastPosition()))
+        _movableCamera->Object().Get<CameraVC>().OnScroll(Pointer::Wheel());
+}
+
+void Scroller::FollowPointer() {
+    if (Pointer::WentDown() && InputController::IsWorldPress() &&
+        !InputController::IsOverInterface(Pointer::LastPosition()))
+        _pressedAt = Pointer::LastPosition();
+
+    if (Pointer::WentUp()) {
+        IsDirty = _state != CameraState::Idle;
+        if (!IsDirty)
+            SetCursorPosition(InputController::GetCursorPosition());
+        _state = CameraState::Idle;
+        _pressedAt.reset();
+        return;
+    }
+
+    const auto isMoving = [](const Touch& touch) { return touch.Delta != Vec2(); };
+    if (!_pressedAt || std::ranges::none_of(Pointer::Touches(), isMoving) ||
+        Game::Runtime().LevelEditorRuntime.DraggingGizmo)
+        return;
+    // In a pinch the first finger may well stay where it is.
+    if (_state == CameraState::Idle &&
+        (Pointer::Touches().size() > 1 || glm::distance(*_pressedAt, Pointer::LastPosition()) > DragThreshold))
+        BeginDrag();
+    if (_state != CameraState::Idle && !Game::Runtime().InterfaceRuntime.IsDestroying)
+        Drag();
+}
+
+void Scroller::BeginDrag() {
+    IsDirty = true;
+    _state = Pointer::Touches().size() < 2 ? CameraState::Move : CameraState::Zoom;
+    _oldTouch = MovableCamera::GroundAt(Pointer::LastPosition());
+}
+
+void Scroller::Drag() {
+    if (_state == CameraState::Zoom && !CantZoom && Pointer::Touches().size() > 1)
+        Pinch();
+    if (_state != CameraState::Move || CantMove || !_oldTouch)
+        return;
+    if (const std::optional<Vec3> curTouch = MovableCamera::GroundAt(Pointer::Touches().front().Position)) {
+        _movableCamera->Move((*curTouch - *_oldTouch) * Vec3(1, 0, 1), false);
+        IsDirty = true;
+    }
+}
+
+void Scroller::Pinch() {
+    const Touch& a = Pointer::Touches()[0];
+    const Touch& b = Pointer::Touches()[1];
+    const float spread =
+        glm::distance(a.Position, b.Position) - glm::distance(a.Position - a.Delta, b.Position - b.Delta);
+    const float step = std::clamp(std::abs(spread), SmallestPinch, LargestPinch);
+    _movableCamera->Zoom((spread < 0 ? -step : step) * ZoomPerPixel);
+}
+
+void Scroller::ReadKeys() {
+    for (const auto& [key, onScreen] : KeySteps) {
+        if (Keyboard::IsHeld(key)) {
+            const Vec3 step = FromEuler({0, CameraYaw, 0}) * onScreen;
+            Log::Debug("({}, {}, {})", step.x, step.y, step.z);
+            _movableCamera->Move(step, false);
+        }
+    }
+}
+
+}
