@@ -40,7 +40,6 @@ void LevelHost::ShowFundsChangeAboveLevelObject(int, const std::string&) {}
 void LevelHost::ShowNotEnoughMoneyAboveLevelObject(const std::string&) {}
 void LevelHost::ShowNotEnoughMoneyAtPointer() {}
 void LevelHost::PlayExplosionSound() {}
-void LevelHost::StartRoutine(Routine) {}
 void LevelHost::SetActivatorCustomDuration(float) {}
 void LevelHost::TerrainResized(int) {}
 void LevelHost::StatAdd(std::string_view, int) {}

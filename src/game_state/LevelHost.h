@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/core/Routine.h"
 
 #include <memory>
 #include <string>
@@ -32,9 +31,6 @@ public:
     virtual void ShowNotEnoughMoneyAtPointer();
 
     virtual void PlayExplosionSound();
-
-    // Runs the routine's first step at once and the others after the controller's update, until the level ends.
-    virtual void StartRoutine(Routine routine);
 
     // The seconds that activators with a custom duration take to move.
     virtual void SetActivatorCustomDuration(float seconds);

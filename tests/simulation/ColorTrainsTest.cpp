@@ -25,7 +25,9 @@ protected:
         Production(id).Incomplete.SetV(true);
         return id;
     }
-    void PlayUntilForced() { ASSERT_TRUE(PlayUntil([&] { return IsForced(); })); }
+    void PlayUntilForced() {
+        ASSERT_TRUE(PlayUntil([&] { return IsForced(); }));
+    }
 
     const std::string _a = PlaceStation("ColorStationA", {5, 10}, Direction::E);
     const std::string _b = PlaceStation("ColorStationB", {20, 10}, Direction::W);

@@ -121,7 +121,8 @@ bool Reaches(PowerGrid grid, Vector2I from, Vector2I to) {
 
 PowerGrid Square(int size, DirectionMask rails = {}) {
     const auto cells = std::size_t(size * size);
-    return {size, size, std::vector(cells, rails), std::vector<DirectionMask>(cells), std::vector<DirectionMask>(cells), {}};
+    return {size, size, std::vector(cells, rails), std::vector<DirectionMask>(cells), std::vector<DirectionMask>(cells),
+            {}};
 }
 
 TEST(PowerGridTest, DiagonalsTouchOnlyWhereTheyCrossAtACorner) {

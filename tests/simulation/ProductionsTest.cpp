@@ -81,7 +81,8 @@ TEST_F(ProductionsTest, ACountedStationGetsAllItsPassesBackAtOnce) {
 }
 
 TEST_F(ProductionsTest, MoneyIsPaidOutInsteadOfStored) {
-    AddProductionTemplate(Templates, "Mint", {.RequiredResources = {GoldIngots}, .ProducingResource = ResourceType::Money});
+    AddProductionTemplate(Templates, "Mint",
+                          {.RequiredResources = {GoldIngots}, .ProducingResource = ResourceType::Money});
     Add("Mint", 1).StoredResources.SetValue({GoldIngots});
     Start();
     Play(3);

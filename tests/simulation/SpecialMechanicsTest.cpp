@@ -34,7 +34,8 @@ protected:
         const BWModel& model = Controller().Model();
         for (std::size_t i = 0; i < _marked.size(); ++i) {
             const LevelObjectModel* object = model.LevelObjectsModel.Objects.Find(_marked[i]);
-            if (object && object->SpecialObjectTriggered.V() && std::ranges::count(model.ChangedProperties(), &object->SpecialObjectTriggered) > 0)
+            if (object && object->SpecialObjectTriggered.V() &&
+                std::ranges::count(model.ChangedProperties(), &object->SpecialObjectTriggered) > 0)
                 names += char('a' + i);
         }
         return names;
@@ -172,7 +173,9 @@ protected:
 
     bool IsCharged() { return Object(_marked[0]).SpecialObjectTriggered.V(); }
     Vector2I Lightning() { return Object(_marked[1]).Cell.V(); }
-    void PlayTo(float levelTime) { ASSERT_TRUE(PlayUntil([&] { return General().LevelTime() >= levelTime; })); }
+    void PlayTo(float levelTime) {
+        ASSERT_TRUE(PlayUntil([&] { return General().LevelTime() >= levelTime; }));
+    }
 
     int _warnings = 0;
     const Subscription _subscription = TeslaCoilsMechanics::TeslaSoCloseHandler.Subscribe([this] { ++_warnings; });

@@ -10,7 +10,7 @@
 
 namespace Branwick {
 
-class RecordingHost : public LevelHost, public Tracked {
+class RecordingHost : public LevelHost {
 public:
     bool Editing = false;
     bool Electrified = false;
@@ -39,7 +39,6 @@ public:
     void ShowNotEnoughMoneyAboveLevelObject(const std::string& id) override { NotEnoughMoneyLabels.push_back(id); }
     void ShowNotEnoughMoneyAtPointer() override { NotEnoughMoneyLabels.emplace_back(); }
     void PlayExplosionSound() override { ++Explosions; }
-    void StartRoutine(Routine routine) override { Branwick::StartRoutine(*this, std::move(routine)); }
     void SetActivatorCustomDuration(float seconds) override { ActivatorDuration = seconds; }
     void TerrainResized(int size) override { TerrainSize = size; }
 
