@@ -34,6 +34,8 @@ public:
     /// When each cell's track starts its laying animation, in seconds since the level was loaded.
     std::vector<float> BuildTime;
     std::optional<std::vector<Vector2I>> CurrentPath;
+    /// What that path was last found to cost; its preview shows whether the player can pay.
+    int BuildingPrice = 0;
 };
 
 using CellHilight = RailsRuntime::CellHilight;

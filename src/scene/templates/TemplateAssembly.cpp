@@ -1,5 +1,6 @@
 #include "scene/templates/TemplateAssembly.h"
 
+#include "scene/rails/RailsTemplates.h"
 #include "scene/terrain/TerrainReplica.h"
 #include "scene/terrain/WaterObject.h"
 
@@ -45,6 +46,7 @@ void BuildEffect(SceneObject& object, const std::string& model, const GamePrefab
 
 void AddSceneTemplates(GamePrefabs& prefabs) {
     prefabs.Replicas.Terrain = TemplateOf<TerrainReplica>("TerrainReplica");
+    AddRailsTemplates(prefabs);
 }
 
 }

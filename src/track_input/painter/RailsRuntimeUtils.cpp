@@ -93,6 +93,7 @@ BuildPrice GetCurrentBuildingPrice() {
 
 void UpdateBuildPrice() {
     current = GetCurrentBuildingPrice();
+    Game::Runtime().RailsRuntime.BuildingPrice = current.Total;
 }
 
 int CurrentBuildingPrice() {

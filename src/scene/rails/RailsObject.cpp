@@ -1,0 +1,32 @@
+#include "scene/rails/RailsObject.h"
+
+#include "game_state/model/BWModel.h"
+#include "scene/level/Game.h"
+#include "scene/rails/TrackLooks.h"
+#include "scene/runtime/GameRuntime.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+/// Keeps a preview from flickering through the built rail it branches from.
+constexpr float PreviewLift = 0.006f;
+
+Vec4 PreviewLook() {
+    const bool affordable = Game::Model().GeneralModel.Money() >= Game::Runtime().RailsRuntime.BuildingPrice;
+    return affordable ? TrackLooks::Affordable : TrackLooks::Unaffordable;
+}
+
+}  // namespace
+
+void RailsObject::RebuildMesh() {
+    TerrainAlignedMesh& mesh = *_alignedMesh;
+    mesh.AnimationTime = Building ? -1 : BuildTime;
+    mesh.UvCorrection = Building ? PreviewLook() : Vec4(0);
+    mesh.AnimationType = InvertAnimation ? RailsBenderAnimationType::Reverse : RailsBenderAnimationType::Forward;
+    mesh.Mask = Mask;
+    mesh.SurfacePoints = SurfacePoints;
+    mesh.UpdateMesh();
+    Object().SetLocalPosition({0, Building ? PreviewLift : 0, 0});
+}
+
+}  // namespace Branwick::inline Client

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scene/rails/TerrainAlignedMesh.h"
+
+namespace Branwick::inline Client {
+
+/// One single rail on a cell, built or previewed.
+class RailsObject final : public CachedComponentsBehaviour {
+public:
+    /// A preview takes the look of what the player can, or cannot, afford at this moment.
+    void RebuildMesh();
+
+    DirectionMask Mask;
+    /// A preview.
+    bool Building = false;
+    bool InvertAnimation = false;
+    Vector4I SurfacePoints;
+    float BuildTime = 0;
+
+private:
+    CacheComponent<TerrainAlignedMesh> _alignedMesh{*this};
+};
+
+}  // namespace Branwick::inline Client
