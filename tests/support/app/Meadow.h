@@ -21,11 +21,10 @@ public:
         _model->GeneralModel.Funds.SetV(Money);
     }
 
-    void Track(Vector2I cell, DirectionMask mask, DirectionMask undeletable = {}) {
+    void Track(Vector2I cell, DirectionMask mask) {
         const UpdateWindow window(*_model);
         const int index = TerrainModelUtils::GetCellIndex(_model->TerrainModel, cell);
         _model->RailsModel.Rails.SetAt(index, mask);
-        _model->RailsModel.Undeletable.SetAt(index, undeletable);
     }
 
     /// Sets the level of every vertex from one corner to the other.
