@@ -1,0 +1,29 @@
+// Finds what is under the pointer and tells the handlers there, once per frame before the updates.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/pointer/PointerHandler.h"
+
+namespace Branwick {
+
+class Widget;
+
+/// On the main camera's object: the colliders on these layers hear the pointer where no widget catches it.
+class ColliderPicker final : public Component {
+public:
+    explicit ColliderPicker(LayerMask layers = AllLayers) : Layers(layers) {}
+
+    LayerMask Layers;
+};
+
+namespace PointerRouter {
+
+/// Every widget that catches the pointer there, the topmost first.
+std::vector<Widget*> WidgetsAt(const Vec2& screenPoint);
+PointerHit TopmostAt(const Vec2& screenPoint);
+bool IsOverWidget();
+
+}
+
+}

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Strings.h"
+#include "platform/input/Clipboard.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/casts/BoxCollider.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/pointer/PointerRouter.h"
+#include "support/Player.h"
+#include "support/RuntimeTest.h"
+#include "support/Screenshots.h"
+
+namespace Branwick {
+namespace {
+
+using namespace Player;
+using testing::ElementsAre;
+
+/// A card with one of every widget.
+class WidgetsTest : public RuntimeTest, public testing::WithParamInterface<Device> {
+protected:
+    WidgetsTest() {
+        Use(GetParam());
+        SceneObject& camera = SceneObject::Create("Camera");
+        camera.Add<Camera>();
+        camera.Add<ColliderPicker>();
+
+        const Layout card = Layout::NewCanvas("Canvas").Card("Card").Width(520).Dock(Anchor::Left);
+        card.Title("Title", "铁路 Railway");
+        card.Text("Scripts", "線路を敷いて、列車を走らせよう。 선로를 놓으세요. <color=#2F9E55FF>Проложите путь</color> и отправьте поезд.");
+        const Layout buttons = card.Row("Buttons");
+        buttons.TextButton("Go", "开始", ButtonKind::Primary, "ui/Play").OnClick(card.Get<Widget>(), [this] { ++Clicks; });
+        buttons.TextButton("Off", "Off").OnClick(card.Get<Widget>(), [this] { ++Clicks; }).Get<Button>().SetInteractable(false);
+        buttons.IconButton("Close", "ui/Close");
+        buttons.Picture("Coal", "resources/Coal", 40);
+        buttons.Ring("Ring", 40).Get<Panel>().FillAmount = 0.7f;
+        buttons.Bar("Bar").Get<Panel>().FillAmount = NAN;
+        buttons["Bar"].Grow();
+        card.CheckBox("Check", "同意");
+        card.Switch("Switch", "Schatten");
+        card.Captioned("Volume", "音量").SliderControl("Slider", 0, 10).Get<Slider>().WholeNumbers = true;
+        card.Captioned("Size", "Size").DropdownControl("Dropdown", Split("a b c d e f g h i j k l", ' '));
+        card.Field("Field", "名称");
+        const Layout list = card.Add("List").Height(120).Scroll("Scroll");
+        for (int row = 0; row < 8; ++row)
+            list.TextButton(fmt::format("Row{}", row), fmt::format("第 {} 行", row)).OnClick(card.Get<Widget>(), [this] { ++Clicks; });
+        Step();
+    }
+
+    int Clicks = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, WidgetsTest, testing::Values(Device::Mouse, Device::Finger));
+
+TEST_P(WidgetsTest, ControlsFollowThePointer) {
+    Click("Go");
+    Click("Off");
+    Drag({CentreOf(GetWidget("Go")), {900, 600}});
+    EXPECT_EQ(Clicks, 1);
+
+    Click("Check");
+    Click("Switch");
+    EXPECT_TRUE(GetWidget("Check").Get<Toggle>().IsOn());
+
+    std::vector<float> values;
+    Slider& slider = GetWidget("Slider").Get<Slider>();
+    slider.Changed.Subscribe(slider, [&](float value) { values.push_back(value); });
+    Drag({CentreOf(slider.Object()), {1200, 0}}, 1);
+    slider.SetValueSilently(1);
+    slider.SetValue(7.4f);
+    EXPECT_THAT(values, ElementsAre(5, 10, 7));
+
+    Choose("Dropdown", 11);
+    EXPECT_EQ(TextOf("Dropdown"), "l");
+    EXPECT_FALSE(Sees("DropdownList"));
+
+    Enter("Field", "Branwick 车站");
+    Click("Field");
+    SaveScreenshot("widgets");
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 5);
+    EXPECT_THAT(CutLabels(), ElementsAre());
+}
+
+TEST_P(WidgetsTest, DraggingAListScrollsItAndClicksNothing) {
+    const Vec2 first = CentreOf(GetWidget("Row0"));
+    Drag({first, first + Vec2(0, 40)});
+    EXPECT_GT(CentreOf(GetWidget("Row0")).y, first.y + 20);
+    EXPECT_EQ(Clicks, 0);
+
+    ClickAt(CentreOf(GetWidget("Row3")));
+    EXPECT_EQ(Clicks, 0) << "it is clipped away";
+    Click("Row7");
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_P(WidgetsTest, AFieldEditsByCharacterAndEscapeRestoresIt) {
+    InputField& field = GetWidget("Field").Get<InputField>();
+    std::vector<std::string> ended;
+    field.EditEnded.Subscribe(field, [&](const std::string& text) { ended.push_back(text); });
+    field.CharacterLimit = 5;
+    Enter("Field", "火车站");
+
+    Click("Field");
+    Tap(KeyCode::LeftControl, KeyCode::C);
+    EXPECT_EQ(Clipboard::Text(), "火车站");
+    Tap(KeyCode::End);
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::Backspace);
+    Tap(KeyCode::LeftControl, KeyCode::V);
+    Tap(KeyCode::LeftControl, KeyCode::V);
+    EXPECT_EQ(field.Text(), "火火车站站");
+    Tap(KeyCode::Escape);
+
+    Click("Field");
+    InputFeed::Type("x");
+    Click("Title");
+    EXPECT_THAT(ended, ElementsAre("火车站", "火车站", "x"));
+}
+
+TEST_P(WidgetsTest, CollidersAndWorldCanvasesHearWhatNoScreenWidgetCatches) {
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.SetPosition({0, 0, 10});
+    wall.SetLocalScale({100, 100, 1});
+    wall.Add<BoxCollider>();
+    int wallClicks = 0;
+    wall.Add<PointerRelay>().Clicked.Subscribe(wall, [&](PointerEvent& event) { wallClicks += event.Over.WorldPoint.has_value(); });
+
+    const Layout sign(SceneObject::Create("Sign", false));
+    sign.Attach<Canvas>().InWorld = true;
+    sign.Object().SetPosition({2, 0, 5});
+    sign.Object().SetLocalScale(0.01f);
+    sign.Object().SetActive(true);
+    sign.TextButton("InWorld", "Sign").OnClick(wall, [this] { ++Clicks; });
+
+    Click("Title");
+    Click("InWorld");
+    ClickAt({1200, 700});
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(wallClicks, 1);
+}
+
+TEST_P(WidgetsTest, RowsShareTheirRoomAndTextShrinksBeforeItIsCut) {
+    const Layout row = Layout::NewCanvas("Other").Row("Row").Size(320, 40).At(Anchor::BottomRight);
+    const Layout fixed = row.Text("Fixed", "A dozen letters").OneLine().Width(120);
+    const Layout one = row.Add("One").Grow(), two = row.Add("Two").Grow(2);
+    Step();
+    EXPECT_EQ(one->Size().x, 60);
+    EXPECT_EQ(two->ScreenRect().Min.x, 1280 - 120);
+    EXPECT_FALSE(fixed.Get<Label>().IsCut());
+    fixed.Get<Label>().SetText("Far more than a dozen letters");
+    EXPECT_TRUE(fixed.Get<Label>().IsCut());
+}
+
+}
+}
