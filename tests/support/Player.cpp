@@ -44,7 +44,9 @@ void ScrollTo(const SceneObject& widget) {
 
 }
 
-void Use(Device chosen) { device = chosen; }
+void Use(Device chosen) {
+    device = chosen;
+}
 
 std::vector<SceneObject*> FindWidgets(std::string_view path) {
     std::vector<SceneObject*> matches;
@@ -71,7 +73,9 @@ std::string TextOf(std::string_view path) {
     return label ? label->Text() : "";
 }
 
-Vec2 CentreOf(const SceneObject& widget) { return widget.Get<Widget>().ScreenRect().Center(); }
+Vec2 CentreOf(const SceneObject& widget) {
+    return widget.Get<Widget>().ScreenRect().Center();
+}
 
 std::vector<std::string> CutLabels() {
     std::vector<std::string> paths;
@@ -126,7 +130,9 @@ void Click(const SceneObject& widget) {
     ClickAt(centre);
 }
 
-void Click(std::string_view path) { Click(GetWidget(path)); }
+void Click(std::string_view path) {
+    Click(GetWidget(path));
+}
 
 void Drag(const std::vector<Vec2>& points, int framesPerLeg) {
     PressAt(points.front());

@@ -20,7 +20,9 @@ void Use(Device device);
 SceneObject* FindWidget(std::string_view path);
 std::vector<SceneObject*> FindWidgets(std::string_view path);
 SceneObject& GetWidget(std::string_view path);
-inline bool Sees(std::string_view path) { return FindWidget(path) != nullptr; }
+inline bool Sees(std::string_view path) {
+    return FindWidget(path) != nullptr;
+}
 /// Of the label on it or below it.
 std::string TextOf(std::string_view path);
 Vec2 CentreOf(const SceneObject& widget);

@@ -37,7 +37,8 @@ const Subscription world = Graphics::DrawingWorld.Subscribe([](const Camera& cam
 void HitTree(Widget& widget, const Vec3& point, std::vector<Widget*>& hits) {
     if (widget.IgnoresPointer)
         return;
-    const bool inside = (widget.Clips || widget.CatchesPointer) && widget.LocalRect().Contains(Vec2(widget.Object().ToLocal(point)));
+    const bool inside =
+        (widget.Clips || widget.CatchesPointer) && widget.LocalRect().Contains(Vec2(widget.Object().ToLocal(point)));
     if (widget.Clips && !inside)
         return;
     const auto& children = widget.VisibleChildren();
@@ -65,7 +66,9 @@ void Canvas::OnEnable() {
     Arrange();
 }
 
-void Canvas::OnDisable() { std::erase(live, this); }
+void Canvas::OnDisable() {
+    std::erase(live, this);
+}
 
 std::vector<Canvas*> Canvas::All() {
     const Camera* camera = Camera::Main();
@@ -78,14 +81,18 @@ std::vector<Canvas*> Canvas::All() {
     return canvases;
 }
 
-std::uint64_t Canvas::Pass() { return pass; }
+std::uint64_t Canvas::Pass() {
+    return pass;
+}
 
 float Canvas::PixelsPerUnit() const {
     const Vec2 fit = Screen::Size() / ReferenceSize;
     return ScaleFactor.value_or(std::min(fit.x, fit.y) * Zoom);
 }
 
-Widget& Canvas::Root() const { return Object().FindOrAdd<Widget>(); }
+Widget& Canvas::Root() const {
+    return Object().FindOrAdd<Widget>();
+}
 
 void Canvas::Arrange() {
     ++pass;
@@ -127,7 +134,8 @@ void Canvas::Draw(FlatBatch& batch, const Camera* camera) const {
     }
     const Vec3 centre = Object().Position();
     const Vec3 seen = camera->WorldToScreen(centre);
-    const float pixelsPerWorldUnit = glm::distance(Vec2(seen), Vec2(camera->WorldToScreen(centre + camera->Object().Right())));
+    const float pixelsPerWorldUnit =
+        glm::distance(Vec2(seen), Vec2(camera->WorldToScreen(centre + camera->Object().Right())));
     const float reach = glm::length(Root().Size()) * Object().Scale().x * pixelsPerWorldUnit;
     if (seen.z <= 0 || !Rect{Vec2(-reach), Screen::Size() + reach}.Contains(Vec2(seen)))
         return;

@@ -24,13 +24,16 @@ void FilledGraphic::Paint(Painter& painter, const Widget& widget) {
     PaintWhole(partial, area);
 }
 
-void Image::PaintWhole(Painter& painter, const Rect& area) { painter.DrawSprite(Picture, area, Tint * Shade, Greyscale); }
+void Image::PaintWhole(Painter& painter, const Rect& area) {
+    painter.DrawSprite(Picture, area, Tint * Shade, Greyscale);
+}
 
 void Panel::PaintWhole(Painter& painter, const Rect& area) {
     const Color color = Tint * Shade;
     if (Shadow > 0) {
         const Vec2 drop{0, -Shadow / 3};
-        painter.DrawRounded({area.Min + drop, area.Max + drop}, Radius, 0, Shadow, Theme::Shadow * Color().WithAlpha(color.a));
+        painter.DrawRounded({area.Min + drop, area.Max + drop}, Radius, 0, Shadow,
+                            Theme::Shadow * Color().WithAlpha(color.a));
     }
     painter.DrawRounded(area, Radius, Outline, 0, color);
 }

@@ -31,7 +31,8 @@ private:
     void PaintWhole(Painter& painter, const Rect& area) override;
 };
 
-/// A rounded rectangle, crisp at any size. A radius of half its side or more makes it a disc, or with an outline a ring.
+/// A rounded rectangle, crisp at any size. A radius of half its side or more makes it a disc, or with an outline a
+/// ring.
 class Panel final : public FilledGraphic {
 public:
     float Radius = 0;

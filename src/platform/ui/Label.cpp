@@ -15,9 +15,13 @@ constexpr float Slack = 0.01f;
 constexpr float Endless = 1e6f;
 constexpr float HaloWidth = 0.075f;
 
-float ShareOf(Align align) { return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f; }
+float ShareOf(Align align) {
+    return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
+}
 
-float WidestOf(const std::vector<TextLine>& lines) { return std::ranges::max(lines, {}, &TextLine::Width).Width; }
+float WidestOf(const std::vector<TextLine>& lines) {
+    return std::ranges::max(lines, {}, &TextLine::Width).Width;
+}
 
 const ShapedText& Ellipsis() {
     static const ShapedText dots(PlainText("…"), FontWeight::Regular);
@@ -53,7 +57,9 @@ const std::vector<TextLine>& Label::Wrap(float ems) {
     return _lines;
 }
 
-const std::vector<TextLine>& Label::LinesFor(float width) { return Wrap(width / FontSize); }
+const std::vector<TextLine>& Label::LinesFor(float width) {
+    return Wrap(width / FontSize);
+}
 
 Vec2 Label::Measure(float availableWidth) {
     const auto& lines = LinesFor(availableWidth);

@@ -24,7 +24,9 @@ Layout Layout::operator[](std::string_view path) const {
     throw std::logic_error(fmt::format("{} has no child {}", Object().Path(), path));
 }
 
-Layout Layout::Add(std::string name) const { return Layout(Object().CreateChild(std::move(name))); }
+Layout Layout::Add(std::string name) const {
+    return Layout(Object().CreateChild(std::move(name)));
+}
 
 Layout Layout::Well(std::string name) const {
     return Row(std::move(name)).Background(Theme::Well, Theme::ControlRadius).Pad(Theme::Gap * 1.4f, Theme::Gap);
@@ -40,8 +42,10 @@ Layout Layout::Scroll(std::string name, bool horizontal) const {
     const Layout view = Add(std::move(name)).Grow().Clipped().CatchPointer();
     view->AnchorMin = {0, 0};
     view->AnchorMax = {1, 1};
-    const Layout content = horizontal ? view.Row("Content").Span({0, 0}, {0, 1}) : view.Column("Content").Span({0, 1}, {1, 1}, {.Right = 2 * ThumbWidth});
-    const Layout thumb = view.Box("Thumb", Theme::Line, Theme::Round).Size(ThumbWidth, ThumbWidth).At(Anchor::BottomRight).Hidden();
+    const Layout content = horizontal ? view.Row("Content").Span({0, 0}, {0, 1})
+                                      : view.Column("Content").Span({0, 1}, {1, 1}, {.Right = 2 * ThumbWidth});
+    const Layout thumb =
+        view.Box("Thumb", Theme::Line, Theme::Round).Size(ThumbWidth, ThumbWidth).At(Anchor::BottomRight).Hidden();
 
     ScrollView& scroll = view.Attach<ScrollView>();
     scroll.Content = content;
@@ -56,11 +60,17 @@ Layout Layout::Text(std::string name, std::string text) const {
     return label.FontSize(Theme::BodyText).Tint(Theme::Ink);
 }
 
-Layout Layout::Title(std::string name, std::string text) const { return Text(std::move(name), std::move(text)).FontSize(Theme::TitleText).Bold().Centered(); }
+Layout Layout::Title(std::string name, std::string text) const {
+    return Text(std::move(name), std::move(text)).FontSize(Theme::TitleText).Bold().Centered();
+}
 
-Layout Layout::Heading(std::string name, std::string text) const { return Text(std::move(name), std::move(text)).FontSize(Theme::HeadingText).Bold(); }
+Layout Layout::Heading(std::string name, std::string text) const {
+    return Text(std::move(name), std::move(text)).FontSize(Theme::HeadingText).Bold();
+}
 
-Layout Layout::Note(std::string name, std::string text) const { return Text(std::move(name), std::move(text)).FontSize(Theme::SmallText).Tint(Theme::Muted); }
+Layout Layout::Note(std::string name, std::string text) const {
+    return Text(std::move(name), std::move(text)).FontSize(Theme::SmallText).Tint(Theme::Muted);
+}
 
 Layout Layout::Picture(std::string name, Sprite picture, float size) const {
     const Layout image = Add(std::move(name)).Size(size, size);
@@ -80,11 +90,19 @@ Layout Layout::Ring(std::string name, float size, const Color& color) const {
 }
 
 Layout Layout::AsCard() const {
-    return AsColumn().Pad(Theme::WideGap).Background(Theme::Card, Theme::CardRadius).Shadow(Theme::CardShadow).CatchPointer();
+    return AsColumn()
+        .Pad(Theme::WideGap)
+        .Background(Theme::Card, Theme::CardRadius)
+        .Shadow(Theme::CardShadow)
+        .CatchPointer();
 }
 
 Layout Layout::AsPill() const {
-    return AsRow().Gap(Theme::Gap * 0.6f).Pad(Theme::Gap * 1.2f, Theme::TightGap).Background(Theme::Card, Theme::Round).Shadow();
+    return AsRow()
+        .Gap(Theme::Gap * 0.6f)
+        .Pad(Theme::Gap * 1.2f, Theme::TightGap)
+        .Background(Theme::Card, Theme::Round)
+        .Shadow();
 }
 
 Layout Layout::Background(const Color& color, float radius) const {
@@ -103,7 +121,8 @@ Layout Layout::Span(const Vec2& anchorMin, const Vec2& anchorMax, const Insets& 
     _widget->AnchorMax = anchorMax;
     _widget->Margin = margin;
     _widget->Pivot = (anchorMin + anchorMax) / 2.f;
-    const Vec2 inwards = Vec2(margin.Left, margin.Bottom) * (1.f - anchorMin) - Vec2(margin.Right, margin.Top) * anchorMin;
+    const Vec2 inwards =
+        Vec2(margin.Left, margin.Bottom) * (1.f - anchorMin) - Vec2(margin.Right, margin.Top) * anchorMin;
     _widget->Position += inwards * Vec2(glm::equal(anchorMin, anchorMax));
     return *this;
 }

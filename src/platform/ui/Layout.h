@@ -50,9 +50,13 @@ public:
     SceneObject& Object() const { return _widget->Object(); }
     Widget* operator->() const { return _widget; }
     template <class T>
-    T& Get() const { return Object().Get<T>(); }
+    T& Get() const {
+        return Object().Get<T>();
+    }
     template <class T, class... Args>
-    T& Attach(Args&&... args) const { return Object().Add<T>(std::forward<Args>(args)...); }
+    T& Attach(Args&&... args) const {
+        return Object().Add<T>(std::forward<Args>(args)...);
+    }
     /// To the object, or to its component of that type.
     template <class T>
     operator Handle<T>() const {
@@ -90,11 +94,15 @@ public:
     /// Small and muted.
     Layout Note(std::string name, std::string text = {}) const;
     /// A white icon, in ink.
-    Layout Icon(std::string name, Sprite icon, float size = Theme::Icon) const { return Picture(std::move(name), std::move(icon), size).Tint(Theme::Ink); }
+    Layout Icon(std::string name, Sprite icon, float size = Theme::Icon) const {
+        return Picture(std::move(name), std::move(icon), size).Tint(Theme::Ink);
+    }
     /// In its own colours.
     Layout Picture(std::string name, Sprite picture = {}, float size = Theme::Icon) const;
     /// A Panel of one colour.
-    Layout Box(std::string name, const Color& color, float radius = 0) const { return Add(std::move(name)).Background(color, radius); }
+    Layout Box(std::string name, const Color& color, float radius = 0) const {
+        return Add(std::move(name)).Background(color, radius);
+    }
     Layout Divider() const { return Box("Divider", Theme::Line).Height(1); }
     /// Gauges. Each returns the Panel to fill, whose parent "name" is the track.
     Layout Bar(std::string name, const Color& color = Theme::Accent) const;
@@ -105,7 +113,8 @@ public:
     /// A Button with a child "Text", and with a child "Icon" if one is given.
     Layout TextButton(std::string name, std::string text, ButtonKind kind = ButtonKind::Plain, Sprite icon = {}) const;
     /// A square Button with a child "Icon".
-    Layout IconButton(std::string name, Sprite icon, ButtonKind kind = ButtonKind::Plain, float size = Theme::Target) const;
+    Layout IconButton(std::string name, Sprite icon, ButtonKind kind = ButtonKind::Plain,
+                      float size = Theme::Target) const;
     /// Toggles, each a row with a child "Text": a box before the text, and a switch after it.
     Layout CheckBox(std::string name, std::string text) const;
     Layout Switch(std::string name, std::string text) const;
@@ -129,7 +138,9 @@ public:
     /// Hangs that point of the widget from the same point of its parent, outside any flow.
     Layout At(const Vec2& anchor, const Vec2& offset = {}) const;
     /// Like At, that far in from the parent's edges.
-    Layout Dock(const Vec2& anchor, float inset = Theme::Edge) const { return At(anchor, (1.f - 2.f * anchor) * inset); }
+    Layout Dock(const Vec2& anchor, float inset = Theme::Edge) const {
+        return At(anchor, (1.f - 2.f * anchor) * inset);
+    }
     /// Covers the parent, outside any flow.
     Layout Fill(float margin = 0) const { return Span({0, 0}, {1, 1}, Insets::Of(margin, margin)); }
     /// Stretches between two anchors; along an axis where they agree it hangs from that edge, inside the margin.
@@ -141,7 +152,9 @@ public:
     Layout MaxWidth(float width) const { return Set(_widget->MaxWidth, width); }
     Layout Grow(float share = 1) const { return Set(_widget->Grow, share); }
     Layout Pad(float all) const { return Pad(all, all); }
-    Layout Pad(float horizontal, float vertical) const { return Set(_widget->Padding, Insets::Of(horizontal, vertical)); }
+    Layout Pad(float horizontal, float vertical) const {
+        return Set(_widget->Padding, Insets::Of(horizontal, vertical));
+    }
     Layout Gap(float gap) const { return Set(_widget->Gap, gap); }
     Layout Along(Align align) const { return Set(_widget->Along, align); }
     Layout Across(Align align) const { return Set(_widget->Across, align); }

@@ -28,8 +28,11 @@ ButtonLook LookOf(ButtonKind kind) {
 
 /// The sunken box of a field or a dropdown. It is as wide as it is let, or else of a usual width.
 Layout FieldBox(const Layout& parent, std::string name) {
-    const Layout box = parent.Row(std::move(name)).Background(Theme::Well, Theme::Gap).Pad(Theme::Gap, 0).Height(FieldHeight);
-    return parent->ChildFlow == Flow::Row ? box.Grow() : parent->ChildFlow == Flow::Column ? box : box.Width(FieldWidth);
+    const Layout box =
+        parent.Row(std::move(name)).Background(Theme::Well, Theme::Gap).Pad(Theme::Gap, 0).Height(FieldHeight);
+    return parent->ChildFlow == Flow::Row      ? box.Grow()
+           : parent->ChildFlow == Flow::Column ? box
+                                               : box.Width(FieldWidth);
 }
 
 }
@@ -96,7 +99,8 @@ Layout Layout::Switch(std::string name, std::string text) const {
 Layout Layout::SliderControl(std::string name, float min, float max) const {
     const Layout area = FieldBox(*this, std::move(name)).Tint(Color::Clear()).Pad(KnobSize / 2, 0);
     const Layout bar = area.Bar("Track");
-    const Layout knob = area["Track"].Grow().Box("Knob", Theme::OnAccent, Theme::Round).Size(KnobSize, KnobSize).Shadow();
+    const Layout knob =
+        area["Track"].Grow().Box("Knob", Theme::OnAccent, Theme::Round).Size(KnobSize, KnobSize).Shadow();
 
     Slider& slider = area.Attach<Slider>();
     slider.Min = min;
@@ -127,7 +131,8 @@ Layout Layout::Field(std::string name, std::string placeholder, int lines) const
     InputField& field = box.Attach<InputField>();
     field.Multiline = lines > 1;
     field.FocusRing = box.Box("Focus", Theme::Accent, Theme::Gap).Outline(2).Fill();
-    field.Placeholder = window.Text("Placeholder", std::move(placeholder)).Tint(Theme::Muted).OneLine().Span({0, 1}, {1, 1});
+    field.Placeholder =
+        window.Text("Placeholder", std::move(placeholder)).Tint(Theme::Muted).OneLine().Span({0, 1}, {1, 1});
     field.Display = window.Text("Text").NoMarkup().Fill();
     field.Display->Wraps = field.Multiline;
     field.Display->Fits = false;

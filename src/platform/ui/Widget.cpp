@@ -10,9 +10,13 @@ void Widget::OnEnable() {
         parent->_childrenAreStale = true;
 }
 
-Widget* Widget::ParentWidget() const { return Object().Parent() ? Object().Parent()->Find<Widget>() : nullptr; }
+Widget* Widget::ParentWidget() const {
+    return Object().Parent() ? Object().Parent()->Find<Widget>() : nullptr;
+}
 
-Canvas* Widget::OwnCanvas() const { return Object().FindInParents<Canvas>(); }
+Canvas* Widget::OwnCanvas() const {
+    return Object().FindInParents<Canvas>();
+}
 
 const std::vector<Widget*>& Widget::VisibleChildren() {
     if (std::exchange(_childrenAreStale, false)) {

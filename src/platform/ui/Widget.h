@@ -22,7 +22,9 @@ enum class Flow { None, Row, Column, Grid };
 struct Insets {
     float Left = 0, Right = 0, Bottom = 0, Top = 0;
 
-    static constexpr Insets Of(float horizontal, float vertical) { return {horizontal, horizontal, vertical, vertical}; }
+    static constexpr Insets Of(float horizontal, float vertical) {
+        return {horizontal, horizontal, vertical, vertical};
+    }
     Vec2 Total() const { return {Left + Right, Bottom + Top}; }
     Rect Shrink(const Rect& rect) const { return {rect.Min + Vec2(Left, Bottom), rect.Max - Vec2(Right, Top)}; }
 };
@@ -100,7 +102,8 @@ private:
     Rect AnchorsIn(const Rect& parent) const;
     void HangIn(const Rect& parent);
     void TakePlace(const Rect& area);
-    /// Lines the children up from the top left of a room at the origin, whose height may be open. Returns the size used.
+    /// Lines the children up from the top left of a room at the origin, whose height may be open. Returns the size
+    /// used.
     Vec2 LineUp(float width, std::optional<float> height, bool fillsWidth, std::vector<Placed>& placed);
     Vec2 LineUpRow(float width, std::optional<float> height, bool fillsWidth, std::vector<Placed>& placed);
     Vec2 LineUpColumn(float width, std::optional<float> height, bool fillsWidth, std::vector<Placed>& placed);

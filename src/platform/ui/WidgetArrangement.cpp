@@ -8,10 +8,14 @@
 namespace Branwick {
 namespace {
 
-float ShareOf(Align align) { return align == Align::Center ? 0.5f : align == Align::End ? 1 : 0; }
+float ShareOf(Align align) {
+    return align == Align::Center ? 0.5f : align == Align::End ? 1 : 0;
+}
 
 /// From its top left corner, with y counted downwards.
-Rect Hanging(float x, float down, const Vec2& size) { return Rect::FromSize({x, -down - size.y}, size); }
+Rect Hanging(float x, float down, const Vec2& size) {
+    return Rect::FromSize({x, -down - size.y}, size);
+}
 
 }
 
@@ -29,7 +33,8 @@ Vec2 Widget::Measure(float availableWidth) {
         content = glm::max(content, _graphic->Measure(inner));
     const Vec2 natural = content + Padding.Total();
 
-    _measured = {Width.value_or(std::min(natural.x, limit)), Height.value_or(std::min(natural.y, MaxHeight.value_or(natural.y)))};
+    _measured = {Width.value_or(std::min(natural.x, limit)),
+                 Height.value_or(std::min(natural.y, MaxHeight.value_or(natural.y)))};
     _measuredInPass = Canvas::Pass();
     _measuredFor = limit;
     return _measured;
@@ -86,7 +91,8 @@ Vec2 Widget::LineUp(float width, std::optional<float> height, bool fillsWidth, s
         return {};
     if (ChildFlow == Flow::Grid)
         return LineUpGrid(width, placed);
-    return ChildFlow == Flow::Row ? LineUpRow(width, height, fillsWidth, placed) : LineUpColumn(width, height, fillsWidth, placed);
+    return ChildFlow == Flow::Row ? LineUpRow(width, height, fillsWidth, placed)
+                                  : LineUpColumn(width, height, fillsWidth, placed);
 }
 
 Vec2 Widget::LineUpRow(float width, std::optional<float> height, bool fillsWidth, std::vector<Placed>& placed) {
@@ -115,7 +121,8 @@ Vec2 Widget::LineUpRow(float width, std::optional<float> height, bool fillsWidth
     const float rowHeight = height.value_or(used.y);
     float x = (width - used.x) * ShareOf(Along);
     for (auto& [child, area] : placed) {
-        const Vec2 size{area.Max.x, child->Height.value_or(Across == Align::Stretch ? rowHeight : std::min(area.Max.y, rowHeight))};
+        const Vec2 size{area.Max.x,
+                        child->Height.value_or(Across == Align::Stretch ? rowHeight : std::min(area.Max.y, rowHeight))};
         area = Hanging(x, (rowHeight - size.y) * (Across == Align::Stretch ? 0.5f : ShareOf(Across)), size);
         x += size.x + Gap;
     }

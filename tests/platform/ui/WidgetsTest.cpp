@@ -29,10 +29,17 @@ protected:
 
         const Layout card = Layout::NewCanvas("Canvas").Card("Card").Width(520).Dock(Anchor::Left);
         card.Title("Title", "铁路 Railway");
-        card.Text("Scripts", "線路を敷いて、列車を走らせよう。 선로를 놓으세요. <color=#2F9E55FF>Проложите путь</color> и отправьте поезд.");
+        card.Text("Scripts",
+                  "線路を敷いて、列車を走らせよう。 선로를 놓으세요. <color=#2F9E55FF>Проложите путь</color> и "
+                  "отправьте поезд.");
         const Layout buttons = card.Row("Buttons");
-        buttons.TextButton("Go", "开始", ButtonKind::Primary, "ui/Play").OnClick(card.Get<Widget>(), [this] { ++Clicks; });
-        buttons.TextButton("Off", "Off").OnClick(card.Get<Widget>(), [this] { ++Clicks; }).Get<Button>().SetInteractable(false);
+        buttons.TextButton("Go", "开始", ButtonKind::Primary, "ui/Play").OnClick(card.Get<Widget>(), [this] {
+            ++Clicks;
+        });
+        buttons.TextButton("Off", "Off")
+            .OnClick(card.Get<Widget>(), [this] { ++Clicks; })
+            .Get<Button>()
+            .SetInteractable(false);
         buttons.IconButton("Close", "ui/Close");
         buttons.Picture("Coal", "resources/Coal", 40);
         buttons.Ring("Ring", 40).Get<Panel>().FillAmount = 0.7f;
@@ -45,7 +52,8 @@ protected:
         card.Field("Field", "名称");
         const Layout list = card.Add("List").Height(120).Scroll("Scroll");
         for (int row = 0; row < 8; ++row)
-            list.TextButton(fmt::format("Row{}", row), fmt::format("第 {} 行", row)).OnClick(card.Get<Widget>(), [this] { ++Clicks; });
+            list.TextButton(fmt::format("Row{}", row), fmt::format("第 {} 行", row))
+                .OnClick(card.Get<Widget>(), [this] { ++Clicks; });
         Step();
     }
 
@@ -125,7 +133,8 @@ TEST_P(WidgetsTest, CollidersAndWorldCanvasesHearWhatNoScreenWidgetCatches) {
     wall.SetLocalScale({100, 100, 1});
     wall.Add<BoxCollider>();
     int wallClicks = 0;
-    wall.Add<PointerRelay>().Clicked.Subscribe(wall, [&](PointerEvent& event) { wallClicks += event.Over.WorldPoint.has_value(); });
+    wall.Add<PointerRelay>().Clicked.Subscribe(
+        wall, [&](PointerEvent& event) { wallClicks += event.Over.WorldPoint.has_value(); });
 
     const Layout sign(SceneObject::Create("Sign", false));
     sign.Attach<Canvas>().InWorld = true;

@@ -5,7 +5,9 @@
 
 namespace Branwick {
 
-void Control::OnWake() { Object().FindOrAdd<Widget>().CatchesPointer = true; }
+void Control::OnWake() {
+    Object().FindOrAdd<Widget>().CatchesPointer = true;
+}
 
 bool Control::IsInteractable() const {
     for (const SceneObject* object = &Object(); object; object = object->Parent())

@@ -60,7 +60,8 @@ void Dropdown::Open() {
     Layout list = card.Scroll("Options").Gap(0);
     list.Object().Parent()->Get<ScrollView>().Offset = static_cast<float>(_value - RowsInView / 2) * Theme::SmallTarget;
     for (int index = 0; index < std::ssize(_options); ++index) {
-        list.TextButton(fmt::format("Option{}", index), _options[index], index == _value ? ButtonKind::Soft : ButtonKind::Flat)
+        list.TextButton(fmt::format("Option{}", index), _options[index],
+                        index == _value ? ButtonKind::Soft : ButtonKind::Flat)
             .Height(Theme::SmallTarget)
             .Along(Align::Start)
             .OnClick(*this, [this, index] {

@@ -18,9 +18,13 @@ Handle<InputField> focused;
 
 }
 
-InputField* InputField::Focused() { return focused.Get(); }
+InputField* InputField::Focused() {
+    return focused.Get();
+}
 
-std::string InputField::Text() const { return EncodeUtf8(_text); }
+std::string InputField::Text() const {
+    return EncodeUtf8(_text);
+}
 
 void InputField::SetText(const std::string& text) {
     if (text == Text())
@@ -72,7 +76,9 @@ void InputField::OnPointerDown(PointerEvent& event) {
     Focus();
 }
 
-void InputField::OnDrag(PointerEvent& event) { MoveCaret(IndexUnder(event.Position), true); }
+void InputField::OnDrag(PointerEvent& event) {
+    MoveCaret(IndexUnder(event.Position), true);
+}
 
 void InputField::OnUpdate() {
     if (IsFocused() && Pointer::WentDown() && !IsHovered())
@@ -129,7 +135,8 @@ void InputField::ApplyShortcut(KeyCode key) {
 
 void InputField::Insert(const std::string& text) {
     std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, [&](char32_t c) { return (c < U' ' && !(c == U'\n' && Multiline)) || (Allows && !Allows(c)); });
+    std::erase_if(characters,
+                  [&](char32_t c) { return (c < U' ' && !(c == U'\n' && Multiline)) || (Allows && !Allows(c)); });
     if (characters.empty() && !text.empty())
         return;
     const auto [first, last] = Selected();
@@ -164,9 +171,11 @@ Vec2 InputField::PlaceOf(size_t index) {
 size_t InputField::IndexAt(const Vec2& place) {
     const auto& lines = Display->LinesFor(Display->Object().Get<Widget>().Size().x);
     const Vec2 ems = place / Display->FontSize;
-    const TextLine& line = lines[std::clamp(FloorToInt(ems.y / ShapedText::LineHeight), 0, static_cast<int>(lines.size()) - 1)];
+    const TextLine& line =
+        lines[std::clamp(FloorToInt(ems.y / ShapedText::LineHeight), 0, static_cast<int>(lines.size()) - 1)];
     const ShapedText& text = Display->Shaped();
-    return std::clamp(text.NearestBoundary(text.OffsetOf(line.Begin) + ems.x), line.Begin, &line == &lines.back() ? text.Length() : line.End);
+    return std::clamp(text.NearestBoundary(text.OffsetOf(line.Begin) + ems.x), line.Begin,
+                      &line == &lines.back() ? text.Length() : line.End);
 }
 
 size_t InputField::IndexUnder(const Vec2& screenPoint) {

@@ -17,7 +17,9 @@ void ScrollView::OnDrag(PointerEvent& event) {
     Offset += (Horizontal ? -event.Delta.x : event.Delta.y) / Object().Scale().x;
 }
 
-void ScrollView::OnWheel(PointerEvent& event) { Offset += (event.Wheel.x - event.Wheel.y) * UnitsPerNotch; }
+void ScrollView::OnWheel(PointerEvent& event) {
+    Offset += (event.Wheel.x - event.Wheel.y) * UnitsPerNotch;
+}
 
 void ScrollView::OnLateUpdate() {
     const float range = MaxOffset();

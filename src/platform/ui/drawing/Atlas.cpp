@@ -46,7 +46,8 @@ Entry Store(const Bitmap& picture, const Vec2& origin = {}) {
 
 Bitmap ReadIcon(const std::string& name, int side) {
     const auto file = Folders::Assets() / "icons" / (name + ".svg");
-    if (const auto picture = Files::Exists(file) ? Bitmap::RasteriseSvg(Files::ReadText(file), side, side) : std::nullopt)
+    if (const auto picture =
+            Files::Exists(file) ? Bitmap::RasteriseSvg(Files::ReadText(file), side, side) : std::nullopt)
         return *picture;
     Log::Error("There is no icon \"{}\"", name);
     return {};

@@ -22,7 +22,9 @@ int RasterSize(float pixels) {
 
 }
 
-Painter Painter::OnScreen(FlatBatch& batch) { return {batch, 1, true}; }
+Painter Painter::OnScreen(FlatBatch& batch) {
+    return {batch, 1, true};
+}
 
 // In half octaves, rounded up, since the camera is always on the move.
 Painter Painter::InWorld(FlatBatch& batch, float pixelsPerWorldUnit) {
@@ -39,14 +41,17 @@ bool Painter::Enter(const Widget& widget) {
     if (_opacity == 0 || !(std::min(scale.x, scale.y) > 0))
         return false;
     if (_clip) {
-        const Mat4 fromParent = glm::inverse(ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
+        const Mat4 fromParent =
+            glm::inverse(ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
         const Bounds box = Bounds{Vec3(_clip->Min, 0), Vec3(_clip->Max, 0)}.Transformed(fromParent);
         _clip = Rect{Vec2(box.Min), Vec2(box.Max)};
     }
     return true;
 }
 
-bool Painter::Shows(const Rect& area) const { return !_clip || _clip->Overlaps({area.Min - WidestShadow, area.Max + WidestShadow}); }
+bool Painter::Shows(const Rect& area) const {
+    return !_clip || _clip->Overlaps({area.Min - WidestShadow, area.Max + WidestShadow});
+}
 
 void Painter::ClipTo(const Rect& area) {
     const Vec2 min = _clip ? glm::max(_clip->Min, area.Min) : area.Min;
@@ -58,7 +63,8 @@ Vec2 Painter::Snap(const Vec2& point) const {
     return _snaps ? (glm::floor(origin + point * _toWorld[0].x + 0.5f) - origin) / _toWorld[0].x : point;
 }
 
-void Painter::DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color, FlatStyle style) {
+void Painter::DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color,
+                       FlatStyle style) {
     const Color32 packed = color.WithAlpha(color.a * _opacity);
     if (packed.a == 0 || area.Width() <= 0 || area.Height() <= 0)
         return;
@@ -70,7 +76,9 @@ void Painter::DrawQuad(const TextureRef& texture, const Rect& area, const Rect& 
     }
 
     // A fan from the middle out to the edge, with a spoke through each corner.
-    const auto vertex = [&](const Vec2& share) { return FlatVertex{area.Min + area.Size() * share, uv.Min + uv.Size() * share, packed}; };
+    const auto vertex = [&](const Vec2& share) {
+        return FlatVertex{area.Min + area.Size() * share, uv.Min + uv.Size() * share, packed};
+    };
     std::vector<FlatVertex> vertices{vertex(Vec2(0.5f))};
     std::vector<std::uint32_t> indices;
     for (std::uint32_t spoke = 0; spoke <= static_cast<std::uint32_t>(CeilToInt(_sweep * 8)); ++spoke) {
@@ -89,7 +97,8 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     if (corner < 0)
         return;
     const int thickness = outline > 0 ? std::max(RasterSize(outline * _pixelsPerUnit), 1) : 0;
-    const Atlas::Entry& disc = Atlas::Disc(std::max(RasterSize(corner * _pixelsPerUnit), thickness), thickness, RasterSize(blur * _pixelsPerUnit));
+    const Atlas::Entry& disc = Atlas::Disc(std::max(RasterSize(corner * _pixelsPerUnit), thickness), thickness,
+                                           RasterSize(blur * _pixelsPerUnit));
     const Rect area{snapped.Min - blur, snapped.Max + blur};
     if (_sweep < 1) {
         DrawQuad(disc.Page, area, disc.Uv, color);
@@ -99,9 +108,12 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     const float border = std::max(corner, outline) + blur;
     const Vec2 texel = disc.Uv.Size() / disc.Extent.Size();
     const Vec2 middle = disc.Uv.Center();
-    const std::array<Rect, 3> spans{{{area.Min, area.Min + border}, {area.Min + border, area.Max - border}, {area.Max - border, area.Max}}};
+    const std::array<Rect, 3> spans{
+        {{area.Min, area.Min + border}, {area.Min + border, area.Max - border}, {area.Max - border, area.Max}}};
     const std::array<Rect, 3> uvs{{{disc.Uv.Min, middle - texel}, {middle, middle}, {middle + texel, disc.Uv.Max}}};
-    const auto cell = [](const Rect& column, const Rect& row) { return Rect{{column.Min.x, row.Min.y}, {column.Max.x, row.Max.y}}; };
+    const auto cell = [](const Rect& column, const Rect& row) {
+        return Rect{{column.Min.x, row.Min.y}, {column.Max.x, row.Max.y}};
+    };
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             // The middle of an outline is empty, and that of a shadow hidden.
@@ -123,7 +135,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& area, const Color& co
         return;
     const Atlas::Entry& icon = Atlas::Icon(sprite.Icon, pixels);
     const Vec2 size = icon.Extent.Size() * side / static_cast<float>(pixels);
-    DrawQuad(icon.Page, {Snap(area.Center() - size / 2.f), Snap(area.Center() - size / 2.f) + size}, icon.Uv, color, style);
+    DrawQuad(icon.Page, {Snap(area.Center() - size / 2.f), Snap(area.Center() - size / 2.f) + size}, icon.Uv, color,
+             style);
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, const Vec2& pen, float fontSize, const Color& color) {
@@ -138,7 +151,8 @@ void Painter::DrawGlyph(const Glyph& glyph, const Vec2& pen, float fontSize, con
     const float unitsPerPixel = crisp ? 1 / _pixelsPerUnit : fontSize / pixels;
 
     const Atlas::Entry& entry = Atlas::GlyphOf(glyph, pixels, Clamp01(shift));
-    DrawQuad(entry.Page, {origin + entry.Extent.Min * unitsPerPixel, origin + entry.Extent.Max * unitsPerPixel}, entry.Uv, color);
+    DrawQuad(entry.Page, {origin + entry.Extent.Min * unitsPerPixel, origin + entry.Extent.Max * unitsPerPixel},
+             entry.Uv, color);
 }
 
 }

@@ -34,7 +34,8 @@ private:
 
     /// To the nearest pixel, where the widget stands square to the screen.
     Vec2 Snap(const Vec2& point) const;
-    void DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color, FlatStyle style = FlatStyle::Plain);
+    void DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color,
+                  FlatStyle style = FlatStyle::Plain);
 
     FlatBatch* _batch;
     float _pixelsPerWorldUnit;

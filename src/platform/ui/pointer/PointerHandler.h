@@ -57,7 +57,9 @@ class PointerRelay final : public Component, public PointerHandler {
 public:
     Event<PointerEvent&> Entered, Exited, Down, Up, Clicked, DragBegan, Dragged, DragEnded, Wheeled;
 
-    bool TakesPress() const override { return Down.HasSubscribers() || Up.HasSubscribers() || Clicked.HasSubscribers(); }
+    bool TakesPress() const override {
+        return Down.HasSubscribers() || Up.HasSubscribers() || Clicked.HasSubscribers();
+    }
     bool TakesDrag() const override { return DragBegan.HasSubscribers() || Dragged.HasSubscribers(); }
     bool TakesWheel() const override { return Wheeled.HasSubscribers(); }
 

@@ -31,7 +31,9 @@ struct State {
 
 std::vector<PointerHandler*> HandlersOn(const SceneObject& object, Takes takes) {
     auto handlers = object.FindAll<PointerHandler>();
-    std::erase_if(handlers, [&](PointerHandler* handler) { return !dynamic_cast<Component&>(*handler).IsLive() || (takes && !(handler->*takes)()); });
+    std::erase_if(handlers, [&](PointerHandler* handler) {
+        return !dynamic_cast<Component&>(*handler).IsLive() || (takes && !(handler->*takes)());
+    });
     return handlers;
 }
 
@@ -117,7 +119,8 @@ void Route() {
     if (!isPresent)
         Hover(event, false);
     if (event.Wheel != Vec2(0))
-        Tell(Taker(event.Over, &PointerHandler::TakesWheel), &PointerHandler::TakesWheel, &PointerHandler::OnWheel, event);
+        Tell(Taker(event.Over, &PointerHandler::TakesWheel), &PointerHandler::TakesWheel, &PointerHandler::OnWheel,
+             event);
 }
 
 const FrameHook routing{FramePhase::Input, Route};
@@ -138,7 +141,8 @@ PointerHit PointerRouter::TopmostAt(const Vec2& screenPoint) {
         return {widgets.front()->Object()};
     const Camera* camera = Camera::Main();
     const auto* picker = camera ? camera->Object().Find<ColliderPicker>() : nullptr;
-    if (const auto hit = picker && picker->IsLive() ? CastRay(camera->ScreenRay(screenPoint), Unlimited, picker->Layers) : std::nullopt)
+    if (const auto hit = picker && picker->IsLive() ? CastRay(camera->ScreenRay(screenPoint), Unlimited, picker->Layers)
+                                                    : std::nullopt)
         return {hit->Target->Object(), hit->Point};
     return {};
 }
