@@ -2,7 +2,7 @@
 
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
-#include "platform/render/HtmlColor.h"
+#include "platform/render/recipes/RecipeBook.h"
 
 #include <algorithm>
 
@@ -17,13 +17,6 @@ std::vector<Json> OneSideOf(const Json& list) {
     return list.Items();
 }
 
-TerrainAtlas::Tile ReadTile(const Json& tile) {
-    const auto shade = ParseHtmlColor(tile.Get<std::string>("color"));
-    if (!shade)
-        tile["color"].Fail("expected a colour such as #8fbf5a");
-    return {tile.Get<std::string>("name"), *shade};
-}
-
 }  // namespace
 
 const TerrainAtlas& TerrainAtlas::Instance() {
@@ -34,7 +27,7 @@ const TerrainAtlas& TerrainAtlas::Instance() {
 TerrainAtlas::TerrainAtlas() {
     for (const Json& row : OneSideOf(Json::Load(Folders::Assets() / "terrain" / "atlas.json")["rows"]))
         for (const Json& tile : OneSideOf(row["tiles"]))
-            _tiles.push_back(ReadTile(tile));
+            _tiles.push_back({tile.Get<std::string>("name"), ReadHexColor(tile["color"])});
 
     Bitmap picture(TilesPerSide * PixelsPerTile, TilesPerSide * PixelsPerTile);
     for (int i = 0; i < TilesPerSide * TilesPerSide; ++i)
