@@ -1,6 +1,7 @@
 #include "scene/settings/Hotkey.h"
 
 #include "platform/core/Runtime.h"
+#include "scene/settings/InputManager.h"
 
 namespace Branwick::inline Client {
 namespace {
@@ -10,6 +11,9 @@ const ResetOnShutdown reset{[] { suspended = false; }};
 
 }
 
+Hotkey::Hotkey(std::string name, std::string deflt, std::string alternative)
+    : Name(std::move(name)), Default(std::move(deflt)), Alternative(std::move(alternative)) {}
+
 bool Hotkey::Suspend() {
     return suspended;
 }
@@ -17,6 +21,15 @@ bool Hotkey::Suspend() {
 void Hotkey::SetSuspend(bool suspend) {
     suspended = suspend;
     SuspendChanged.Raise(suspend);
+}
+
+void Hotkey::OnUpdate() {
+    if (suspended || !InputManager::GetKeyUp(Name, Default, Alternative))
+        return;
+    if (_button)
+        _button->Click();
+    if (_toggle)
+        _toggle->SetOn(!_toggle->IsOn());
 }
 
 }

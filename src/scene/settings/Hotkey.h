@@ -4,12 +4,9 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toggle.h"
 #include "utility/scene/CachedComponentsBehaviour.h"
-
-namespace Branwick {
-class Button;
-class Toggle;
-}
 
 namespace Branwick::inline Client {
 
@@ -31,8 +28,8 @@ public:
 private:
     void OnUpdate() override;
 
-    CacheComponent<Button> _button;
-    CacheComponent<Toggle> _toggle;
+    CacheComponent<Button> _button{*this};
+    CacheComponent<Toggle> _toggle{*this};
 };
 
 }
