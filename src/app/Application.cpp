@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "platform/core/Scenes.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/level/SceneLevelHost.h"
 #include "scene/loading/SceneNames.h"
@@ -11,7 +12,9 @@ namespace Branwick {
 namespace {
 
 /// The templates that belong to the floors above the registry.
-void FurnishRegistry([[maybe_unused]] GamePrefabs& prefabs) {}
+void FurnishRegistry(GamePrefabs& prefabs) {
+    GameCanvasVC::AddTemplates(prefabs);
+}
 
 void BuildLoadingScene() {
     SceneObject::Create("LevelLoader").Add<LevelLoader>();

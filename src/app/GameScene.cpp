@@ -3,6 +3,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
 #include "scene/camera/CameraVC.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 
 namespace Branwick {
@@ -16,7 +17,10 @@ void BuildGameScene() {
     CameraVC::Furnish(camera);
     SceneObject::Create("Music").Add<Music>();
 
-    game.SetSetting({.SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});
+    GameCanvasVC& canvas = GameCanvasVC::Build();
+
+    Game::Failed.Subscribe(game, ShowLevelFailure);
+    game.SetSetting({.Canvas = canvas, .SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});
 }
 
 }

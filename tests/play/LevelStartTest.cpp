@@ -7,6 +7,7 @@
 #include "scene/persistence/PersistentData.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/templates/GamePrefabs.h"
+#include "support/Player.h"
 #include "support/app/GameTest.h"
 
 namespace Branwick {
@@ -57,6 +58,19 @@ TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoic
     EXPECT_EQ(Game::TrainPrefabIds.at(0), engines[2].PrefabId);
     EXPECT_EQ(Game::TrainPrefabIds.at(1), engines[4].PrefabId);
     EXPECT_EQ(Game::TrainPrefabIds.at(3), engines[12].PrefabId);
+}
+
+TEST_F(LevelStartTest, AnUnreadableLevelIsReportedAndLeadsBackToWhereItWasChosen) {
+    Scenes::Register(SceneNames::LevelSelector, [] {});
+    Scenes::Register(SceneNames::MainMenu, [] {});
+    for (const auto& [workshopId, origin] : {std::pair{0u, SceneNames::LevelSelector}, {7u, SceneNames::MainMenu}}) {
+        LevelLoader::LoadGame({.WorkshopId = workshopId, .SavedLevel = ShareLevel({1, 2, 3})});
+        FinishLoading();
+        EXPECT_FALSE(Game::Instantinated());
+        Player::Click("LevelFailure/Leave");
+        FinishLoading();
+        EXPECT_EQ(Scenes::Active().Name(), origin);
+    }
 }
 
 TEST_F(LevelStartTest, TheSceneLoaderReportsADownloadAndRemembersAFailure) {

@@ -7,6 +7,7 @@
 
 #include "model_framework/model/Elements.h"
 #include "model_framework/model/IDictionaryProperty.h"
+#include "model_framework/model/ModelProperty.h"
 
 #include <initializer_list>
 #include <iterator>
@@ -209,6 +210,13 @@ public:
                 entries.push_back({KeyCodec::ToString(key), SerializationHelper<T>::ToString(value)});
         }
         return entries;
+    }
+
+    bool Accepts(const TextEntry& entry) const override {
+        if constexpr (Element::AreRecords)
+            return false;
+        else
+            return Parses<Key>(entry.Key) && Parses<T>(entry.Value);
     }
 
     void EditFromText(const std::optional<std::string>& remove, const std::optional<TextEntry>& store) override {

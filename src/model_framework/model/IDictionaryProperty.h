@@ -19,6 +19,9 @@ public:
     virtual bool HasIntegerKeys() const = 0;
     virtual std::vector<TextEntry> TextEntries() const = 0;
 
+    // Whether its key and value convert.
+    virtual bool Accepts(const TextEntry& entry) const = 0;
+
     // Removes one key, then stores an entry. Text that does not convert throws before either happens.
     virtual void EditFromText(const std::optional<std::string>& remove, const std::optional<TextEntry>& store) = 0;
 

@@ -9,11 +9,24 @@
 
 namespace Branwick::inline Mirrorcast {
 
+template <class T>
+bool Parses(std::string_view text) {
+    try {
+        SerializationHelper<T>::Parse(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // A leaf of any type, as bound widgets and their actions see it.
 class IValueProperty : public BaseModelProperty {
 public:
     // An enumeration takes a member's position in the order of values. Throws for text that does not convert.
     virtual void SetFromText(std::string_view text) = 0;
+
+    // Whether SetFromText would take it.
+    virtual bool Accepts(std::string_view) const { return true; }
 
     // The value of a number, truth value or enumeration.
     virtual std::optional<double> ToNumber() const { return std::nullopt; }
@@ -41,6 +54,7 @@ public:
 
     std::string ToString() const override { return Codec::ToString(_value); }
     void SetFromText(std::string_view text) override { SetV(Codec::Parse(text)); }
+    bool Accepts(std::string_view text) const override { return Parses<T>(text); }
 
     std::optional<double> ToNumber() const override {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)

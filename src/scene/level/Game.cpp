@@ -5,6 +5,7 @@
 #include "game_state/GameCaches.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/statistics/UserStat.h"
+#include "model_framework/bindings/BindedComponent.h"
 #include "model_framework/view/ModelObserver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -209,6 +210,9 @@ void Game::Build(std::unique_ptr<BWModel> model) {
     RegisterReplica<LevelObjectModel>(_level->Observer, replicas.LevelObject);
     RegisterReplica<RailsModel>(_level->Observer, replicas.Rails);
     RegisterReplica<TrainModel>(_level->Observer, replicas.Train);
+
+    BindedComponent::ActionSender = {&_level->Sender, _level->Observer.Life()};
+    BindedComponent::ModelObserver = _level->Observer;
 
     Elecrificated = LevelSetup::HasPowerPlant(*model, Prefabs());
     _level->Controller = std::make_unique<BWController>(std::move(model), _level->Sender);
