@@ -7,7 +7,7 @@
 #include "scene/runtime/GameRuntime.h"
 #include "support/app/GameTest.h"
 #include "support/app/Meadow.h"
-#include "track_input/painter/RailsPainter.h"
+#include "track_input/painter/RailsController.h"
 
 namespace Branwick {
 namespace {
@@ -58,6 +58,24 @@ void RouteSearch(benchmark::State& state) {
         state.SkipWithError("The route did not end where it should.");
 }
 BENCHMARK(RouteSearch)->ArgName("reachable")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+/// One step of a long stroke, forth or back, with its preview, price and highlights.
+void StrokeStep(benchmark::State& state) {
+    const ClutteredLevel level;
+    Game::Runtime().InterfaceRuntime.IsBuildingRails = true;
+    RailsRuntime::ShowBuildingGrid(true);
+    RailsPainter& painter = RailsPainter::GetPainter(false);
+    painter.Start(Game::Model(), Stub.X, Stub.Y);
+
+    int tip = 40;
+    for ([[maybe_unused]] auto round : state) {
+        tip ^= 1;
+        painter.MoveTo(Game::Model(), tip, tip, painter.Count());
+        RailsController::Instance().UpdateAvailableCells();
+        level.Step();
+    }
+}
+BENCHMARK(StrokeStep)->Unit(benchmark::kMillisecond);
 
 }
 }

@@ -5,6 +5,7 @@
 #include "scene/camera/CameraVC.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
+#include "track_input/TrackTools.h"
 
 namespace Branwick {
 
@@ -18,6 +19,7 @@ void BuildGameScene() {
     SceneObject::Create("Music").Add<Music>();
 
     GameCanvasVC& canvas = GameCanvasVC::Build();
+    TrackTools::Furnish(camera, canvas);
 
     Game::Failed.Subscribe(game, ShowLevelFailure);
     game.SetSetting({.Canvas = canvas, .SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});

@@ -5,10 +5,14 @@
 #include "platform/core/SceneObject.h"
 
 namespace Branwick::inline Client {
+
+class GameCanvasVC;
+
 namespace TrackTools {
 
 /// Adds the pointer controllers, their buttons and the touch camera to the game scene, after the camera and the hub.
-void Furnish(SceneObject& input, SceneObject& camera);
+/// Returns the input object, on which the tutorial's controller belongs.
+SceneObject& Furnish(SceneObject& camera, GameCanvasVC& canvas);
 
 /// A tool has been used: the HUD restarts its timer for going back to idle.
 inline Event<> Used;

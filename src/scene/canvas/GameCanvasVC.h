@@ -18,7 +18,7 @@ class VictoryScreenVC;
 namespace Branwick::inline Client {
 
 class GamePrefabs;
-class GameRailsPainer;
+class GameRailsPainerVC;
 class SafeArea;
 
 class GameCanvasVC final : public Component {
@@ -42,7 +42,7 @@ public:
     Handle<UI::TooltipVC> TooltipVC;
     Handle<UI::InterfaceVC> InterfaceVC;
     Handle<UI::TipVC> TipVC;
-    Handle<Client::GameRailsPainer> GameRailsPainer;
+    Handle<GameRailsPainerVC> GameRailsPainer;
     std::vector<Handle<Tooltip>> LevelInfoTooltips;
 
     void ShowUpdateRequiredScreen() { _updateRequiredScreen->SetActive(true); }

@@ -67,8 +67,7 @@ void Scroller::OnUpdate() {
 }
 
 void Scroller::FollowPointer() {
-    if (Pointer::WentDown() && InputController::IsWorldPress() &&
-        !InputController::IsOverInterface(Pointer::LastPosition()))
+    if (Pointer::WentDown() && InputController::IsWorldPress())
         _pressedAt = Pointer::LastPosition();
 
     if (Pointer::WentUp()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_state/Fwd.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "utility/grid/Vector2I.h"
@@ -24,6 +25,11 @@ public:
     /// Raised for each object of an accepted batch, with its template's id and its cell.
     static inline Event<const std::string&, Vector2I> DestroyHandler;
 
+    /// Of the level object that a collider's object belongs to, added when first needed; null for anything else.
+    static LevelObjectController* Of(const SceneObject& part);
+
+    /// Null for an object that is not in the model, such as a planned bridge's sections.
+    LevelObjectModel* Record() const;
     void Click();
 
     /// In the order of marking.

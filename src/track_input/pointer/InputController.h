@@ -30,7 +30,7 @@ public:
     static bool IsOverInterface(Vec2 position);
     /// The pointer is pressed, or just released, on the world: not on a button, nor behind a modal screen.
     static bool IsPointerInWorld();
-    /// Whether the present press began there.
+    /// Whether the present press began on the world, clear of every widget.
     static bool IsWorldPress();
 
     /// Whether a click on a level object may switch the junction under it: once, as a press ends.

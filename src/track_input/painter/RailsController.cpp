@@ -1,0 +1,287 @@
+#include "track_input/painter/RailsController.h"
+
+#include "game_state/GameCaches.h"
+#include "game_state/actions/PlayActions.h"
+#include "game_state/model/BWModel.h"
+#include "game_state/rules/RailsModelUtils.h"
+#include "game_state/rules/RailsUtils.h"
+#include "game_state/rules/TerrainModelUtils.h"
+#include "game_state/statistics/UserStat.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/core/Clock.h"
+#include "platform/input/Pointer.h"
+#include "scene/level/Game.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/money/MoneyUtils.h"
+#include "scene/runtime/GameRuntime.h"
+#include "scene/templates/GamePrefabs.h"
+#include "simulation/BWController.h"
+#include "track_input/TrackTools.h"
+#include "track_input/camera/Scroller.h"
+#include "track_input/demolition/DemolitionFees.h"
+#include "track_input/painter/BridgePainter.h"
+#include "track_input/painter/HighlightGrids.h"
+#include "track_input/painter/RailsRuntimeUtils.h"
+#include "track_input/panels/GameRailsPainerVC.h"
+#include "track_input/pointer/CursorController.h"
+#include "track_input/pointer/InputController.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+/// How much later each cell of an accepted stroke is laid than the one before.
+constexpr float LayingSeconds = 0.125f;
+
+Handle<RailsController> instance;
+
+RailsRuntime& Rails() {
+    return Game::Runtime().RailsRuntime;
+}
+
+InterfaceRuntime& Mode() {
+    return Game::Runtime().InterfaceRuntime;
+}
+
+int IndexOf(Vector2I cell) {
+    return TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, cell);
+}
+
+BridgePainter& Planner(bool tunnel) {
+    return tunnel ? BridgePainter::Tunnel() : BridgePainter::Bridge();
+}
+
+void SetPath(std::optional<std::vector<Vector2I>> path) {
+    Rails().CurrentPath = std::move(path);
+    RailsRuntimeUtils::UpdateBuildPrice();
+}
+
+void PublishPath(std::vector<Vector2I> path) {
+    SetPath(std::move(path));
+    Rails().NotifyChanged();
+}
+
+bool CheckFunds() {
+    const bool enough = Game::Model().GeneralModel.Money() >= RailsRuntimeUtils::CurrentBuildingPrice();
+    if (!enough)
+        MoneyUtils::NotEnoughMoney(GameRailsPainerVC::PricePanelPosition(), false);
+    return enough;
+}
+
+/// Leaves out the demolition fees, which each deletion charges itself.
+void ChargeForTrack() {
+    const int change = RailsRuntimeUtils::CurrentRailsDestructionsPrice() - RailsRuntimeUtils::CurrentBuildingPrice();
+    MoneyUtils::ChangeFunds(change, GameRailsPainerVC::PricePanelPosition(), false, false);
+}
+
+/// A new junction is left set to the track that was there before.
+void KeepOldBranchActive(Vector2I cell, DirectionMask old, DirectionMask track) {
+    const auto [first, second] = RailsUtils::SplitMask(track);
+    const bool firstIsActive =
+        RailsModelUtils::GetArrowState(Game::Model().TerrainModel, Game::Model().RailsModel, cell);
+    if ((firstIsActive ? second : first) == old)
+        Game::ActionSender().SendAction(SwitchArrowAction{cell.X, cell.Y});
+}
+
+}
+
+RailsController& RailsController::Instance() {
+    return *instance;
+}
+
+bool RailsController::IsActive() const {
+    return Mode().IsBuildingRails && !LevelLoader::IsEditing();
+}
+
+bool RailsController::CanCancel() const {
+    return Mode().IsBuildingRails && RailsPainter().Count() > 0;
+}
+
+void RailsController::OnWake() {
+    instance = this;
+    Client::RailsPainter::ForgetStrokes();
+    BridgePainter::ForgetPlan();
+    SetPath(std::nullopt);
+
+    Mode().Changed.Subscribe(*this, [this] { OnInterfaceRuntimeChange(); });
+    Game::Runtime().CursorRuntime.Changed.Subscribe(*this, [this] { OnCursorRuntimeChange(); });
+    Game::Restarting.Subscribe(*this, [this] { CancelPainting(true); });
+    Game::SpanStartsNeeded.Subscribe(*this, [] { BridgePainter::FindSpanStarts(Game::Model()); });
+    RailsRuntime::BuildingGridRequested.Subscribe(*this, HighlightGrids::ShowBuildingGrid);
+    RailsRuntime::DestroyGridRequested.Subscribe(*this, HighlightGrids::ShowDestroyGrid);
+}
+
+void RailsController::OnUpdate() {
+    if (!Scroller::IsDirty && Pointer::Touches().size() == 1 && InputController::IsPointerInWorld())
+        BaseOnDrag();
+}
+
+void RailsController::Click() {
+    CursorController::UpdateCursor();
+    const std::optional<Vector2I> cell = Game::Runtime().CursorRuntime.CursorCell;
+    if (_paintingEnabled || !IsActive() || !cell)
+        return;
+
+    RailsPainter().Start(Game::Model(), cell->X, cell->Y);
+    if (RailsPainter().Count() == 0)
+        return;
+
+    _paintingEnabled = true;
+    _lastPoint.reset();
+    RailsRuntime::ShowBuildingGrid(true);
+    _originalHilights = Rails().CellHilights;
+    UpdateAvailableCells();
+}
+
+void RailsController::BaseOnDrag() {
+    if (!IsActive() || RailsPainter().Count() == 0)
+        return;
+    Scroller::CantZoom = Scroller::CantMove = true;
+
+    const CursorRuntime& cursor = Game::Runtime().CursorRuntime;
+    if (!_paintingEnabled || !cursor.AccurateCursorCellChanged || !cursor.AccurateCursorCell ||
+        cursor.AccurateCursorCell == _lastPoint)
+        return;
+
+    _lastPoint = cursor.AccurateCursorCell;
+    const int beforeLength = RailsPainter().Count();
+    RailsPainter().MoveTo(Game::Model(), _lastPoint->X, _lastPoint->Y, beforeLength);
+    if (RailsPainter().Count() != beforeLength)
+        Game::SoundSource().PlayOnce(Game::Prefabs().Sound.Rails);
+    UpdateAvailableCells();
+}
+
+void RailsController::UpdateAvailableCells() {
+    std::vector<CellHilight>& highlights = Rails().CellHilights;
+    if (_originalHilights.size() == highlights.size())
+        for (const Vector2I cell : _availableCells)
+            highlights[IndexOf(cell)] = _originalHilights[IndexOf(cell)];
+
+    _availableCells = RailsPainter().AvailableCells();
+    if (IsActive())
+        for (const Vector2I cell : _availableCells)
+            highlights[IndexOf(cell)] = CellHilight::CanBuildRails;
+
+    if (RailsPainter().IsPainging())
+        TrackTools::CoverProductions.Raise(true);
+    PublishPath(RailsPainter().Path());
+}
+
+void RailsController::AcceptPainting() {
+    TrackTools::CoverProductions.Raise(false);
+    if (Mode().IsBuildingSpan())
+        return BuildBridgeOrTunnel();
+
+    if (IsActive() && RailsPainter().IsPainging() && CheckFunds()) {
+        if (RailsRuntimeUtils::CurrentBuildingPrice() > 0)
+            ChargeForTrack();
+        DeleteLevelObjects(RailsRuntimeUtils::ObjectsToClear());
+        UserStat::Add(UserStat::Stat::TrackTiles, RailsPainter().Count());
+        BaseOnPointerUp();
+    }
+    CancelPainting(false);
+}
+
+/// Lays the previewed track.
+void RailsController::BaseOnPointerUp() {
+    const BWModel& model = Game::Model();
+    const std::vector<Vector2I> path = RailsPainter().Path();
+    for (std::size_t position = 0; position < path.size(); ++position)
+        Rails().BuildTime[IndexOf(path[position])] =
+            Clock::TimeSinceSceneLoad() + static_cast<float>(position) * LayingSeconds;
+
+    SetRailsAction action{.InitiatedByUser = true};
+    for (int index = 0; index < std::ssize(Rails().BuildingRails); ++index) {
+        const DirectionMask old = model.RailsModel.Rails[index];
+        const DirectionMask drawn = Rails().BuildingRails[index];
+        if ((old | drawn) == old)
+            continue;
+
+        const Vector2I cell = TerrainModelUtils::GetCell(model.TerrainModel, index);
+        const bool replaces =
+            RailsModelUtils::ShouldReplaceRails(model.TerrainModel, model.RailsModel, cell, old, drawn);
+        action.Rails.push_back({cell.X, cell.Y, replaces ? drawn : old | drawn});
+        if (cell == path.front() || cell == path.back())
+            KeepOldBranchActive(cell, old, action.Rails.back().RailsMask);
+    }
+
+    DropStroke();
+    if (!action.Rails.empty())
+        Game::ActionSender().SendAction(action);
+}
+
+void RailsController::CancelPainting(bool force) {
+    TrackTools::CoverProductions.Raise(false);
+    if (!force && !Mode().IsBuildingRails)
+        return;
+
+    DropStroke();
+    TrackTools::Used.Raise();
+    if (Mode().IsBuildingRails)
+        RailsRuntime::ShowBuildingGrid(false);
+    else
+        Rails().NotifyChanged();
+}
+
+void RailsController::DropStroke() {
+    RailsPainter().Finish(Game::Model());
+    _paintingEnabled = false;
+    _availableCells.clear();
+    SetPath(std::nullopt);
+}
+
+void RailsController::OnInterfaceRuntimeChange() {
+    // The two planners share one plan, which no change of mode leaves standing.
+    const bool hadPlan = BridgePainter::CancelBridge();
+    if (hadPlan || (_paintingEnabled && !Mode().IsBuildingRails)) {
+        DropStroke();
+        Rails().NotifyChanged();
+    }
+    if (!Mode().IsBuildingRails && !Mode().IsBuildingSpan() && !Mode().IsDestroying)
+        TrackTools::CoverProductions.Raise(false);
+}
+
+void RailsController::OnCursorRuntimeChange() {
+    const CursorRuntime& cursor = Game::Runtime().CursorRuntime;
+    if (!Mode().IsBuildingSpan() || LevelLoader::IsEditing() || !cursor.AccurateCursorCellChanged ||
+        !cursor.AccurateCursorCell)
+        return;
+
+    const bool tunnel = !Mode().IsBuildingBridge;
+    const std::set<int>& starts = tunnel ? GameCaches::TunnelStartCellIndices : GameCaches::BridgeStartCellIndices;
+    if (starts.contains(IndexOf(*cursor.AccurateCursorCell)))
+        PlanBridge(*cursor.AccurateCursorCell, tunnel);
+    else
+        CancelBridge();
+}
+
+void RailsController::PlanBridge(Vector2I cell, bool tunnel) {
+    const GeneralModel& general = Game::Model().GeneralModel;
+    const BridgeObject* span =
+        Game::Prefabs().FindBridgeObject(tunnel ? general.TunnelId.V() : general.BridgeId.V(), tunnel);
+    Planner(tunnel).PlanBridge(Game::Model(), span, cell);
+    PublishPath(BridgePainter::Path());
+}
+
+void RailsController::CancelBridge() {
+    BridgePainter::CancelBridge();
+    PublishPath({});
+}
+
+void RailsController::BuildBridgeOrTunnel() {
+    const int length = BridgePainter::Length();
+    if (length == 0 || !CheckFunds())
+        return;
+
+    ChargeForTrack();
+    Game::ActionSender().SendAction(BridgeBuiltAction{.RailsCount = length - 2});
+    DeleteLevelObjects(RailsRuntimeUtils::ObjectsToClear());
+    if (const auto ramps = Planner(!Mode().IsBuildingBridge).AcceptBridge())
+        GameCaches::PlacedBridgeOrTunnelStartCellIndices.insert(ramps->begin(), ramps->end());
+
+    Mode().IsBuildingBridge = Mode().IsBuildingTunnel = false;
+    Mode().NotifyChanged();
+    RailsRuntime::ClearHighlights(true);
+    PublishPath({});
+}
+
+}

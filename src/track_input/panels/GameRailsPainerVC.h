@@ -1,0 +1,32 @@
+// Shows what the player is about to pay: for the stroke or span being planned, or for clearing the cell under the
+// cursor. A price is positive for a cost and negative for a refund.
+#pragma once
+
+#include "platform/ui/Label.h"
+#include "utility/grid/Vector2I.h"
+
+namespace Branwick::inline Client {
+
+class GameRailsPainerVC final : public Component {
+public:
+    /// The label's parent is the panel that is shown and hidden.
+    explicit GameRailsPainerVC(Label& value) : _value(value) {}
+
+    /// The world point of the panel, and of the money that floats up from a build.
+    static Vec3 PricePanelPosition();
+    /// The cell's track with every removable object on the cell or, unless wholeCell, with the one under the pointer.
+    static int GetCellClearPrice(bool wholeCell, Vector2I cell);
+
+    void ShowPanel(bool showPanel, int price, const Vec3& position);
+
+private:
+    void OnWake() override;
+    void OnLateUpdate() override;
+    void OnRailsChange();
+    void OnCursorChange();
+
+    Handle<Label> _value;
+    Vec3 _position;
+};
+
+}

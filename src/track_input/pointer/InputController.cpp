@@ -1,0 +1,152 @@
+#include "track_input/pointer/InputController.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/Pointer.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/pointer/PointerRouter.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+#include "scene/runtime/GameRuntime.h"
+#include "scene/settings/Hotkey.h"
+#include "scene/settings/TutorialRestrictions.h"
+#include "scene/terrain/TerrainObject.h"
+#include "track_input/TrackTools.h"
+#include "track_input/camera/Scroller.h"
+#include "track_input/demolition/LevelObjectController.h"
+#include "track_input/demolition/TerrainController.h"
+#include "track_input/painter/RailsController.h"
+#include "track_input/pointer/CursorController.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+constexpr LayerMask Clickable = MaskOf(Layers::Terrain) | MaskOf(Layers::LevelObjects);
+
+struct Press {
+    /// A widget may be gone by the time it is released, and the release must not fall through to the world.
+    bool BeganInWorld = false;
+    /// Until the press has clicked the terrain.
+    bool IsChangeArrow = true;
+} press;
+Vec2 lastCursorPosition;
+
+const ResetOnShutdown reset{[] { lastCursorPosition = {}; }};
+
+bool HasPendingBatch() {
+    return Game::Runtime().InterfaceRuntime.IsDestroying && LevelObjectController::DestroyCount() > 0;
+}
+
+}
+
+Vec2 InputController::GetCursorPosition() {
+    if (!Pointer::Touches().empty())
+        lastCursorPosition = Pointer::Touches().front().Position;
+    return lastCursorPosition;
+}
+
+Vector2I InputController::GetCursorOnTerrain() {
+    const std::optional<RayHit> hit = CastCursor(TerrainObject::LayerMask);
+    return hit ? NearestCell(hit->Point) : Vector2I::Zero;
+}
+
+Ray InputController::CursorRay() {
+    return CameraVC::Main().ScreenRay(GetCursorPosition());
+}
+
+std::optional<RayHit> InputController::CastCursor(LayerMask layers) {
+    return CastRay(CursorRay(), Unlimited, layers);
+}
+
+Vector2I InputController::NearestCell(const Vec3& point) {
+    return {RoundToInt(point.x - 0.5f), RoundToInt(point.z - 0.5f)};
+}
+
+bool InputController::RayInButtonCheck(Vec2 position) {
+    return std::ranges::any_of(PointerRouter::WidgetsAt(position),
+                               [](const Widget* hit) { return hit->Object().FindInParents<Button>(); });
+}
+
+bool InputController::IsOverInterface(Vec2 position) {
+    return !PointerRouter::WidgetsAt(position).empty();
+}
+
+bool InputController::IsPointerInWorld() {
+    return IsWorldPress() && !Hotkey::Suspend() && !RayInButtonCheck(GetCursorPosition());
+}
+
+bool InputController::IsWorldPress() {
+    return press.BeganInWorld && (Pointer::IsHeld() || Pointer::WentUp());
+}
+
+bool InputController::IsClickArrowForSwitchArrowAction() {
+    return Pointer::WentUp() && press.IsChangeArrow;
+}
+
+void InputController::OnWake() {
+    press = {};
+}
+
+void InputController::OnUpdate() {
+    if (Pointer::WentDown() || !Pointer::IsHeld())
+        Scroller::CantZoom = Scroller::CantMove = false;
+    if (Pointer::WentDown())
+        press = {.BeganInWorld = !Hotkey::Suspend() && !IsOverInterface(GetCursorPosition())};
+
+    if (Pointer::WentUp())
+        Release();
+    else if (Pointer::IsHeld())
+        Hold();
+
+    if (Keyboard::WentUp(KeyCode::N))
+        TrackTools::NextStepRequested.Raise();
+}
+
+void InputController::Hold() {
+    const InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
+    if (mode.IsBuildingRails)
+        Scroller::IsDirty = false;
+    if (mode.IsBuildingRails || (mode.IsDestroying && Clock::Frame() % 2 == 0))
+        Click();
+}
+
+void InputController::Release() {
+    if (!HasPendingBatch())
+        Click();
+    // That click may have made the first mark.
+    if (HasPendingBatch())
+        LevelObjectController::DestoryBatch();
+}
+
+void InputController::Click() {
+    if (!IsPointerInWorld() || IsRestricted())
+        return;
+    const std::optional<RayHit> hit = CastCursor(Clickable);
+    if (!hit)
+        return;
+
+    SceneObject& target = hit->Target->Object();
+    if (LevelObjectController* object = LevelObjectController::Of(target)) {
+        CursorController::UpdateCursor();
+        object->Click();
+    } else if (target.Find<TerrainObject>() && !HasPendingBatch()) {
+        CursorController::UpdateCursor();
+        if (Pointer::Touches().size() == 1) {
+            RailsController::Instance().Click();
+            ClickOnRailCellHandler.Raise();
+        }
+        target.FindOrAdd<TerrainController>().Click(std::exchange(press.IsChangeArrow, false));
+    }
+}
+
+bool InputController::IsRestricted() const {
+    const auto* tutorial = Object().Find<TutorialRestrictions>();
+    return tutorial &&
+           tutorial->DropsWorldClick(GetCursorOnTerrain(), Game::Runtime().InterfaceRuntime.IsBuildingSpan());
+}
+
+}

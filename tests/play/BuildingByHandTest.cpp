@@ -1,0 +1,251 @@
+// Builds, demolishes and moves the camera through pointer and key events, once as a mouse and once as a finger.
+#include "game_state/rules/RailsModelUtils.h"
+#include "game_state/rules/RailsUtils.h"
+#include "platform/core/Screen.h"
+#include "platform/input/InputFeed.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+#include "scene/runtime/GameRuntime.h"
+#include "scene/templates/GamePrefabs.h"
+#include "support/Player.h"
+#include "support/Screenshots.h"
+#include "support/app/GameTest.h"
+#include "support/app/Meadow.h"
+#include "track_input/camera/MovableCamera.h"
+#include "track_input/painter/BridgePainter.h"
+#include "track_input/painter/RailsPainter.h"
+
+namespace Branwick {
+namespace {
+
+using namespace RailsUtils;
+
+using Hand = Player::Device;
+using Tool = bool InterfaceRuntime::*;
+constexpr Tool Idle = nullptr;
+constexpr Tool Rails = &InterfaceRuntime::IsBuildingRails;
+constexpr Tool Bridge = &InterfaceRuntime::IsBuildingBridge;
+constexpr Tool Tunnel = &InterfaceRuntime::IsBuildingTunnel;
+constexpr Tool Demolition = &InterfaceRuntime::IsDestroying;
+
+/// A stub of track, and east of it a valley with ramps at x = 30 and 34 and a hill with ramps at 39 and 44.
+class BuildingByHandTest : public GameTest, public testing::WithParamInterface<Hand> {
+protected:
+    static constexpr Vector2I Stub{22, 32};
+
+    BuildingByHandTest() {
+        Player::Use(GetParam());
+        Level.Track(Stub, Direction_E_W);
+        Level.Raise({31, 26}, {34, 38}, -1);
+        Level.Raise({40, 28}, {44, 37}, 1);
+        Level.Raise({41, 29}, {43, 36}, 2);
+    }
+
+    void Begin() {
+        StartLevel(Level.Model());
+        StepSeconds(1.1f);
+    }
+
+    static void Choose(Tool tool) {
+        InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
+        for (const Tool flag : {Rails, Bridge, Tunnel, Demolition})
+            mode.*flag = flag == tool;
+        mode.NotifyChanged();
+    }
+
+    void Draw(Vector2I from, Vector2I to) {
+        std::vector<Vec2> points{ScreenPointOf(from)};
+        while (from != to)
+            points.push_back(ScreenPointOf(from += (to - from).Clamped()));
+        Player::Drag(points, 2);
+        Step(10);
+    }
+    void Tap(Vector2I cell) { Draw(cell, cell); }
+    void Press(std::string_view button) {
+        Player::Click(button);
+        Step(10);
+    }
+
+    static DirectionMask Track(Vector2I cell) {
+        return RailsModelUtils::GetRails(Game::Model().TerrainModel, Game::Model().RailsModel, cell);
+    }
+    static DirectionMask ActiveRail(Vector2I cell) {
+        return RailsModelUtils::GetSingleDirectionRails(Game::Model().TerrainModel, Game::Model().RailsModel, cell,
+                                                        false);
+    }
+    static int Spent() { return Meadow::Money - Game::Model().GeneralModel.Money(); }
+    static Vec3 Eye() { return CameraVC::Main().Object().Position(); }
+    void Picture(std::string_view name) const {
+        if (GetParam() == Hand::Mouse)
+            SaveScreenshot(name);
+    }
+
+    Meadow Level;
+};
+
+TEST_P(BuildingByHandTest, ALineWithAJunctionABridgeAndATunnelIsBuiltAndPartlyDemolished) {
+    Level.Place("tree", "oak", {27, 32}, 300);
+    Begin();
+    Choose(Rails);
+    Draw(Stub, {29, 32});
+    EXPECT_EQ(Player::TextOf("TrackPrice/Value"), "-￥7\u00A0300");
+    Picture("building-stroke");
+    Press("AcceptTrack");
+    EXPECT_EQ(Track({29, 32}), Direction_E_W);
+    EXPECT_EQ(Spent(), 7000 + 300);
+    EXPECT_EQ(Game::Model().LevelObjectsModel.Objects.Count(), 0);
+
+    Draw({24, 32}, {26, 34});
+    Press("AcceptTrack");
+    EXPECT_EQ(Track({24, 32}), Direction_NE_E_W);
+    EXPECT_EQ(ActiveRail({24, 32}), Direction_E_W);
+    int spent = 7300 + 3000;
+    EXPECT_EQ(Spent(), spent);
+
+    Choose(Bridge);
+    Tap({30, 32});
+    Picture("building-bridge");
+    Press("AcceptTrack");
+    spent += 2000 + 5 * Game::Prefabs().FindBridgeObject("", false)->PricePerCell;
+    Choose(Tunnel);
+    Tap({44, 32});
+    Press("AcceptTrack");
+    spent += 2000 + 6 * Game::Prefabs().FindBridgeObject("", true)->PricePerCell;
+    Choose(Rails);
+    Draw({35, 32}, {38, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(Spent(), spent += 2000);
+    const BWModel& model = Game::Model();
+    for (int x = Stub.X + 3; x <= 45; ++x) {
+        const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, x, 32);
+        EXPECT_EQ(Track({x, 32}) | model.RailsModel.Bridges[index] | model.RailsModel.Tunnels[index], Direction_E_W)
+            << x;
+    }
+
+    Choose(Idle);
+    Tap({24, 32});
+    EXPECT_EQ(ActiveRail({24, 32}), Direction_W_NE);
+
+    Choose(Demolition);
+    Draw({26, 34}, {25, 33});
+    Tap({35, 32});
+    EXPECT_TRUE(Track({25, 33}).IsEmpty());
+    EXPECT_EQ(Track({24, 32}), Direction_E_W);
+    EXPECT_EQ(Track({35, 32}), Direction_E_W);
+    EXPECT_EQ(Spent(), spent - 1000);
+}
+
+TEST_P(BuildingByHandTest, WithoutTheMoneyAStrokeIsDroppedAndABridgeStaysPlanned) {
+    Level.Place("dear", "oak", {24, 32}, Meadow::Money - 2999);
+    Level.Place("dearer", "oak", {32, 32}, Meadow::Money);
+    Begin();
+    Choose(Rails);
+    Draw(Stub, {25, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
+
+    Choose(Bridge);
+    Tap({30, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(BridgePainter::Length(), 7);
+    Press("CancelTrack");
+    EXPECT_EQ(BridgePainter::Length(), 0);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
+    Level.Place("a", "boulder", {20, 28}, 40'000, 3);
+    Level.Place("b", "boulder", {21, 28}, 40'000, 3);
+    Level.Place("c", "boulder", {22, 28}, 500);
+    Level.Place("d", "boulder", {23, 28}, 20'000);
+    Begin();
+    Choose(Demolition);
+    Draw({20, 28}, {23, 28});
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-¥100500");
+    Picture("building-demolition");
+    Press("AcceptDemolition");
+    EXPECT_EQ(Spent(), 0);
+
+    Draw({20, 28}, {22, 28});
+    Press("AcceptDemolition");
+    EXPECT_EQ(Spent(), 80'500);
+    EXPECT_EQ(Game::Model().LevelObjectsModel.Objects.Keys(), std::vector<std::string>{"d"});
+}
+
+TEST_P(BuildingByHandTest, ATapOnAnObjectSwitchesOnlyAJunctionUnderIt) {
+    Level.Track({24, 32}, Direction_NE_E_W);
+    Level.Place("overJunction", "boulder", {24, 32}, 0);
+    Level.Place("overStub", "boulder", Stub, 0);
+    Begin();
+    const DirectionMask before = ActiveRail({24, 32});
+    Tap({24, 32});
+    Tap(Stub);
+    EXPECT_NE(ActiveRail({24, 32}), before);
+    EXPECT_FALSE(RailsModelUtils::GetArrowState(Game::Model().TerrainModel, Game::Model().RailsModel, Stub));
+}
+
+TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {
+    Level.Track({32, 32}, Direction_N_S);
+    Begin();
+    Choose(Bridge);
+    Tap({30, 32});
+    Press("AcceptTrack");
+    ASSERT_EQ(Track({32, 32}), Direction_N_S);
+
+    Choose(Demolition);
+    InputFeed::KeyDown(KeyCode::LeftShift);
+    Tap({32, 32});
+    EXPECT_TRUE(Track({32, 32}).IsEmpty());
+}
+
+TEST_P(BuildingByHandTest, AStrokeDoesNotOutliveItsLevel) {
+    Begin();
+    Choose(Rails);
+    Draw(Stub, {26, 32});
+    Begin();
+    EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
+    Choose(Rails);
+    Draw(Stub, {20, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(Spent(), 2000);
+}
+
+TEST_P(BuildingByHandTest, TheCameraZoomsAndStaysWhereItIsDragged) {
+    Begin();
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const float headHeight = Eye().y;
+    if (GetParam() == Hand::Mouse)
+        InputFeed::MouseMove(middle);
+    for (int round = 0; round < 4; ++round) {
+        if (GetParam() == Hand::Mouse) {
+            InputFeed::Wheel({0, 3});
+        } else {
+            InputFeed::FingerDown(1, middle);
+            InputFeed::FingerDown(2, middle + Vec2(20, 0));
+            InputFeed::FingerMove(2, middle + Vec2(220, 0));
+            InputFeed::FingerUp(2, middle + Vec2(220, 0));
+            Step(3);
+            InputFeed::FingerUp(1, middle);
+        }
+        Step(5);
+    }
+    StepSeconds(2);
+    EXPECT_LT(Eye().y, headHeight - 5);
+
+    const Vec2 grip = middle + Vec2(15, 0);
+    const Vec3 grabbed = MovableCamera::GroundAt(grip).value();
+    Player::Drag({middle, grip, grip + Vec2(25, 0)}, 1);
+    StepSeconds(2);
+    EXPECT_NEAR(CameraVC::Main().WorldToScreen(grabbed).x, grip.x + 25, 2);
+
+    const Vec3 before = Eye();
+    InputFeed::KeyDown(KeyCode::D);
+    Step(10);
+    EXPECT_NEAR(glm::dot(Eye() - before, CameraVC::Main().Object().Right()), 1, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuildingByHandTest, testing::Values(Hand::Mouse, Hand::Finger),
+                         [](const auto& info) { return info.param == Hand::Mouse ? "Mouse" : "Finger"; });
+
+}
+}
