@@ -80,8 +80,8 @@ T ReadPresent(BinaryReader& reader) {
 
 }  // namespace
 
-template <BuiltInValue T>
-std::string SerializationHelper<T>::TypeName() {
+template <class T>
+std::string BuiltInCodec<T>::TypeName() {
     if constexpr (std::is_arithmetic_v<T>)
         return TypeNames::Standard(NumberTypeName<T>());
     else if constexpr (std::same_as<T, std::string>)
@@ -92,8 +92,8 @@ std::string SerializationHelper<T>::TypeName() {
         return TypeNames::Grid(GridTypeName<T>);
 }
 
-template <BuiltInValue T>
-void SerializationHelper<T>::SerializeProperty(BinaryWriter& writer, const T& value) {
+template <class T>
+void BuiltInCodec<T>::SerializeProperty(BinaryWriter& writer, const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
         writer.Write(value);
     } else if constexpr (std::same_as<T, glm::vec3>) {
@@ -104,8 +104,8 @@ void SerializationHelper<T>::SerializeProperty(BinaryWriter& writer, const T& va
     }
 }
 
-template <BuiltInValue T>
-T SerializationHelper<T>::DeserializeProperty(BinaryReader& reader) {
+template <class T>
+T BuiltInCodec<T>::DeserializeProperty(BinaryReader& reader) {
     if constexpr (std::is_arithmetic_v<T>) {
         return reader.Read<T>();
     } else if constexpr (std::same_as<T, glm::vec3>) {
@@ -117,8 +117,8 @@ T SerializationHelper<T>::DeserializeProperty(BinaryReader& reader) {
     }
 }
 
-template <BuiltInValue T>
-std::string SerializationHelper<T>::ToString(const T& value) {
+template <class T>
+std::string BuiltInCodec<T>::ToString(const T& value) {
     if constexpr (std::same_as<T, bool>)
         return value ? "True" : "False";
     else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>)
@@ -129,8 +129,8 @@ std::string SerializationHelper<T>::ToString(const T& value) {
         return value.ToString();
 }
 
-template <BuiltInValue T>
-T SerializationHelper<T>::Parse(std::string_view text) {
+template <class T>
+T BuiltInCodec<T>::Parse(std::string_view text) {
     if constexpr (std::same_as<T, bool>)
         return ValueText::ParseBool(text);
     else if constexpr (std::is_arithmetic_v<T>)
@@ -141,23 +141,23 @@ T SerializationHelper<T>::Parse(std::string_view text) {
         RefuseParsing(text);
 }
 
-template struct SerializationHelper<bool>;
-template struct SerializationHelper<std::int8_t>;
-template struct SerializationHelper<std::uint8_t>;
-template struct SerializationHelper<std::int16_t>;
-template struct SerializationHelper<std::uint16_t>;
-template struct SerializationHelper<std::int32_t>;
-template struct SerializationHelper<std::uint32_t>;
-template struct SerializationHelper<std::int64_t>;
-template struct SerializationHelper<std::uint64_t>;
-template struct SerializationHelper<float>;
-template struct SerializationHelper<double>;
-template struct SerializationHelper<std::string>;
-template struct SerializationHelper<Vector2I>;
-template struct SerializationHelper<Vector4I>;
-template struct SerializationHelper<Direction>;
-template struct SerializationHelper<DirectionMask>;
-template struct SerializationHelper<glm::vec3>;
+template struct BuiltInCodec<bool>;
+template struct BuiltInCodec<std::int8_t>;
+template struct BuiltInCodec<std::uint8_t>;
+template struct BuiltInCodec<std::int16_t>;
+template struct BuiltInCodec<std::uint16_t>;
+template struct BuiltInCodec<std::int32_t>;
+template struct BuiltInCodec<std::uint32_t>;
+template struct BuiltInCodec<std::int64_t>;
+template struct BuiltInCodec<std::uint64_t>;
+template struct BuiltInCodec<float>;
+template struct BuiltInCodec<double>;
+template struct BuiltInCodec<std::string>;
+template struct BuiltInCodec<Vector2I>;
+template struct BuiltInCodec<Vector4I>;
+template struct BuiltInCodec<Direction>;
+template struct BuiltInCodec<DirectionMask>;
+template struct BuiltInCodec<glm::vec3>;
 
 int ParseEnumPosition(std::span<const EnumMember> members, std::string_view text) {
     const int position = ValueText::Parse<int>(text);

@@ -52,8 +52,9 @@ concept BuiltInValue = OneOfTypes<T, bool, std::int8_t, std::uint8_t, std::int16
                                   std::uint32_t, std::int64_t, std::uint64_t, float, double, std::string, Vector2I,
                                   Vector4I, Direction, DirectionMask, glm::vec3>;
 
-template <BuiltInValue T>
-struct SerializationHelper<T> {
+// A base of its own, because Clang 14 cannot define the members of a constrained specialisation elsewhere.
+template <class T>
+struct BuiltInCodec {
     static std::string TypeName();
     static void SerializeProperty(BinaryWriter& writer, const T& value);
     static T DeserializeProperty(BinaryReader& reader);
@@ -62,6 +63,9 @@ struct SerializationHelper<T> {
     // Throws std::invalid_argument or std::out_of_range.
     static T Parse(std::string_view text);
 };
+
+template <BuiltInValue T>
+struct SerializationHelper<T> : BuiltInCodec<T> {};
 
 // The member at a position in the order of values, which is how drop-downs name one.
 int ParseEnumPosition(std::span<const EnumMember> members, std::string_view text);

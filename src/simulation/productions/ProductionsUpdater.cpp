@@ -146,8 +146,8 @@ void ProductionsUpdater::RefreshSortedKeys(const LevelObjectsModel& objects) {
         return;
 
     _sortedKeys = productions.Keys();
-    std::ranges::stable_partition(_sortedKeys,
-                                  [&](const std::string& id) { return ProducesElectricity(productions[id]); });
+    std::stable_partition(_sortedKeys.begin(), _sortedKeys.end(),
+                          [&](const std::string& id) { return ProducesElectricity(productions[id]); });
 }
 
 void ProductionsUpdater::StartProduction(ProductionModel& productionModel, const ProductionObjectParameters& parameters,

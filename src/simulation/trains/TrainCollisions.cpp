@@ -168,7 +168,7 @@ std::vector<Contact> FindContacts(std::span<const CollisionBox> boxes) {
 
     // Two boxes may share several tiles.
     std::ranges::sort(contacts);
-    contacts.erase(std::ranges::unique(contacts).begin(), contacts.end());
+    contacts.erase(std::unique(contacts.begin(), contacts.end()), contacts.end());
     return contacts;
 }
 

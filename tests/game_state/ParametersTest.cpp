@@ -1,0 +1,58 @@
+#include "game_state/parameters/GameConfiguration.h"
+#include "game_state/parameters/LevelObjectParameters.h"
+#include "platform/io/Files.h"
+#include "support/RuntimeTest.h"
+
+namespace Branwick {
+
+TEST(ObjectParameters, ReadBackFromTheirTextFormAndItsShorterAncestor) {
+    const LevelObjectParameters tree{.Width = 2,
+                                     .Height = 3,
+                                     .PlacementTolerance = 0.25f,
+                                     .IsPermanent = true,
+                                     .DestroyFee = 150,
+                                     .Type = LevelObjectType::Tree};
+    EXPECT_EQ(tree.ToString(), "2|3|0.25|False|True|False|False|150|False|False|False|1|False|False");
+    EXPECT_EQ(LevelObjectParameters::Parse(" 2|+3|0.25|false| TRUE |False|False|150|False|False|False|1"), tree);
+
+    for (const char* text : {"1|1|1|True|False|True|False|-5|True|False|True|3|False|True",
+                             "1|1|0|False|False|False|True|0|False|True|False|0|True|False"})
+        EXPECT_EQ(LevelObjectParameters::Parse(text).ToString(), text);
+
+    for (const char* text : {"2|3|0.25|False|True|False|False|150|False|False|False",
+                             "2|3|0,25|False|True|False|False|150|False|False|False|1",
+                             "2|3|0.25|False|True|False|False|150|False|False|False|1|yes"})
+        EXPECT_THROW(LevelObjectParameters::Parse(text), std::invalid_argument) << text;
+}
+
+TEST(EngineFormulas, PriceCapacityAndLoad) {
+    const GameConfiguration settings;
+    const EngineParameters engine{.Generation = 2, .Upgrade = 1, .Acceleration = 8};
+    EXPECT_EQ(settings.GetMaxVagons(engine), 3);
+    EXPECT_EQ(settings.GetEnginePrice(engine), 30000);
+    EXPECT_EQ(settings.GetRepairPrice(engine), 7500);
+    EXPECT_EQ(settings.GetEngineAcceleration(engine, 2), 7);
+    EXPECT_EQ(settings.GetEngineDeceleration(engine, 20), 12);
+    EXPECT_EQ(settings.GetEngineAcceleration({.Acceleration = 8}, 1), 8);
+    EXPECT_EQ(settings.GetEngineAcceleration({.Acceleration = 8}, 2), 6);
+}
+
+using ConfigFile = RuntimeTest;
+
+TEST_F(ConfigFile, OverridesOnlyWhatItHolds) {
+    const auto file = TempFolder() / "config.json";
+    EXPECT_EQ(GameConfiguration::Load(file).RailsCost, 1000);
+    Files::Write(file, R"({"RailsCost": 700, )");
+    EXPECT_EQ(GameConfiguration::Load(file).RailsCost, 1000);
+
+    Files::Write(file, R"({"RailsCost": 700, "EngineRepairCoefficient": 1, "ResourceReward": [5, 6]})");
+    const GameConfiguration settings = GameConfiguration::Load(file);
+    EXPECT_EQ(settings.RailsCost, 700);
+    EXPECT_EQ(settings.RailsRefund, 500);
+    EXPECT_EQ(settings.EngineRepairCoefficient, 1);
+    EXPECT_EQ(settings.GetReward(ResourceType::Boards), 6);
+    EXPECT_EQ(settings.GetReward(ResourceType::Rockets), 12000);
+    EXPECT_EQ(settings.GetReward(ResourceType(67)), 0);
+}
+
+}
