@@ -8,7 +8,6 @@
 #include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 #include "simulation/handlers/ChangeFundsActionHandler.h"
-#include "simulation/mechanics/DeliveryMechanics.h"
 #include "simulation/mechanics/SpecialMechanicsUpdater.h"
 #include "simulation/productions/ProductionsUpdater.h"
 #include "simulation/trains/TrainPlacement.h"
@@ -202,8 +201,7 @@ private:
 
     void Deliver() {
         LeaveField();
-        if (auto* mechanics = dynamic_cast<DeliveryMechanics*>(_controller.SpecialMechanicsUpdater().Mechanics()))
-            mechanics->Delivery(_object, _cargo);
+        _controller.SpecialMechanicsUpdater().Delivery(_object, _cargo);
         if (_model.TrainsModel.NextTrain.V() == -1 && !_train.IsSpecial.V())
             _model.TrainsModel.NextTrain.SetV(_trainId);
 

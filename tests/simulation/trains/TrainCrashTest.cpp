@@ -62,7 +62,8 @@ TEST_F(TrainCrash, ARearEndCollisionOnABridgeSparesTheTrack) {
 }
 
 TEST_F(TrainCrash, ATrainLongerThanItsLoopBitesItsOwnTail) {
-    LayTrack({WestEnd, {10, Line}, {11, 11}, {11, 12}, {10, 13}, {9, 13}, {8, 12}, {8, 11}, {9, Line}, {10, Line}});
+    LayTrack({WestEnd, {10, Line}, {11, 11}, {11, 12}, {10, 13}, {9, 13}, {8, 12}, {8, 11}});
+    LayTrack({{8, 12}, {8, 11}, {9, Line}, {10, Line}});
     Start();
     SendOut(mine, IronOre, 14);
     ASSERT_TRUE(PlayUntilExplosion());

@@ -103,7 +103,8 @@ TEST_F(TrainMotion, ASwitchSteersFromTheTrunkAndIsPassedFromEitherBranch) {
     select(Direction::E);
     ASSERT_TRUE(PlayUntil([&] { return !IsOnField(); }));
     EXPECT_FALSE(Train(0).IsBroken.V());
-    EXPECT_EQ(Host().Achievements.count("AchievementForgotSomething"), 1u);
+    EXPECT_EQ(Train(0).Engine.Cell.V(), Vector2I(3, Line));
+    EXPECT_EQ(Host().Stats["VisitedStations"], 2);
 }
 
 TEST_F(TrainMotion, DecksCarryATrainPastOneThatStandsAcrossItsWay) {
@@ -153,6 +154,7 @@ TEST_F(TrainMotion, AReversalPutsTheEngineWhereTheRearmostVehicleOnTheFieldWas) 
         ASSERT_TRUE(PlayUntil([&] { return !IsOnField(); }));
         EXPECT_FALSE(train.IsBroken.V());
     }
+    EXPECT_EQ(Host().Achievements.count("AchievementForgotSomething"), 3u);
 }
 
 }
