@@ -49,7 +49,13 @@ TEST_F(TemplateRulesTest, EveryLevelObjectBuildsWithinItsFootprintAndItsBudget) 
         const ModelRef model = Build(*object);
         const bool isTree = parameters.Type == LevelObjectType::Tree;
         const int budget = isTree ? 40 : object->City ? 900 : object->Production || parameters.IsBridge ? 550 : 160;
-        EXPECT_LE(model->TriangleCount(), budget);
+        const bool isShowpiece = object->Group == "Activable";
+        EXPECT_LE(model->TriangleCount(), isShowpiece ? 1100 : budget);
+        if (object->Activator) {
+            for (const std::string& sound : object->Activator->Sounds)
+                EXPECT_TRUE(SoundClip::Load(sound)) << sound;
+            EXPECT_TRUE(object->Activator->Icon.empty() || HasIcon(object->Activator->Icon));
+        }
 
         // Moving parts may reach further: a jib, a barrier.
         constexpr float Overhang = 0.3f;

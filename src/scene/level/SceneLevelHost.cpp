@@ -1,6 +1,7 @@
 #include "scene/level/SceneLevelHost.h"
 
 #include "platform/audio/SoundPlayer.h"
+#include "scene/activators/LevelObjectActivator.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/money/MoneyUtils.h"
@@ -36,6 +37,10 @@ void SceneLevelHost::ShowNotEnoughMoneyAtPointer() {
 
 void SceneLevelHost::PlayExplosionSound() {
     Game::SoundSource().PlayOnce(Game::Prefabs().Sound.Explosion);
+}
+
+void SceneLevelHost::SetActivatorCustomDuration(float seconds) {
+    LevelObjectActivator::CustomDuration = seconds;
 }
 
 void SceneLevelHost::TerrainResized(int size) {

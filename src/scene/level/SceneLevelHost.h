@@ -16,6 +16,7 @@ public:
     void ShowNotEnoughMoneyAtPointer() override;
 
     void PlayExplosionSound() override;
+    void SetActivatorCustomDuration(float seconds) override;
     void TerrainResized(int size) override;
 
     bool AllowsStatistics() const override;

@@ -1,26 +1,9 @@
 #include "scene/objects/FlareObject.h"
 
 #include "platform/core/SceneObject.h"
+#include "scene/objects/SoftDisc.h"
 
 namespace Branwick::inline Client {
-
-namespace {
-
-constexpr int GlowPixels = 64;
-constexpr float GlowStrength = 0.45f;
-
-TextureRef MakeGlow() {
-    Bitmap glow(GlowPixels, GlowPixels);
-    for (int y = 0; y < GlowPixels; ++y) {
-        for (int x = 0; x < GlowPixels; ++x) {
-            const float nearness = Clamp01(1 - glm::length(Vec2(x, y) * 2.f / (GlowPixels - 1.f) - 1.f));
-            glow.At(x, y) = Color::White().WithAlpha(GlowStrength * nearness * nearness);
-        }
-    }
-    return MakeTexture(std::move(glow));
-}
-
-}
 
 // On waking, so that a thumbnail's copy, which never sees a frame, has its glow too.
 void FlareObject::OnWake() {
@@ -28,15 +11,10 @@ void FlareObject::OnWake() {
     static const MaterialRef light = MakeMaterial({.Name = "Flare",
                                                    .Shade = Shading::Unlit,
                                                    .Blend = Blending::Additive,
-                                                   .MainTexture = MakeGlow(),
+                                                   .Tint = Color::White().WithAlpha(0.3f),
+                                                   .MainTexture = SoftDisc::Picture(),
                                                    .AlwaysOnTop = true});
-    const float half = _size / 2;
-    auto square = std::make_shared<Mesh>();
-    square->Positions = {{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}};
-    square->Uvs[0] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}};
-    square->Colors.assign(square->Positions.size(), _color);
-    square->Indices = {0, 2, 1, 1, 2, 3};
-    Object().Add<MeshRenderer>(square, light);
+    SoftDisc::Add(Object().Add<MeshRenderer>(nullptr, light).EnsureMesh(), Vec3(0), _size, _color);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "model_framework/view/ModelObserver.h"
 #include "platform/core/Random.h"
+#include "scene/activators/LevelObjectActivator.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
@@ -92,6 +93,8 @@ void LevelObjectReplica::ReplicaAdded(LevelObjectModel& property, BWModel& model
     }
     if (source->City)
         WatchCity(model.LevelObjectsModel.Cities[id]);
+    if (_activator)
+        _activator->Init(property, *this);
     if (ClipPlayer* animation = OwnAnimation(_levelObject->Object()))
         RandomizeAnimation(*animation);
 
@@ -104,6 +107,12 @@ void LevelObjectReplica::PropertyChanged(LevelObjectModel& property, BWModel& mo
         return;
     if (property.PrefabId.IsChanged() && property.PrefabId.V() != _levelObject->PrefabId())
         FollowTemplateChange(property);
+    if (_activator && property.SpecialObjectTriggered.IsChanged()) {
+        if (property.SpecialObjectTriggered.V())
+            _activator->Activate();
+        else
+            _activator->Deactivate();
+    }
     Place(property, model);
     if (property.Metadata.IsChanged() && _levelObject->Parameters().MetaKey == MetaKey::WaterColor)
         if (auto* water = _levelObject->Object().Find<WaterObject>())
@@ -117,8 +126,7 @@ void LevelObjectReplica::ReplicaRemoved(BWModel&) {
     _colorStationVC.Release();
     _cityVC.Release();
     _isBuried = false;
-    _productionObject = nullptr;
-    Pool::Release(_levelObject);
+    ReleaseCopy();
     Pool::Release(_productionConstruction);
 }
 
@@ -127,6 +135,15 @@ void LevelObjectReplica::TakeCopy(const LevelObjectTemplate& source, const Level
     _levelObject->RuntimeId = property.Id.V();
     _levelObject->Collider().SetEnabled(TakesClicks(property, _levelObject->Parameters()));
     _productionObject = _levelObject->Object().Find<ProductionObject>();
+    _activator = _levelObject->Object().Find<LevelObjectActivator>();
+}
+
+void LevelObjectReplica::ReleaseCopy() {
+    if (_activator)
+        _activator->Retire();
+    _activator = nullptr;
+    _productionObject = nullptr;
+    Pool::Release(_levelObject);
 }
 
 // A template that the registry lacks leaves the object looking as it did.
@@ -134,7 +151,7 @@ void LevelObjectReplica::FollowTemplateChange(const LevelObjectModel& property) 
     const LevelObjectTemplate* source = Game::Prefabs().FindLevelObject(property.PrefabId.V());
     if (!source)
         return;
-    Pool::Release(_levelObject);
+    ReleaseCopy();
     TakeCopy(*source, property);
     if (IObjectMarker* marker = Marker())
         marker->SetLevelObject(*_levelObject);

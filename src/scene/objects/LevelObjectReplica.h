@@ -9,6 +9,7 @@
 
 namespace Branwick::inline Client {
 
+class LevelObjectActivator;
 struct LevelObjectTemplate;
 
 class LevelObjectReplica final : public BWReplica<LevelObjectModel> {
@@ -38,6 +39,7 @@ protected:
 
 private:
     void TakeCopy(const LevelObjectTemplate& source, const LevelObjectModel& property);
+    void ReleaseCopy();
     void FollowTemplateChange(const LevelObjectModel& property);
     void WatchProduction(const ProductionModel& production);
     void WatchCity(const CityModel& city);
@@ -59,6 +61,7 @@ private:
 
     Handle<Client::LevelObject> _levelObject;
     Handle<ProductionObject> _productionObject;
+    Handle<LevelObjectActivator> _activator;
     Handle<SceneObject> _productionConstruction;
     RoutineHandle _construct;
 

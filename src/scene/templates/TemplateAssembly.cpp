@@ -1,12 +1,15 @@
 #include "scene/templates/TemplateAssembly.h"
 
 #include "platform/audio/SoundPlayer.h"
+#include "scene/activators/LevelObjectActivator.h"
+#include "scene/activators/MeteoriteRock.h"
 #include "scene/objects/AmbientSound.h"
 #include "scene/objects/CityObject.h"
 #include "scene/objects/FlareObject.h"
 #include "scene/objects/LavaObject.h"
 #include "scene/objects/LevelObject.h"
 #include "scene/objects/LevelObjectReplica.h"
+#include "scene/objects/MistObject.h"
 #include "scene/objects/ProductionObject.h"
 #include "scene/objects/Rocket.h"
 #include "scene/rails/RailsTemplates.h"
@@ -32,7 +35,7 @@ ModelParts BuildCar(SceneObject& object, const ModelTemplate& source, const Game
     return prefabs.Models.Bake(source.Model)->BuildOn(body);
 }
 
-/// Water and flares have no model, but the editor must be able to pick them.
+/// Water, mist and flares have no model, but the editor must be able to pick them.
 constexpr float SheetThickness = 0.1f;
 
 const SmokeSettings EngineSmoke{.Interval{0.1f, 0.16f}, .Lifetime{1, 1.4f}, .Height{0.5f, 0.9f}, .Scale{2, 3.6f}};
@@ -62,6 +65,8 @@ Bounds BuildLook(SceneObject& object, const LevelObjectTemplate& source, const G
         object.Add<WaterObject>(size, *source.Water);
     if (source.Flare)
         object.Add<FlareObject>(*source.Flare);
+    if (source.Mist)
+        object.Add<MistObject>(size, *source.Mist);
     if (source.Model.empty())
         return Bounds::FromCenter(Vec3(0), Vec3(size.X, SheetThickness, size.Y));
 
@@ -89,6 +94,10 @@ void BuildLevelObject(SceneObject& object, const LevelObjectTemplate& source, co
         object.Add<AmbientSound>();
     if (source.City)
         object.Add<CityObject>(*source.City);
+    if (source.Activator)
+        object.Add<LevelObjectActivator>(*source.Activator);
+    if (source.IsMeteoriteRock)
+        object.Add<MeteoriteRock>();
     if (source.LavaBubbles > 0)
         object.Add<LavaObject>(box, prefabs.LavaBubble, source.LavaBubbles);
     if (SceneObject* rocket = source.RocketNode.empty() ? nullptr : object.FindDescendant(source.RocketNode))

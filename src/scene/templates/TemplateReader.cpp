@@ -67,6 +67,9 @@ void ReadDecorations(LevelObjectTemplate& target, const TemplateFields& fields) 
         target.Water = ReadHexColor(*water);
     if (const std::optional<Json> flare = fields.Find("flare"))
         target.Flare = {ReadHexColor(*flare), fields.Get("flareSize", FlareTemplate().Size)};
+    if (const std::optional<Json> mist = fields.Find("mist"))
+        target.Mist = ReadHexColor(*mist);
+    target.IsMeteoriteRock = fields.Get<bool>("meteorite");
     target.LavaBubbles = fields.Get<int>("bubbles");
     target.RocketNode = fields.Get<std::string>("rocket");
 }
@@ -105,7 +108,7 @@ void TemplateReader::ReadLevelObject(const TemplateFields& fields) {
     target.Group = fields["group"].As<std::string>();
     target.Parameters = ReadParameters(fields);
     ReadDecorations(target, fields);
-    if (!target.Water && !target.Flare)
+    if (!target.Water && !target.Flare && !target.Mist)
         ReadModelAndSound(target, fields);
 
     if (fields.Find("produces"))
@@ -115,6 +118,8 @@ void TemplateReader::ReadLevelObject(const TemplateFields& fields) {
         if (const std::optional<Json> upgrade = fields.Find("upgrade"))
             _upgrades.emplace_back(&*target.City, *upgrade);
     }
+    if (fields.Find("activator"))
+        target.Activator = ReadActivator(fields, target);
     AttachBuilder(target, TemplateAssembly::BuildLevelObject, _prefabs);
     AddToGroup(target);
 }
@@ -133,6 +138,33 @@ ProductionTemplate TemplateReader::ReadProduction(const TemplateFields& fields,
     parameters.TimeBasedProduction = fields.Get<bool>("timed");
     parameters.SpecialMechanics = fields.GetEnum<ProductionObjectSpecialMechanics>("mechanics");
     return {parameters, ModelName(fields["site"]), Prop(fields["site"])};
+}
+
+ActivatorTemplate TemplateReader::ReadActivator(const TemplateFields& fields, const LevelObjectTemplate& owner) const {
+    using enum LevelObjectActivatorType;
+    ActivatorTemplate activator{
+        .Type = fields.GetEnum<LevelObjectActivatorType>("activator"),
+        .Duration = fields.Get<float>("duration"),
+        .CustomDuration = fields.Get<bool>("customDuration"),
+        .Delta = fields.Get<Vec3>("delta"),
+        .WithReverse = fields.Get<bool>("reverse"),
+    };
+    if (const std::optional<Json> sounds = fields.Find("sounds"))
+        for (const Json& sound : sounds->Items())
+            activator.Sounds.push_back(sound.As<std::string>());
+
+    const LevelObjectActivatorType kind = activator.Type;
+    if (kind == Fog || kind == Meteorite || kind == Drawbridge)
+        activator.ActiveTime = Positive(fields["phase"]);
+    if (kind == Icon)
+        activator.Icon = fields["icon"].As<std::string>();
+    if (kind == BreakGround)
+        activator.HelperPrefab = Effect(fields["explosion"]);
+    if (kind == Meteorite && !owner.Water)
+        fields.Fail("a meteorite shower needs \"water\"");
+    if (kind == BuildStation && !owner.Production)
+        fields.Fail("a buried station must be a production");
+    return activator;
 }
 
 void TemplateReader::AddToGroup(const LevelObjectTemplate& levelObject) {

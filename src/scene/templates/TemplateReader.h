@@ -29,6 +29,7 @@ private:
 
     void ReadModelAndSound(ModelTemplate& target, const TemplateFields& fields) const;
     ProductionTemplate ReadProduction(const TemplateFields& fields, const LevelObjectParameters& footprint);
+    ActivatorTemplate ReadActivator(const TemplateFields& fields, const LevelObjectTemplate& owner) const;
     BridgeObject::Section ReadSection(const TemplateFields& fields, std::string_view key) const;
     void AddToGroup(const LevelObjectTemplate& levelObject);
 

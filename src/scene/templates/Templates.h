@@ -37,10 +37,34 @@ struct FlareTemplate {
     float Size = 12;
 };
 
+// clang-format off
+BRANWICK_ENUM(LevelObjectActivatorType,
+    StartAnimation, Move, BreakGround, Fog, Hidden, AnimationSequence, RaiseGround, Drawbridge, Meteorite, Icon,
+    BuildStation)
+// clang-format on
+
+/// What an object does when it is triggered. docs/templates.md says what each kind makes of the numbers.
+struct ActivatorTemplate {
+    LevelObjectActivatorType Type{};
+    float Duration = 0;
+    /// Takes the seconds of a move from the dam mechanic instead.
+    bool CustomDuration = false;
+    Vec3 Delta{0};
+    /// Each move goes the other way than the last.
+    bool WithReverse = false;
+    /// Seconds of level time in one phase of a cycle.
+    float ActiveTime = 0;
+    std::string Icon;
+    /// One of them plays at each activation.
+    std::vector<std::string> Sounds;
+    /// The explosion that breaks the ground.
+    TemplateRef HelperPrefab;
+};
+
 /// What level objects, engines and wagons have in common.
 struct ModelTemplate {
     std::string PrefabId;
-    /// For `RecipeBook::Bake`. Empty for water and flares, which make their own meshes.
+    /// For `RecipeBook::Bake`. Empty for water, mist and flares, which make their own meshes.
     std::string Model;
     /// The name of its running sound; may be empty.
     std::string Sound;
@@ -58,6 +82,9 @@ struct LevelObjectTemplate : ModelTemplate {
     /// The default colour of a water surface.
     std::optional<Color> Water;
     std::optional<FlareTemplate> Flare;
+    std::optional<Color> Mist;
+    std::optional<ActivatorTemplate> Activator;
+    bool IsMeteoriteRock = false;
     /// Above 0 for lava.
     int LavaBubbles = 0;
     /// The model's node that the camera follows in the finale; empty for all but the rocket.
