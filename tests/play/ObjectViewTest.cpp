@@ -202,6 +202,18 @@ TEST_F(ObjectViewTest, ATrainRidesOverABridgeSmokingAndLeavesNothingBehind) {
     EXPECT_TRUE(Copies("engine_1_1").empty() && Copies("coach_early").empty());
 }
 
+TEST_F(ObjectViewTest, LeavingALevelInFullSwingLeavesNoObjectsBehind) {
+    std::vector<size_t> counts;
+    for (int round = 0; round < 4; ++round) {
+        Play(Line + "track west east\nmechanic Activators 0\nplace fog_warning 20,20 special:1");
+        counts.push_back(Scenes::FindAll<Component>(Inactive::Include).size());
+        Send(DispatchTrainAction{"west"});
+        ASSERT_TRUE(RunsPast(25));
+    }
+    // The first round has made the wind, which stays.
+    EXPECT_EQ(counts[3], counts[1]);
+}
+
 TEST_F(ObjectViewTest, ACrashShowsOneExplosionForEachCar) {
     Play("engines 2 2\n" + Line + "track west east");
     Send(DispatchTrainAction{"west"});

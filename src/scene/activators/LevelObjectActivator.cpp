@@ -212,7 +212,7 @@ void LevelObjectActivator::Reflood() {
     }
     Game::Controller().SendModelChange();
     if (ShowsBuildingGrid()) {
-        RailsRuntime::ClearHighlights(true);
+        RailsRuntime::ClearHighlights(/*silent=*/true);
         RailsRuntime::ShowBuildingGrid(false);
     }
 }

@@ -49,7 +49,6 @@ void LevelObject::OnWake() {
         _collider = box;
     }
     _collider->IsTrigger = true;
-    Created.Raise(*this);
 }
 
 }

@@ -6,7 +6,6 @@
 
 #include "game_state/Fwd.h"
 #include "game_state/parameters/LevelObjectParameters.h"
-#include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/casts/BoxCollider.h"
 #include "scene/Layers.h"
@@ -28,9 +27,6 @@ public:
     // clang-format on
     static constexpr int Layer = Layers::LevelObjects;
     static constexpr Branwick::LayerMask LayerMask = MaskOf(Layer);
-
-    /// Raised when a copy first wakes, for the floors above to add their controllers.
-    static inline Event<LevelObject&> Created;
 
     LevelObject(std::string id, const LevelObjectParameters& parameters, std::string group)
         : IdentifiedBehaviour(std::move(id)), _parameters(parameters), _group(std::move(group)) {}
