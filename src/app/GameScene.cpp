@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "interface/results/ResultScreens.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
 #include "scene/camera/CameraVC.h"
@@ -20,6 +21,7 @@ void BuildGameScene() {
 
     GameCanvasVC& canvas = GameCanvasVC::Build();
     TrackTools::Furnish(camera, canvas);
+    AddResultScreens(canvas);
 
     Game::Failed.Subscribe(game, ShowLevelFailure);
     game.SetSetting({.Canvas = canvas, .SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});

@@ -68,6 +68,10 @@ void Apply(BWModel& model, const Rule& rule, int value) {
 
 }
 
+bool InitiallyAchieved(ChallengeType type) {
+    return FamilyOf(type) != Family::Goal;
+}
+
 void Initialize(BWModel& model) {
     for (ChallengeInfoProperty* challenge : {&model.GeneralModel.ChallengeA, &model.GeneralModel.ChallengeB}) {
         if (challenge->Argument.V() == 0)

@@ -27,6 +27,9 @@ enum class ChallengeEventType {
 
 namespace ChallengesUpdater {
 
+// True of the limits and the bans.
+bool InitiallyAchieved(ChallengeType type);
+
 // Starts both challenges over. An argument of 0 becomes 1.
 void Initialize(BWModel& model);
 void Initialize(ChallengeInfoProperty& challenge);

@@ -3,7 +3,9 @@
 #include "app/Application.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TerrainModelUtils.h"
+#include "interface/results/VictoryScreenVC.h"
 #include "scene/camera/CameraVC.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
@@ -15,11 +17,16 @@ GameTest::GameTest() {
     Application::Assemble();
 }
 
-void GameTest::StartLevel(GameRunParameters parameters) {
+void GameTest::OpenLevel(GameRunParameters parameters) {
     LevelLoader::LoadGame(std::move(parameters));
     FinishLoading();
     if (!Game::Instantinated())
         throw std::runtime_error("The level did not start.");
+}
+
+void GameTest::StartLevel(GameRunParameters parameters) {
+    OpenLevel(std::move(parameters));
+    Game::GameCanvasVC().VictoryScreenVC->Hide();
 }
 
 void GameTest::StartLevel(BWModel& level) {

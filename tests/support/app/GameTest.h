@@ -14,6 +14,8 @@ public:
     GameTest();
 
     /// Goes through the loading scene, and returns when the level has had its first frame.
+    static void OpenLevel(GameRunParameters parameters);
+    /// The same, with the briefing put aside unanswered: the level is in view, and still paused.
     static void StartLevel(GameRunParameters parameters);
     static void StartLevel(BWModel& level);
     /// Steps until no scene is loading or unloading any more.
