@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/GameScene.h"
+#include "editor/EditorLayout.h"
 #include "platform/core/Scenes.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
@@ -14,6 +15,7 @@ namespace {
 /// The templates that belong to the floors above the registry.
 void FurnishRegistry(GamePrefabs& prefabs) {
     GameCanvasVC::AddTemplates(prefabs);
+    AddEditorTemplates(prefabs);
 }
 
 void BuildLoadingScene() {

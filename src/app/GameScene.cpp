@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "interface/results/ResultScreens.h"
+#include "editor/EditorLayout.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
 #include "scene/camera/CameraVC.h"
@@ -22,6 +23,7 @@ void BuildGameScene() {
     GameCanvasVC& canvas = GameCanvasVC::Build();
     TrackTools::Furnish(camera, canvas);
     AddResultScreens(canvas);
+    FurnishEditor(canvas);
 
     Game::Failed.Subscribe(game, ShowLevelFailure);
     game.SetSetting({.Canvas = canvas, .SoundSource = hub.Add<SoundPlayer>(), .Camera = camera.Get<Camera>()});

@@ -24,9 +24,11 @@ BWClient::Snapshot BWClient::Clone(const BWModel& model) {
 }
 
 void BWClient::SendAction(const IAction& action) {
-    if (_keepHistory && _model && _lastUndoTime < Clock::RealTime() - SnapshotInterval &&
-        !action.Is<SynchronizeObjectParametersAction>())
-        TakeSnapshot();
+    if (_keepHistory && _model && !action.Is<SynchronizeObjectParametersAction>()) {
+        if (_lastUndoTime < Clock::RealTime() - SnapshotInterval)
+            TakeSnapshot();
+        Edited.Raise();
+    }
     LocalConnector::SendAction(action);
 }
 

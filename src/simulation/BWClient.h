@@ -4,6 +4,7 @@
 
 #include "game_state/Fwd.h"
 #include "model_framework/controller/LocalConnector.h"
+#include "platform/core/Event.h"
 
 #include <cstdint>
 #include <deque>
@@ -20,6 +21,9 @@ public:
     // Whole models as they were before an action, oldest first. It outlives the level, so that a play-test does not
     // lose it; only the editor empties it.
     static inline std::deque<Snapshot> Undo;
+
+    // Raised for each action that is sent while editing.
+    static inline Event<> Edited;
 
     BWClient(IModelChangeListener& modelChangeListener, bool keepHistory);
 

@@ -32,7 +32,6 @@ void GameCanvasVC::OnWake() {
     if (Game::Model().GeneralModel.Version.V() > Game::ActualVersion)
         ShowUpdateRequiredScreen();
 
-    Game::EditorRequested.Subscribe(*this, [this] { LevelEdtitorCanvas->SetActive(true); });
     CameraVC::CanvasWanted.Subscribe(*this, [this](bool wanted) { Object().Get<Canvas>().SetEnabled(wanted); });
     MoneyUtils::AmountPopupRequested.Subscribe(
         *this, [](int amount, Vec3 position, bool screenSpace) { NewPopup().Show(position, amount, screenSpace); });

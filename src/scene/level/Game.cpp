@@ -9,13 +9,13 @@
 #include "model_framework/view/ModelObserver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Strings.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/level/LevelSetup.h"
+#include "scene/objects/WorkshopLevelObject.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/settings/Flag.h"
@@ -64,10 +64,7 @@ void FetchWorkshopObjects(const BWModel& model) {
     for (const auto& [key, object] : model.LevelObjectsModel.Objects) {
         if (Game::Prefabs().FindLevelObject(object.PrefabId.V()))
             continue;
-        const auto parts = Split(object.PrefabId.V(), '-');
-        if (parts.size() < 2 || parts[0] != LevelLoader::BundleWorkshop)
-            continue;
-        if (const auto itemId = ParseUInt64(parts[1]))
+        if (const auto itemId = WorkshopLevelObject::ItemIdOf(object.PrefabId.V()))
             Game::WorkshopObjectMissing.Raise(*itemId, key);
     }
 }

@@ -23,6 +23,7 @@ public:
     IProductionMarker* ProductionVC() const { return _productionVC.Get(); }
     IColorStationMarker* ColorStationVC() const { return _colorStationVC.Get(); }
     ICityMarker* CityVC() const { return _cityVC.Get(); }
+    IObjectMarker* Marker() const;
 
     /// Puts the copy, or the construction site that stands in for it, where the model says.
     void Place(const LevelObjectModel& property, const BWModel& model);
@@ -43,7 +44,6 @@ private:
     void FollowTemplateChange(const LevelObjectModel& property);
     void WatchProduction(const ProductionModel& production);
     void WatchCity(const CityModel& city);
-    IObjectMarker* Marker() const;
 
     void ProductionPropertyChanged(const ProductionModel& production);
     void CityPropertyChanged(const CityModel& city);

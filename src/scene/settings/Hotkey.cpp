@@ -1,6 +1,7 @@
 #include "scene/settings/Hotkey.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/input/Keyboard.h"
 #include "scene/settings/InputManager.h"
 
 namespace Branwick::inline Client {
@@ -15,7 +16,7 @@ Hotkey::Hotkey(std::string name, std::string deflt, std::string alternative)
     : Name(std::move(name)), Default(std::move(deflt)), Alternative(std::move(alternative)) {}
 
 bool Hotkey::Suspend() {
-    return suspended;
+    return suspended || Keyboard::TextEntryCaret();
 }
 
 void Hotkey::SetSuspend(bool suspend) {
@@ -24,7 +25,7 @@ void Hotkey::SetSuspend(bool suspend) {
 }
 
 void Hotkey::OnUpdate() {
-    if (suspended || !InputManager::GetKeyUp(Name, Default, Alternative))
+    if (Suspend() || !InputManager::GetKeyUp(Name, Default, Alternative))
         return;
     if (_button)
         _button->Click();

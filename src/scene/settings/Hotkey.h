@@ -19,7 +19,7 @@ public:
     std::string Default;
     std::string Alternative;
 
-    /// Silences every Hotkey while a modal screen is open. InputManager goes on answering.
+    /// Silences every Hotkey while a modal screen is open or text is being typed. InputManager goes on answering.
     static bool Suspend();
     static void SetSuspend(bool suspend);
     /// Raised by every SetSuspend, even one that changes nothing.

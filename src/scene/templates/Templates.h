@@ -72,6 +72,8 @@ struct ModelTemplate {
 };
 
 struct LevelObjectTemplate : ModelTemplate {
+    virtual ~LevelObjectTemplate() = default;
+
     /// The translation key of a production's name; empty for most objects.
     std::string NameKey;
     std::string Group;

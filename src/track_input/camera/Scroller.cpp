@@ -118,6 +118,8 @@ void Scroller::Pinch() {
 }
 
 void Scroller::ReadKeys() {
+    if (Keyboard::TextEntryCaret())
+        return;
     for (const auto& [key, onScreen] : KeySteps) {
         if (Keyboard::IsHeld(key)) {
             const Vec3 step = FromEuler({0, CameraYaw, 0}) * onScreen;

@@ -11,6 +11,7 @@
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/level/Game.h"
+#include "scene/level/LevelLoader.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/settings/Hotkey.h"
 #include "scene/settings/TutorialRestrictions.h"
@@ -46,6 +47,8 @@ bool HasPendingBatch() {
 Vec2 InputController::GetCursorPosition() {
     if (!Pointer::Touches().empty())
         lastCursorPosition = Pointer::Touches().front().Position;
+    else if (LevelLoader::IsEditing())
+        lastCursorPosition = Pointer::LastPosition();
     return lastCursorPosition;
 }
 

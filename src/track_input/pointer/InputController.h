@@ -16,7 +16,7 @@ public:
     /// Raised after a click has reached the rails controller.
     static inline Event<> ClickOnRailCellHandler;
 
-    /// Where touch 0 is, or was last.
+    /// Where touch 0 is, or was last. In the editor, also where the mouse hovers.
     static Vec2 GetCursorPosition();
     /// (0, 0) off the terrain.
     static Vector2I GetCursorOnTerrain();

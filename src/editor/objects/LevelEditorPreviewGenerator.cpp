@@ -1,0 +1,97 @@
+#include "editor/objects/LevelEditorPreviewGenerator.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/casts/BoxCollider.h"
+#include "scene/Layers.h"
+#include "scene/level/Game.h"
+#include "scene/objects/LevelObject.h"
+#include "scene/templates/GamePrefabs.h"
+
+namespace Branwick::inline LevelEditor::LevelEditorPreviewGenerator {
+namespace {
+
+constexpr int ThumbnailSide = 128;
+constexpr int ThumbnailsPerFrame = 3;
+constexpr int ItemWidth = 896, ItemHeight = 504;
+constexpr Vec3 FarFromTheLevel{1000};
+/// From the object to the camera, in multiples of the object's size.
+constexpr Vec3 Viewpoint{0.5f, 1.5f, 1};
+
+const ResetOnShutdown reset{[] { Previews.clear(); }};
+
+/// A camera and a light of its own, which outshines the level's sun for as long as this exists.
+class Studio {
+public:
+    Studio() {
+        _camera.SetEnabled(false);
+        _camera.Background = Color::Hex(0x494d51);
+        _camera.Layers = MaskOf(Layers::Preview);
+
+        SceneObject& lamp = _root.CreateChild("Light");
+        lamp.LookAt(Vec3(-1));
+        Light& light = lamp.Add<Light>();
+        light.SunColor = Color::Hex(0xfff4d6) * 0.8f;
+        light.Intensity = 1.25f;
+        light.CastsShadows = false;
+    }
+    ~Studio() {
+        _root.SetActive(false);
+        _root.Destroy();
+    }
+
+    Bitmap CreatePreview(SceneObject& instance, int width, int height) {
+        const auto* box = instance.Find<BoxCollider>();
+        const auto* object = instance.Find<LevelObject>();
+        const Vec3 size = box ? box->Size : object ? Vec3(object->Parameters().Width, 0, object->Parameters().Height) : Vec3(1);
+        const Vec3 centre = instance.ToWorld(box ? box->Center : Vec3(0));
+        const float reach = glm::length(size);
+        _camera.Object().SetPosition(centre + Viewpoint * reach);
+        _camera.Object().LookAt(centre);
+        _camera.FieldOfView = glm::degrees(2 * std::atan(std::max({size.x, size.y, size.z}) * 0.5f / reach));
+        _camera.Near = 0.1f;
+        _camera.Far = 4 * reach;
+
+        const int layer = instance.Layer();
+        instance.SetLayerOfTree(Layers::Preview);
+        Bitmap picture = Graphics::Capture(_camera, width, height);
+        instance.SetLayerOfTree(layer);
+        return picture;
+    }
+
+private:
+    SceneObject& _root = SceneObject::Create("PreviewStudio");
+    Camera& _camera = _root.CreateChild("Camera").Add<Camera>();
+};
+
+TextureRef Thumbnail(const LevelObjectTemplate& source) {
+    SceneObject& instance = source.Object->InstantiateInactive();
+    instance.Destroy();
+    instance.SetPosition(FarFromTheLevel);
+    instance.SetActive(true);
+    Bitmap picture = Studio().CreatePreview(instance, ThumbnailSide, ThumbnailSide);
+    instance.SetActive(false);
+    return MakeTexture(std::move(picture), TextureFilter::Mipmapped);
+}
+
+}
+
+Routine GeneratePreviews(std::vector<std::string> templateIds) {
+    int made = 0;
+    for (const std::string& id : templateIds) {
+        const LevelObjectTemplate* source = Game::Prefabs().FindLevelObject(id);
+        if (!source || Previews.contains(id))
+            continue;
+        Previews[id] = Thumbnail(*source);
+        if (++made % ThumbnailsPerFrame == 0)
+            co_await NextFrame();
+    }
+}
+
+Bitmap CreateWorkshopItemPreview(SceneObject& object) { return Studio().CreatePreview(object, ItemWidth, ItemHeight); }
+
+}

@@ -1,0 +1,23 @@
+// Renders pictures of level objects: the palette's thumbnails, and the picture of a user-made object.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Texture.h"
+#include "scene/templates/Templates.h"
+
+namespace Branwick::inline LevelEditor::LevelEditorPreviewGenerator {
+
+/// By template id, until the editor is left.
+inline std::map<std::string, TextureRef> Previews;
+
+/// Makes the missing thumbnails, three in a frame. Between frames the scene is as it was.
+Routine GeneratePreviews(std::vector<std::string> templateIds);
+
+/// Of the object where it stands.
+Bitmap CreateWorkshopItemPreview(SceneObject& object);
+
+}

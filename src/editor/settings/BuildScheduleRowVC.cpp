@@ -1,0 +1,25 @@
+#include "editor/settings/BuildScheduleRowVC.h"
+
+#include "game_state/actions/EditorActions.h"
+#include "platform/core/Numbers.h"
+
+namespace Branwick::inline LevelEditor {
+
+void BuildScheduleRowVC::PropertyChanged(ListModelProperty<BuildScheduleItem>& schedule, BWModel&) {
+    const BuildScheduleItem item = schedule[_index];
+    BindedField::SetInputFieldValue(*Scheduled, std::to_string(item.Scheduled));
+    for (size_t bit = 0; bit < Colours.size(); ++bit)
+        Colours[bit]->SetValueSilently(item.Mask >> bit & 1);
+}
+
+void BuildScheduleRowVC::SendChange() {
+    const auto scheduled = ParseInt(Scheduled->Text());
+    if (!scheduled)
+        return Refresh();
+    int mask = 0;
+    for (size_t bit = 0; bit < Colours.size(); ++bit)
+        mask |= Colours[bit]->IsOn() << bit;
+    Game::ActionSender().SendAction(SetBuildScheduleAction{_index, {*scheduled, mask}});
+}
+
+}

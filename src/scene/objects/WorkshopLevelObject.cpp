@@ -1,0 +1,79 @@
+#include "scene/objects/WorkshopLevelObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Strings.h"
+#include "platform/io/Files.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/objects/CustomAssetLoader.h"
+#include "scene/objects/LevelObject.h"
+#include "scene/templates/PrefabsHolder.h"
+#include "scene/vendors/Vendors.h"
+
+namespace Branwick::inline Client {
+namespace {
+
+constexpr int LargestFootprint = 128;
+
+LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
+    const auto parameters = LevelObjectParameters::Parse(Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix)));
+    if (std::min(parameters.Width, parameters.Height) < 1 || std::max(parameters.Width, parameters.Height) > LargestFootprint)
+        throw std::invalid_argument("its footprint fits no level");
+    return parameters;
+}
+
+}
+
+std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) { return fmt::format("{}-{}", LevelLoader::BundleWorkshop, itemId); }
+
+std::optional<std::uint64_t> WorkshopLevelObject::ItemIdOf(const std::string& templateId) {
+    const auto parts = Split(templateId, '-');
+    return parts.size() >= 2 && parts[0] == LevelLoader::BundleWorkshop ? ParseUInt64(parts[1]) : std::nullopt;
+}
+
+WorkshopLevelObject* WorkshopLevelObject::Find(std::string_view templateId) {
+    const auto& registered = GamePrefabs::WorkshopLevelObjects();
+    const auto found = registered.find(templateId);
+    return found == registered.end() ? nullptr : dynamic_cast<WorkshopLevelObject*>(found->second.get());
+}
+
+WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::string title) : Title(std::move(title)), _publishedFieldId(publishedFieldId) {
+    PrefabId = TemplateIdOf(publishedFieldId);
+    Show({});
+}
+
+bool WorkshopLevelObject::Pending() const {
+    const WorkshopObjectRef item = Vendors::Workshop().FindObject(_publishedFieldId);
+    return item && !item->Installed();
+}
+
+void WorkshopLevelObject::Load() {
+    const WorkshopObjectRef item = Vendors::Workshop().Available() ? Vendors::Workshop().FindObject(_publishedFieldId) : nullptr;
+    if (!item || Pending() || item->DataPath().empty())
+        return;
+    const auto files = Files::ListRecursively(item->DataPath());
+    const auto file = std::ranges::find_if(files, ModelImporter::Supports);
+    try {
+        if (file != files.end()) {
+            const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
+            ImportedModel model = CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Load(*file);
+            Parameters = ReadParameters(*file);
+            Show(std::move(model));
+        }
+        Loaded = true;
+    } catch (const std::exception& error) {
+        Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
+        Failed = true;
+    }
+}
+
+void WorkshopLevelObject::Show(ImportedModel model) {
+    Object = std::make_shared<ObjectTemplate>(Title, [id = PrefabId, parameters = Parameters, model = std::move(model)](SceneObject& object) {
+        CustomAssetLoader::BuildOn(object, model);
+        object.Add<LevelObject>(id, parameters, "");
+    });
+}
+
+}

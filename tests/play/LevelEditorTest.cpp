@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "editor/objects/LevelEditorObjectVC.h"
+#include "editor/terrain/LevelEditorCursorController.h"
+#include "game_state/rules/TerrainModelUtils.h"
+#include "platform/input/InputFeed.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/render/Camera.h"
+#include "scene/objects/LevelObject.h"
+#include "support/Screenshots.h"
+#include "support/app/EditorTest.h"
+#include "support/app/Levels.h"
+
+namespace Branwick {
+namespace {
+
+using namespace Player;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr Vector2I Middle{38, 34};
+
+class LevelEditorTest : public EditorTest {
+protected:
+    LevelEditorTest() { StartLevel({.IsEditor = true}); }
+
+    static int LevelAt(Vector2I vertex) { return TerrainModelUtils::GetLevel(Level().TerrainModel, vertex.X, vertex.Y); }
+    static void ClickVertex(Vector2I vertex) { ClickAt(Vec2(Game::Camera().WorldToScreen(Vec3(vertex.X + 0.1f, 0.5f * LevelAt(vertex), vertex.Y + 0.1f)))); }
+    static LevelObjectModel& Selected() { return Level().LevelObjectsModel.Objects[EditorState().SelectedLevelObject->RuntimeId]; }
+    static std::unique_ptr<BWModel> Saved(const std::string& name) { return ModelSerializer::Deserialize(ModelSerializer::OpenStream(name).value()); }
+    static int OptionOf(const std::string& resource) {
+        const auto names = LevelEditorObjectVC::ResourceNames();
+        return static_cast<int>(std::ranges::find(names, resource) - names.begin());
+    }
+    static void DragGizmo(const Vec3& from, const Vec3& to) {
+        const Vec3 centre = EditorState().SelectedLevelObject->Object().Position();
+        Drag({Vec2(Game::Camera().WorldToScreen(centre + from)), Vec2(Game::Camera().WorldToScreen(centre + to))});
+    }
+};
+
+TEST_F(LevelEditorTest, TheBrushCoversWhatItsShapeAndSizeSay) {
+    LevelEditorRuntime& editor = EditorState();
+    const auto brush = [&](float x, float z) { return LevelEditorCursorController::Brush(editor, Level().TerrainModel, {x, 0, z}); };
+    editor.Mode = LevelEditorStateMode::ChangeLevel;
+    EXPECT_THAT(brush(10.3f, 20.7f), ElementsAre(Vector2I(10, 20), Vector2I(9, 21), Vector2I(10, 21), Vector2I(11, 21), Vector2I(10, 22)));
+    editor.Mode = LevelEditorStateMode::Paint;
+    EXPECT_THAT(brush(71.9f, 71.9f), ElementsAre(Vector2I(71, 70), Vector2I(70, 71), Vector2I(71, 71)));
+
+    std::vector<size_t> counts;
+    for (editor.BrushSize = 0; editor.BrushSize <= editor.MaxBrushSize; ++editor.BrushSize)
+        counts.push_back(brush(30.3f, 30.7f).size());
+    EXPECT_THAT(counts, ElementsAre(1, 4, 5, 12, 21, 24, 37, 52, 61));
+}
+
+TEST_F(LevelEditorTest, TerrainToolsActUnderTheBrushAndAreUndoneOneByOne) {
+    LetAnUndoStepPass();
+    Tap(KeyCode::F1);
+    ClickVertex(Middle);
+    ClickVertex(Middle);
+    EXPECT_EQ(LevelAt(Middle), 2);
+    EXPECT_EQ(LevelAt({39, 35}), 0);
+
+    LetAnUndoStepPass();
+    Click("Modes/SetLevel");
+    InputFeed::KeyDown(KeyCode::LeftShift);
+    ClickVertex(Middle);
+    InputFeed::KeyUp(KeyCode::LeftShift);
+    EXPECT_EQ(LevelAt(Middle), 1);
+
+    LetAnUndoStepPass();
+    Click("Modes/Paint");
+    Click("Square");
+    Tap(KeyCode::RightBracket);
+    const Rect atlas = GetWidget("Atlas").Get<Widget>().ScreenRect();
+    ClickAt(atlas.Min + atlas.Size() * Vec2(1.5f, 3.5f) / 8.f);
+    ClickVertex({44, 40});
+    EXPECT_EQ(std::ranges::count(Level().TerrainModel.TextureIndices, 25), 16);
+    SaveScreenshot("editor_paint");
+
+    Click("Undo");
+    EXPECT_EQ(std::ranges::count(Level().TerrainModel.TextureIndices, 25), 0);
+    Click("Undo");
+    EXPECT_EQ(LevelAt(Middle), 2);
+    Click("Undo");
+    EXPECT_EQ(LevelAt(Middle), 0);
+    EXPECT_FALSE(GetWidget("Undo").Get<Button>().IsInteractable());
+}
+
+TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
+    Tap(KeyCode::F3);
+    MoveTo(ScreenPointOf({55, 45}));
+    LetAnUndoStepPass();
+    Click("Resize");
+    Drag({CentreOf(GetWidget("ResizeDialog/Size")), {0, 0}});
+    Enter("OffsetX", "east");
+    Click("ResizeDialog/Ok");
+    EXPECT_EQ(Level().TerrainModel.Width.V(), 72);
+    Enter("OffsetX", "-4");
+    Click("ResizeDialog/Ok");
+    EXPECT_EQ(Level().TerrainModel.Width.V(), 24);
+    ClickAt({1270, 10});
+
+    Click("Undo");
+    EXPECT_EQ(Level().TerrainModel.Width.V(), 72);
+    EXPECT_EQ(Game::Runtime().RailsRuntime.CellHilights.size(), 72u * 72);
+    Step(2);
+}
+
+TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
+    StepSeconds(61);
+    EXPECT_THAT(ModelSerializer::LevelNames(), IsEmpty()) << "an untouched level was saved";
+
+    NewLevel("First-one!");
+    Tap(KeyCode::F7);
+    Enter("Funds", "111");
+    StepSeconds(61);
+    EXPECT_EQ(Saved("Firstone")->GeneralModel.Funds.V(), 111);
+
+    Click("SaveAs");
+    NameLevel("Second");
+    Click("Undo");
+    Click("Save");
+    EXPECT_EQ(Saved("Firstone")->GeneralModel.Funds.V(), 111) << "undo brought the old name back";
+    EXPECT_EQ(Saved("Second")->GeneralModel.Funds.V(), 10000);
+
+    Enter("Funds", "222");
+    NewLevel("Firstone");
+    EXPECT_TRUE(Sees("NameDialog/Problem"));
+    NameLevel("关卡");
+    NameLevel("Third");
+    EXPECT_FALSE(GetWidget("Undo").Get<Button>().IsInteractable());
+    EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Firstone", "Second", "Third"));
+
+    Click("Open");
+    Click("SavedLevel");
+    FinishLoading();
+    Click("Save");
+    EXPECT_EQ(Level().GeneralModel.Funds.V(), 111);
+    EXPECT_EQ(Saved("Firstone")->GeneralModel.Time3Stars.V(), 180);
+}
+
+TEST_F(LevelEditorTest, AFailedSaveIsShownInsteadOfTheNotice) {
+    Files::Write(TempFolder() / "file", "");
+    ModelSerializer::SetEditorStoragePath(TempFolder() / "file/levels");
+    Click("Save");
+    EXPECT_TRUE(Sees("SaveFailure"));
+    EXPECT_FALSE(Sees("Saved"));
+}
+
+TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
+    Place("Forest", "oak", Middle);
+    Enter("Rotation", "0");
+    ASSERT_EQ(Selected().Cell.V(), Middle);
+
+    DragGizmo({}, {4, 0, 2});
+    EXPECT_EQ(Selected().Cell.V(), Vector2I(42, 36));
+    DragGizmo({3.45f, 0, 0}, {0, 0, -3.45f});
+    EXPECT_NEAR(Selected().Rotation.V(), 90, 1);
+    DragGizmo({3.4f, 0, 3.4f}, {6.8f, 0, 6.8f});
+    EXPECT_NEAR(Selected().Scale.V(), 2, 0.1f);
+    DragGizmo({0, 3.5f, 0}, {0, 5.5f, 0});
+    EXPECT_NEAR(Selected().Offset.V().y, 2, 0.1f);
+    EXPECT_EQ(Selected().Cell.V(), Vector2I(42, 36));
+
+    Enter("Scale", "nan");
+    EXPECT_NEAR(Selected().Scale.V(), 2, 0.1f);
+    const std::string original = Selected().Id.V();
+    InputFeed::KeyDown(KeyCode::LeftControl);
+    DragGizmo({}, {-5, 0, 0});
+    InputFeed::KeyUp(KeyCode::LeftControl);
+    EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 2);
+    EXPECT_EQ(Selected().Id.V(), original);
+    EXPECT_LT(Selected().Cell.V().X, 39);
+
+    Tap(KeyCode::F1);
+    Tap(KeyCode::Delete);
+    EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 2) << "an unseen object was deleted";
+    Tap(KeyCode::F5);
+    Tap(KeyCode::Delete);
+    EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1);
+}
+
+TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
+    Place("Stations", "market", {30, 30});
+    EXPECT_EQ(TextOf("TimeToProduceRow"), "Product price");
+    Enter("StoreSize", "3");
+    EXPECT_EQ(Level().LevelObjectsModel.Productions[Selected().Id.V()].StoreSize.V(), 3);
+    Place("Stations", "toll_gate", {36, 30});
+    EXPECT_EQ(TextOf("StoreSizeRow"), "Fee");
+    EXPECT_FALSE(Sees("TimeToProduce"));
+
+    Place("Stations", "sorting_plant", {42, 36});
+    Choose("CustomResource", OptionOf("Coal"));
+    Click("RequiresWorkers");
+    Click("Requirement0/Used");
+    const ProductionModel& plant = Level().LevelObjectsModel.Productions[Selected().Id.V()];
+    EXPECT_THAT(std::vector(plant.RequiredResources.begin(), plant.RequiredResources.end()), ElementsAre(ResourceType::Workers, ResourceType::Coal));
+    EXPECT_EQ(plant.ProducingResource.V(), ResourceType::Paper);
+    SaveScreenshot("editor_objects");
+    EXPECT_THAT(CutLabels(), IsEmpty());
+
+    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("place city_1 36,32 as:town wants:Coal*1,Coal*2,Coal*3,Coal*4,Coal*5,Coal*6,Oil*7")});
+    ClickAt(ScreenPointOf({37, 33}));
+    Choose("Quest1/Resource", OptionOf("Boards"));
+    Enter("Quest0/Count", "0");
+    const auto& quests = Level().LevelObjectsModel.Cities["town"].Quests;
+    ASSERT_EQ(quests.Count(), 6);
+    EXPECT_EQ(quests[0], (CityQuest{ResourceType::Boards, 2}));
+    EXPECT_EQ(quests[5], (CityQuest{ResourceType::Oil, 7}));
+}
+
+TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
+    StartLevel({.IsEditor = true, .SavedLevel = SampleLevel()});
+    Click("Modes/Settings");
+    SaveScreenshot("editor_settings");
+    const GeneralModel& general = Level().GeneralModel;
+    Click("TunnelsAllowed");
+    Choose("BridgeKind", 1);
+    EXPECT_TRUE(general.TunnelsProhibited.V());
+    EXPECT_EQ(general.BridgeId.V(), "timber_bridge");
+
+    Choose("Mechanic", static_cast<int>(SpecialMechanicType::Activators));
+    Click("AddParameter");
+    Click("AddParameter");
+    Enter("Parameter/Value", "007");
+    EXPECT_EQ(general.SpecialMechanicParameters.V(), "7;0");
+    Click("RemoveParameter");
+    EXPECT_EQ(general.SpecialMechanicParameters.V(), "7");
+
+    Enter("Opening1/Scheduled", "4");
+    Click("Opening1/Colour0");
+    Click("Opening1/Colour2");
+    EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{4, 5}));
+    for (int click = 0; click < 9; ++click)
+        Click("Pair192");
+    EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[192], 5);
+    EXPECT_EQ(TextOf("Pair192"), "0.5");
+    SaveScreenshot("editor_colours");
+}
+
+}
+}
