@@ -1,7 +1,7 @@
 #include "app/GameScene.h"
 
-#include "interface/results/ResultScreens.h"
 #include "editor/EditorLayout.h"
+#include "interface/results/ResultScreens.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
 #include "scene/camera/CameraVC.h"

@@ -85,7 +85,8 @@ private:
         bar.Span({0, 1}, {1, 1}, Insets::Of(Theme::Edge, Theme::Edge));
         _view.Ui.LevelNameLabel = bar.Heading("LevelName").NoMarkup().OneLine().Pad(Theme::Gap, 0).Grow();
         for (const auto& [name, text, icon, run] : Commands) {
-            const Layout button = bar.TextButton(name, text, run == &LevelEditorController::OnPlayClick ? ButtonKind::Good : ButtonKind::Flat, icon);
+            const Layout button = bar.TextButton(
+                name, text, run == &LevelEditorController::OnPlayClick ? ButtonKind::Good : ButtonKind::Flat, icon);
             button.Pad(Theme::Gap, 0).Gap(Theme::TightGap).OnClick(_controller, std::bind_front(run, &_controller));
             button["Text"].FontSize(Theme::SmallText);
         }
@@ -102,14 +103,19 @@ private:
             panel.Heading("Heading", title);
             _view.Ui.ModePanels[mode] = panel;
             if (icon)
-                _view.Ui.ModeButtons[mode] = bar.IconButton(name, icon).OnClick(_controller, std::bind_front(&LevelEditorController::OnModeChane, &_controller, mode));
+                _view.Ui.ModeButtons[mode] =
+                    bar.IconButton(name, icon)
+                        .OnClick(_controller, std::bind_front(&LevelEditorController::OnModeChane, &_controller, mode));
         }
         _view.Ui.BrushPanel = panels.Column("Brush");
 
         LevelEditorController* controller = &_controller;
-        bar.IconButton("Collapse", "ui/EyeOff", ButtonKind::Flat).OnClick(_controller, [controller] { controller->OnModeChane(Mode::None); });
+        bar.IconButton("Collapse", "ui/EyeOff", ButtonKind::Flat).OnClick(_controller, [controller] {
+            controller->OnModeChane(Mode::None);
+        });
         const Layout expand = _root.IconButton("Expand", "ui/Eye", ButtonKind::Raised).Dock(Anchor::TopLeft);
-        _view.Ui.ExpandEditor = expand.OnClick(_controller, [controller] { controller->OnModeChane(controller->LastMode); });
+        _view.Ui.ExpandEditor =
+            expand.OnClick(_controller, [controller] { controller->OnModeChane(controller->LastMode); });
         _view.Ui.HideableElements = {_shown};
     }
 
@@ -117,23 +123,31 @@ private:
         using namespace TerrainEditorController;
         LevelEditorView::Parts& ui = _view.Ui;
         PanelOf(Mode::ChangeLevel).Note("Hint", "Click to raise the ground. Hold Shift to lower it.");
-        PanelOf(Mode::SetLevel).Note("Hint", "Click to set the ground to this level. Hold Shift to go one step towards it.");
+        PanelOf(Mode::SetLevel)
+            .Note("Hint", "Click to set the ground to this level. Hold Shift to go one step towards it.");
         const Layout target = SliderRow(PanelOf(Mode::SetLevel), "TargetLevel", "Level", LowestTarget, HighestTarget);
         ui.TargetLevelSlider = target;
         ui.TargetLevelValue = RowOf(target)["Value"];
         ui.TargetLevelSlider->Changed.Subscribe(_view, OnTargetLevelChane);
 
         const Layout atlas = PanelOf(Mode::Paint).Picture("Atlas", {}, ContentWidth).CatchPointer();
-        atlas.Attach<PointerRelay>().Clicked.Subscribe(_view, [atlas](PointerEvent& event) { OnAtlasClick(atlas.Get<Widget>(), event); });
+        atlas.Attach<PointerRelay>().Clicked.Subscribe(
+            _view, [atlas](PointerEvent& event) { OnAtlasClick(atlas.Get<Widget>(), event); });
         ui.TextureAtlas = atlas;
-        ui.TexturePreview = PanelOf(Mode::Paint).Captioned("Chosen", "Ground").Picture("Preview", {}, Theme::SmallTarget);
+        ui.TexturePreview =
+            PanelOf(Mode::Paint).Captioned("Chosen", "Ground").Picture("Preview", {}, Theme::SmallTarget);
 
         const Layout brush(*ui.BrushPanel);
         brush.Divider();
         const Layout shapes = brush.Row("Shapes");
-        ui.CircleBrush = SmallButton(shapes, "Circle", "Round", "ui/Ring").OnClick(_view, [] { OnBrushShapeChange(LevelEditorStateBrushShape::Circle); });
-        ui.SquareBrush = SmallButton(shapes, "Square", "Square", "ui/Grid").OnClick(_view, [] { OnBrushShapeChange(LevelEditorStateBrushShape::Square); });
-        const Layout size = SliderRow(brush, "BrushSize", "Brush", LevelEditorRuntime::MinBrushSize, LevelEditorRuntime::MaxBrushSize);
+        ui.CircleBrush = SmallButton(shapes, "Circle", "Round", "ui/Ring").OnClick(_view, [] {
+            OnBrushShapeChange(LevelEditorStateBrushShape::Circle);
+        });
+        ui.SquareBrush = SmallButton(shapes, "Square", "Square", "ui/Grid").OnClick(_view, [] {
+            OnBrushShapeChange(LevelEditorStateBrushShape::Square);
+        });
+        const Layout size =
+            SliderRow(brush, "BrushSize", "Brush", LevelEditorRuntime::MinBrushSize, LevelEditorRuntime::MaxBrushSize);
         ui.BrushSizeSlider = size;
         ui.BrushSizeValue = RowOf(size)["Value"];
         ui.BrushSizeSlider->Changed.Subscribe(_view, OnBrushSizeChane);
@@ -155,7 +169,8 @@ private:
         saved.Text("Text", "Saved");
         _controller.Ui.SavedNotification = saved;
 
-        const Layout failure = _root.Card("SaveFailure").AsRow().MaxWidth(2 * PanelWidth).Dock(Anchor::Bottom, Theme::WideGap).Hidden();
+        const Layout failure =
+            _root.Card("SaveFailure").AsRow().MaxWidth(2 * PanelWidth).Dock(Anchor::Bottom, Theme::WideGap).Hidden();
         failure.Icon("Icon", "ui/Warning").Tint(Theme::Bad);
         _controller.Ui.SaveFailure = failure.Text("Text").NoMarkup();
         failure.IconButton("Close", "ui/Close").OnClick(_view, [failure] { failure.Hidden(); });
@@ -170,14 +185,16 @@ private:
         _controller.Ui.LevelNameProblem->SetText("There is a level of that name already.");
         const Layout buttons = DialogButtons(card, "OK");
         buttons["Ok"].OnClick(_controller, std::bind_front(&LevelEditorController::OnOkLevelName, &_controller));
-        buttons["Cancel"].OnClick(_controller, std::bind_front(&LevelEditorController::OnCancelLevelName, &_controller));
+        buttons["Cancel"].OnClick(_controller,
+                                  std::bind_front(&LevelEditorController::OnCancelLevelName, &_controller));
     }
 
     void BuildResizeDialog() {
         const Layout card = Dialog(_root, "ResizeDialog", "Resize the terrain");
         auto* dialog = &RowOf(card).Attach<ResizeLevelEditorVC>();
         const Layout size = SliderRow(card, "Size", "Cells", SmallestTerrain, LargestTerrain);
-        dialog->Ui = {size, RowOf(size)["Value"], FieldRow(card, "OffsetX", "Move everything east by"), FieldRow(card, "OffsetY", "and north by")};
+        dialog->Ui = {size, RowOf(size)["Value"], FieldRow(card, "OffsetX", "Move everything east by"),
+                      FieldRow(card, "OffsetY", "and north by")};
         dialog->Ui.Size->Changed.Subscribe(*dialog, [dialog](float) { dialog->OnSizeChange(); });
         const Layout buttons = DialogButtons(card, "Resize");
         buttons["Ok"].OnClick(*dialog, [dialog] { dialog->OnResizeClick(); });
@@ -190,7 +207,8 @@ private:
         _root.Attach<LevelEditorCursorController>();
         _root.Attach<GizmoController>();
         auto& pointer = _root.Attach<EditorPointer>();
-        for (const auto tool : {TerrainEditorController::OnPointerUp, LevelEditorObjectVC::OnPointerUp, GizmoController::OnPointerUp})
+        for (const auto tool :
+             {TerrainEditorController::OnPointerUp, LevelEditorObjectVC::OnPointerUp, GizmoController::OnPointerUp})
             pointer.Released.Subscribe(pointer, tool);
     }
 
@@ -210,7 +228,9 @@ void BuildOpenFileItem(SceneObject& object) {
 }
 
 void FurnishEditor(GameCanvasVC& canvas) {
-    Game::WorkshopObjectMissing.Subscribe(canvas, [](std::uint64_t item, const std::string& name) { WorkshopObjectsFetcher::AddWorkshopObject(item, name); });
+    Game::WorkshopObjectMissing.Subscribe(canvas, [](std::uint64_t item, const std::string& name) {
+        WorkshopObjectsFetcher::AddWorkshopObject(item, name);
+    });
     if (LevelLoader::IsEditing())
         Game::EditorRequested.Subscribe(canvas, [&canvas] {
             EditorBuilder(Layout(*canvas.LevelEdtitorCanvas)).Build();
@@ -221,8 +241,10 @@ void FurnishEditor(GameCanvasVC& canvas) {
 void AddEditorTemplates(GamePrefabs& prefabs) {
     auto marker = std::make_shared<Mesh>();
     marker->AddBox(Vec3(0), {0.42f, 0.12f, 0.42f}, Theme::OnAccent);
-    const MaterialRef onTop = MakeMaterial({.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true});
-    prefabs.LevelEditor.TerrainVertexMarker = std::make_shared<ObjectTemplate>("VertexMarker", [=](SceneObject& object) { object.Add<MeshRenderer>(marker, onTop); });
+    const MaterialRef onTop = MakeMaterial(
+        {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true});
+    prefabs.LevelEditor.TerrainVertexMarker = std::make_shared<ObjectTemplate>(
+        "VertexMarker", [=](SceneObject& object) { object.Add<MeshRenderer>(marker, onTop); });
     prefabs.LevelEditor.OpenFileItemUI = std::make_shared<ObjectTemplate>("SavedLevel", BuildOpenFileItem);
     prefabs.LevelEditor.Gizmo = std::make_shared<ObjectTemplate>("Gizmo", GizmoObject::Build);
     AddPaletteTemplates(prefabs);

@@ -37,10 +37,13 @@ Layout Problem(const Layout& card);
 Layout FieldRow(const Layout& parent, std::string name, std::string caption);
 Layout DropdownRow(const Layout& parent, std::string name, std::string caption, std::vector<std::string> options = {});
 /// The row also has a label "Value".
-Layout SliderRow(const Layout& parent, std::string name, std::string caption, float min, float max, bool wholeNumbers = true);
+Layout SliderRow(const Layout& parent, std::string name, std::string caption, float min, float max,
+                 bool wholeNumbers = true);
 Layout SwitchRow(const Layout& parent, std::string name, std::string caption);
 Layout SmallButton(const Layout& parent, std::string name, std::string text, Sprite icon = {});
-inline Layout RowOf(const Layout& control) { return Layout(*control.Object().Parent()); }
+inline Layout RowOf(const Layout& control) {
+    return Layout(*control.Object().Parent());
+}
 
 void BuildPalette(const Layout& panel, const Layout& properties, const Layout& root);
 void AddPaletteTemplates(GamePrefabs& prefabs);

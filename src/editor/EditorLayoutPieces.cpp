@@ -36,9 +36,13 @@ Layout DialogButtons(const Layout& card, std::string okText) {
     return row;
 }
 
-Layout Problem(const Layout& card) { return card.Text("Problem").NoMarkup().FontSize(CaptionSize).Tint(Theme::Bad).Hidden(); }
+Layout Problem(const Layout& card) {
+    return card.Text("Problem").NoMarkup().FontSize(CaptionSize).Tint(Theme::Bad).Hidden();
+}
 
-Layout FieldRow(const Layout& parent, std::string name, std::string caption) { return CaptionedRow(parent, name, std::move(caption)).Field(name).Grow(0.8f); }
+Layout FieldRow(const Layout& parent, std::string name, std::string caption) {
+    return CaptionedRow(parent, name, std::move(caption)).Field(name).Grow(0.8f);
+}
 
 Layout DropdownRow(const Layout& parent, std::string name, std::string caption, std::vector<std::string> options) {
     return CaptionedRow(parent, name, std::move(caption)).DropdownControl(name, std::move(options)).Grow(2);
@@ -61,7 +65,9 @@ Layout SwitchRow(const Layout& parent, std::string name, std::string caption) {
 Layout SmallButton(const Layout& parent, std::string name, std::string text, Sprite icon) {
     const Layout button = parent.TextButton(std::move(name), std::move(text), ButtonKind::Plain, std::move(icon));
     button["Text"].FontSize(CaptionSize);
-    return button.Height(Theme::SmallTarget + Theme::TightGap).Pad(Theme::Gap, 0).Grow(parent->ChildFlow == Flow::Row ? 1 : 0);
+    return button.Height(Theme::SmallTarget + Theme::TightGap)
+        .Pad(Theme::Gap, 0)
+        .Grow(parent->ChildFlow == Flow::Row ? 1 : 0);
 }
 
 }

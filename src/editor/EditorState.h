@@ -9,7 +9,9 @@
 
 namespace Branwick::inline LevelEditor {
 
-inline LevelEditorRuntime& EditorState() { return Game::Runtime().LevelEditorRuntime; }
+inline LevelEditorRuntime& EditorState() {
+    return Game::Runtime().LevelEditorRuntime;
+}
 
 /// The button of what is in force stands out, and cannot be clicked.
 inline void ShowChosen(Button& button, bool chosen) {

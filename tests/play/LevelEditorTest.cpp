@@ -26,10 +26,18 @@ class LevelEditorTest : public EditorTest {
 protected:
     LevelEditorTest() { StartLevel({.IsEditor = true}); }
 
-    static int LevelAt(Vector2I vertex) { return TerrainModelUtils::GetLevel(Level().TerrainModel, vertex.X, vertex.Y); }
-    static void ClickVertex(Vector2I vertex) { ClickAt(Vec2(Game::Camera().WorldToScreen(Vec3(vertex.X + 0.1f, 0.5f * LevelAt(vertex), vertex.Y + 0.1f)))); }
-    static LevelObjectModel& Selected() { return Level().LevelObjectsModel.Objects[EditorState().SelectedLevelObject->RuntimeId]; }
-    static std::unique_ptr<BWModel> Saved(const std::string& name) { return ModelSerializer::Deserialize(ModelSerializer::OpenStream(name).value()); }
+    static int LevelAt(Vector2I vertex) {
+        return TerrainModelUtils::GetLevel(Level().TerrainModel, vertex.X, vertex.Y);
+    }
+    static void ClickVertex(Vector2I vertex) {
+        ClickAt(Vec2(Game::Camera().WorldToScreen(Vec3(vertex.X + 0.1f, 0.5f * LevelAt(vertex), vertex.Y + 0.1f))));
+    }
+    static LevelObjectModel& Selected() {
+        return Level().LevelObjectsModel.Objects[EditorState().SelectedLevelObject->RuntimeId];
+    }
+    static std::unique_ptr<BWModel> Saved(const std::string& name) {
+        return ModelSerializer::Deserialize(ModelSerializer::OpenStream(name).value());
+    }
     static int OptionOf(const std::string& resource) {
         const auto names = LevelEditorObjectVC::ResourceNames();
         return static_cast<int>(std::ranges::find(names, resource) - names.begin());
@@ -42,9 +50,12 @@ protected:
 
 TEST_F(LevelEditorTest, TheBrushCoversWhatItsShapeAndSizeSay) {
     LevelEditorRuntime& editor = EditorState();
-    const auto brush = [&](float x, float z) { return LevelEditorCursorController::Brush(editor, Level().TerrainModel, {x, 0, z}); };
+    const auto brush = [&](float x, float z) {
+        return LevelEditorCursorController::Brush(editor, Level().TerrainModel, {x, 0, z});
+    };
     editor.Mode = LevelEditorStateMode::ChangeLevel;
-    EXPECT_THAT(brush(10.3f, 20.7f), ElementsAre(Vector2I(10, 20), Vector2I(9, 21), Vector2I(10, 21), Vector2I(11, 21), Vector2I(10, 22)));
+    EXPECT_THAT(brush(10.3f, 20.7f),
+                ElementsAre(Vector2I(10, 20), Vector2I(9, 21), Vector2I(10, 21), Vector2I(11, 21), Vector2I(10, 22)));
     editor.Mode = LevelEditorStateMode::Paint;
     EXPECT_THAT(brush(71.9f, 71.9f), ElementsAre(Vector2I(71, 70), Vector2I(70, 71), Vector2I(71, 71)));
 
@@ -196,12 +207,15 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     Click("RequiresWorkers");
     Click("Requirement0/Used");
     const ProductionModel& plant = Level().LevelObjectsModel.Productions[Selected().Id.V()];
-    EXPECT_THAT(std::vector(plant.RequiredResources.begin(), plant.RequiredResources.end()), ElementsAre(ResourceType::Workers, ResourceType::Coal));
+    EXPECT_THAT(std::vector(plant.RequiredResources.begin(), plant.RequiredResources.end()),
+                ElementsAre(ResourceType::Workers, ResourceType::Coal));
     EXPECT_EQ(plant.ProducingResource.V(), ResourceType::Paper);
     SaveScreenshot("editor_objects");
     EXPECT_THAT(CutLabels(), IsEmpty());
 
-    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("place city_1 36,32 as:town wants:Coal*1,Coal*2,Coal*3,Coal*4,Coal*5,Coal*6,Oil*7")});
+    StartLevel({.IsEditor = true,
+                .SavedLevel = LevelFromSource(
+                    "place city_1 36,32 as:town wants:Coal*1,Coal*2,Coal*3,Coal*4,Coal*5,Coal*6,Oil*7")});
     ClickAt(ScreenPointOf({37, 33}));
     Choose("Quest1/Resource", OptionOf("Boards"));
     Enter("Quest0/Count", "0");

@@ -37,7 +37,8 @@ void LeaveCopy(const GizmoObject& gizmo) {
 
 void GizmoAxis::OnUpdate() {
     const Vec2 pointer = Pointer::LastPosition();
-    if (Pointer::WentDown() && InputController::IsWorldPress() && Object().Get<Collider>().Cast(Game::Camera().ScreenRay(pointer))) {
+    if (Pointer::WentDown() && InputController::IsWorldPress() &&
+        Object().Get<Collider>().Cast(Game::Camera().ScreenRay(pointer))) {
         _dragging = true;
         _prevMousePos.reset();
         GizmoObject.StoreTransform();

@@ -17,7 +17,9 @@ float AllowedScale(float scale, const LevelObjectParameters& parameters) {
 
 }
 
-void GizmoController::OnEnable() { _transformChanged = GizmoObject::Instance().TransfornmChanged.Subscribe(GizmoTransformChanged); }
+void GizmoController::OnEnable() {
+    _transformChanged = GizmoObject::Instance().TransfornmChanged.Subscribe(GizmoTransformChanged);
+}
 
 void GizmoController::GizmoTransformChanged(const Vec3& position, float rotation, const Vec3& scale, bool altitude) {
     LevelEditorRuntime& editor = EditorState();
@@ -30,10 +32,12 @@ void GizmoController::GizmoTransformChanged(const Vec3& position, float rotation
     const BWModel& model = Game::Model();
     // The footprint lies as the object will, once its angle has snapped.
     const float angle = LevelObjectModelUtils::NormalizeAngle(rotation, selected.Parameters());
-    auto [cell, offset] = LevelObjectModelUtils::GetBestPosition(model.TerrainModel, selected.Parameters(), position, angle, false);
+    auto [cell, offset] =
+        LevelObjectModelUtils::GetBestPosition(model.TerrainModel, selected.Parameters(), position, angle, false);
     if (!altitude)
         offset.y = model.LevelObjectsModel.Objects[selected.RuntimeId].Offset.V().y;
-    Game::ActionSender().SendAction(ChangeLevelObjectAction{selected.RuntimeId, cell, offset, rotation, AllowedScale(scale.x, selected.Parameters())});
+    Game::ActionSender().SendAction(ChangeLevelObjectAction{selected.RuntimeId, cell, offset, rotation,
+                                                            AllowedScale(scale.x, selected.Parameters())});
 }
 
 void GizmoController::OnPointerUp(PointerEvent& event) {

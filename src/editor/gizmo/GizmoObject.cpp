@@ -28,7 +28,10 @@ Mesh MovePad() {
 
 Mesh Ring(float inner, float outer, int sides, const Color& color) {
     Mesh ring;
-    const auto at = [&](int side, float radius) { return AroundAxis(Axis::Up, 360.f * static_cast<float>(side) / static_cast<float>(sides)) * Axis::Forward * radius; };
+    const auto at = [&](int side, float radius) {
+        return AroundAxis(Axis::Up, 360.f * static_cast<float>(side) / static_cast<float>(sides)) * Axis::Forward *
+               radius;
+    };
     for (int side = 0; side < sides; ++side)
         ring.AddQuad(at(side, outer), at(side + 1, outer), at(side + 1, inner), at(side, inner), color);
     return ring;
@@ -52,7 +55,8 @@ template <class AxisKind>
 void AddHandle(GizmoObject& gizmo, const char* name, Mesh shape) {
     const auto mesh = std::make_shared<Mesh>(std::move(shape));
     SceneObject& handle = gizmo.Object().CreateChild(name);
-    handle.Add<MeshRenderer>(mesh, MakeMaterial({.Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true}));
+    handle.Add<MeshRenderer>(mesh,
+                             MakeMaterial({.Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true}));
     handle.Add<MeshCollider>(mesh);
     handle.Add<AxisKind>(gizmo);
 }
@@ -65,7 +69,9 @@ GizmoObject& GizmoObject::Instance() {
     return *instance;
 }
 
-bool GizmoObject::IsAlive() { return static_cast<bool>(instance); }
+bool GizmoObject::IsAlive() {
+    return static_cast<bool>(instance);
+}
 
 void GizmoObject::Build(SceneObject& object) {
     object.SetLayer(Layers::Gizmo);

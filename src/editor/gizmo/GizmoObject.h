@@ -26,7 +26,9 @@ public:
     float StoredRotation() const { return _storedRotation; }
     const Vec3& StoredScale() const { return _storedScale; }
 
-    void Translate(const Vec3& position, bool altitude) { TransfornmChanged.Raise(position, _storedRotation, _storedScale, altitude); }
+    void Translate(const Vec3& position, bool altitude) {
+        TransfornmChanged.Raise(position, _storedRotation, _storedScale, altitude);
+    }
     void Rotate(float rotation) { TransfornmChanged.Raise(_storedPosition, rotation, _storedScale, false); }
     void Scale(const Vec3& scale) { TransfornmChanged.Raise(_storedPosition, _storedRotation, scale, false); }
 

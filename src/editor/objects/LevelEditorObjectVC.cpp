@@ -14,8 +14,9 @@ namespace {
 
 void Place(LevelEditorRuntime& editor) {
     if (const auto& point = Game::Runtime().CursorRuntime.CursorPoint)
-        Game::ActionSender().SendAction(AddLevelObjectAction{.PrefabId = *editor.PlacingLevelObject,
-                                                             .Position = TerrainModelUtils::GetPointOnSurface(Game::Model().TerrainModel, *point)});
+        Game::ActionSender().SendAction(
+            AddLevelObjectAction{.PrefabId = *editor.PlacingLevelObject,
+                                 .Position = TerrainModelUtils::GetPointOnSurface(Game::Model().TerrainModel, *point)});
     if (!Keyboard::IsShiftHeld()) {
         editor.PlacingLevelObject.reset();
         editor.SelectedVertices.clear();
@@ -50,7 +51,8 @@ void LevelEditorObjectVC::OnRuntimeChange() {
 
     // A copy that went back to the pool may still be known by its handle.
     const LevelObject* selected = editor.SelectedLevelObject.Get();
-    const LevelObjectModel* object = selected && selected->IsLive() ? Game::Model().LevelObjectsModel.Objects.Find(selected->RuntimeId) : nullptr;
+    const LevelObjectModel* object =
+        selected && selected->IsLive() ? Game::Model().LevelObjectsModel.Objects.Find(selected->RuntimeId) : nullptr;
     if (!object)
         editor.SelectedLevelObject = nullptr;
 
@@ -63,7 +65,8 @@ void LevelEditorObjectVC::OnRuntimeChange() {
 
 void LevelEditorObjectVC::OnPointerUp(PointerEvent& event) {
     LevelEditorRuntime& editor = EditorState();
-    if (event.Used || editor.DraggingGizmo || editor.Mode != LevelEditorStateMode::Objects || event.Button != MouseButton::Left)
+    if (event.Used || editor.DraggingGizmo || editor.Mode != LevelEditorStateMode::Objects ||
+        event.Button != MouseButton::Left)
         return;
     if (editor.PlacingLevelObject) {
         Place(editor);
@@ -80,7 +83,8 @@ void LevelEditorObjectVC::OnDeleteObjectClick() {
     LevelEditorRuntime& editor = EditorState();
     if (editor.Mode != LevelEditorStateMode::Objects || !editor.SelectedLevelObject)
         return;
-    Game::ActionSender().SendAction(DeleteLevelObjectAction{.RuntimeId = std::exchange(editor.SelectedLevelObject, {})->RuntimeId});
+    Game::ActionSender().SendAction(
+        DeleteLevelObjectAction{.RuntimeId = std::exchange(editor.SelectedLevelObject, {})->RuntimeId});
 }
 
 }

@@ -31,7 +31,8 @@ public:
     };
     struct Parts {
         Handle<ObjectPalette> Palette;
-        Handle<SceneObject> ObjectProperties, CityProperties, ProductionProperties, ProductionRequirementPanel, CustomSettingsPanel;
+        Handle<SceneObject> ObjectProperties, CityProperties, ProductionProperties, ProductionRequirementPanel,
+            CustomSettingsPanel;
         Handle<Label> Title;
         Handle<InputField> CellX, CellY, OffsetX, OffsetY, OffsetZ, Rotation, Scale;
         Setting SpecialActionId, Meta, ActiveObjectArgs;

@@ -26,13 +26,18 @@ const std::vector<ResourceType>& ResourceValues() {
     return sorted;
 }
 
-ResourceType Chosen(const Dropdown& dropdown) { return ResourceValues().at(dropdown.Value()); }
-
-void Choose(Dropdown& dropdown, ResourceType resource) {
-    dropdown.SetValueSilently(static_cast<int>(std::ranges::find(ResourceValues(), resource) - ResourceValues().begin()));
+ResourceType Chosen(const Dropdown& dropdown) {
+    return ResourceValues().at(dropdown.Value());
 }
 
-void Fill(const Handle<InputField>& field, const std::string& text) { BindedField::SetInputFieldValue(*field, text); }
+void Choose(Dropdown& dropdown, ResourceType resource) {
+    dropdown.SetValueSilently(
+        static_cast<int>(std::ranges::find(ResourceValues(), resource) - ResourceValues().begin()));
+}
+
+void Fill(const Handle<InputField>& field, const std::string& text) {
+    BindedField::SetInputFieldValue(*field, text);
+}
 
 bool Requires(const ProductionModel& production, ResourceType resource) {
     return std::ranges::find(production.RequiredResources, resource) != production.RequiredResources.end();
@@ -98,7 +103,8 @@ void LevelEditorObjectVC::ShowCity(const CityModel& city) {
     }
 }
 
-void LevelEditorObjectVC::ShowProduction(const ProductionModel& production, const ProductionObjectParameters& parameters) {
+void LevelEditorObjectVC::ShowProduction(const ProductionModel& production,
+                                         const ProductionObjectParameters& parameters) {
     const Mechanics kind = parameters.SpecialMechanics;
     const bool isTimed = parameters.TimeBasedProduction;
     const bool isToll = !isTimed && kind == Mechanics::PaidDrivethrough;
@@ -116,7 +122,10 @@ void LevelEditorObjectVC::ShowProduction(const ProductionModel& production, cons
 
     Ui.CustomResource->Object().Parent()->SetActive(parameters.AllowChangeProducingResources || isDecompositor);
     const bool hasList = kind == Mechanics::CustomRequirements || isDecompositor;
-    Ui.CustomResourceLabel->SetText(isDecompositor ? "Requires" : isEmbargo ? "Forbidden" : hasList ? "Produces" : "Producing");
+    Ui.CustomResourceLabel->SetText(isDecompositor ? "Requires"
+                                    : isEmbargo    ? "Forbidden"
+                                    : hasList      ? "Produces"
+                                                   : "Producing");
     Choose(*Ui.CustomResource, production.ProducingResource.V());
     Ui.ProductionRequirementPanel->SetActive(hasList);
     if (hasList)
@@ -161,7 +170,8 @@ void LevelEditorObjectVC::OnPositionChange() {
     const auto rotation = number(Ui.Rotation), scale = number(Ui.Scale);
     const LevelObject* selected = EditorState().SelectedLevelObject.Get();
     if (selected && cellX && cellY && x && y && z && rotation && scale)
-        Game::ActionSender().SendAction(ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation, scale});
+        Game::ActionSender().SendAction(
+            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation, scale});
     else
         OnRuntimeChange();
 }
@@ -169,17 +179,20 @@ void LevelEditorObjectVC::OnPositionChange() {
 void LevelEditorObjectVC::SendQuestInfo(int index) {
     const QuestSlot& slot = Ui.Quests.at(index);
     if (const LevelObject* selected = EditorState().SelectedLevelObject.Get())
-        Game::ActionSender().SendAction(SetQuestAction{selected->RuntimeId, index, ParseInt(slot.Count->Text()).value_or(0), Chosen(*slot.Resource)});
+        Game::ActionSender().SendAction(SetQuestAction{
+            selected->RuntimeId, index, ParseInt(slot.Count->Text()).value_or(0), Chosen(*slot.Resource)});
 }
 
 void LevelEditorObjectVC::OnProductionRequirementsChange() {
     const LevelObject* selected = EditorState().SelectedLevelObject.Get();
     const auto* building = selected ? selected->Object().Find<ProductionObject>() : nullptr;
-    const ProductionModel* production = building ? Game::Model().LevelObjectsModel.Productions.Find(selected->RuntimeId) : nullptr;
+    const ProductionModel* production =
+        building ? Game::Model().LevelObjectsModel.Productions.Find(selected->RuntimeId) : nullptr;
     if (!production)
         return;
 
-    ChangeProductionRequirementsAction action{.Id = selected->RuntimeId, .AdditionalResources = {Chosen(*Ui.CustomResource)}};
+    ChangeProductionRequirementsAction action{.Id = selected->RuntimeId,
+                                              .AdditionalResources = {Chosen(*Ui.CustomResource)}};
     if (Ui.RequiresWorkersToggle->IsOn())
         action.AdditionalResources.push_back(ResourceType::Workers);
     if (Ui.RequiresElecticityToggle->IsOn())

@@ -47,7 +47,9 @@ public:
     Bitmap CreatePreview(SceneObject& instance, int width, int height) {
         const auto* box = instance.Find<BoxCollider>();
         const auto* object = instance.Find<LevelObject>();
-        const Vec3 size = box ? box->Size : object ? Vec3(object->Parameters().Width, 0, object->Parameters().Height) : Vec3(1);
+        const Vec3 size = box      ? box->Size
+                          : object ? Vec3(object->Parameters().Width, 0, object->Parameters().Height)
+                                   : Vec3(1);
         const Vec3 centre = instance.ToWorld(box ? box->Center : Vec3(0));
         const float reach = glm::length(size);
         _camera.Object().SetPosition(centre + Viewpoint * reach);
@@ -92,6 +94,8 @@ Routine GeneratePreviews(std::vector<std::string> templateIds) {
     }
 }
 
-Bitmap CreateWorkshopItemPreview(SceneObject& object) { return Studio().CreatePreview(object, ItemWidth, ItemHeight); }
+Bitmap CreateWorkshopItemPreview(SceneObject& object) {
+    return Studio().CreatePreview(object, ItemWidth, ItemHeight);
+}
 
 }

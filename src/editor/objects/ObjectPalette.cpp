@@ -53,7 +53,8 @@ void ObjectPalette::ShowWorkshopModels() {
 
 void ObjectPalette::ReloadWorkshopObjects() {
     StartList(true);
-    const Subscription fetched = WorkshopObjectsFetcher::FetchResult.Subscribe([this](const WorkshopError& error) { OnObjectsFetched(error); });
+    const Subscription fetched =
+        WorkshopObjectsFetcher::FetchResult.Subscribe([this](const WorkshopError& error) { OnObjectsFetched(error); });
     WorkshopObjectsFetcher::Fetch();
 }
 
@@ -83,7 +84,9 @@ ObjectsGroupUI& ObjectPalette::AddGroup(const std::string& name, Entries entries
     return group;
 }
 
-void ObjectPalette::OnSubscribeWorkshopClick() { Vendors::Workshop().ShowObjectsListInBrowserByTags({WorkshopLevelObject::Tag}); }
+void ObjectPalette::OnSubscribeWorkshopClick() {
+    Vendors::Workshop().ShowObjectsListInBrowserByTags({WorkshopLevelObject::Tag});
+}
 
 void ObjectPalette::SetPlacingLevelObject(const std::optional<std::string>& id) {
     for (ObjectsGroupUI* group : Ui.ObjectsList->FindAllInChildren<ObjectsGroupUI>())

@@ -28,9 +28,10 @@ void BuildGroup(SceneObject& object) {
 void BuildTile(SceneObject& object) {
     const Layout tile = Layout(object).AsColumn().Gap(0).Width(TileSide).CatchPointer();
     const Layout picture = tile.Picture("Picture", {}, TileSide);
-    tile.Attach<ObjectPreviewUI>().Ui = {.Picture = picture,
-                                         .Caption = tile.Note("Caption").NoMarkup().FontSize(TileCaptionSize).Centered().Height(3 * TileCaptionSize),
-                                         .Selection = picture.Box("Selection", Theme::Accent).Outline(Theme::TightGap).Fill()};
+    tile.Attach<ObjectPreviewUI>().Ui = {
+        .Picture = picture,
+        .Caption = tile.Note("Caption").NoMarkup().FontSize(TileCaptionSize).Centered().Height(3 * TileCaptionSize),
+        .Selection = picture.Box("Selection", Theme::Accent).Outline(Theme::TightGap).Fill()};
 }
 
 Inspector::Setting BoundField(const Layout& parent, const char* name, const char* caption) {
@@ -52,7 +53,8 @@ Layout Section(const Layout& parent, const char* name) {
 void BuildPlacement(const Layout& list, Inspector* inspector) {
     const auto number = [&](const Layout& row, const char* name) -> Handle<InputField> {
         const Layout field = row.Field(name).Pad(Theme::TightGap * 1.5f, 0);
-        field.Get<InputField>().EditEnded.Subscribe(*inspector, [inspector](const std::string&) { inspector->OnPositionChange(); });
+        field.Get<InputField>().EditEnded.Subscribe(*inspector,
+                                                    [inspector](const std::string&) { inspector->OnPositionChange(); });
         return field;
     };
     const auto line = [&](const char* caption) {
@@ -79,7 +81,8 @@ void BuildQuests(const Layout& section, Inspector* inspector) {
     section.Note("Hint", "The city wants, in this order:");
     for (int slot = 0; slot < QuestSlots; ++slot) {
         const Layout row = section.Row(fmt::format("Quest{}", slot));
-        const Inspector::QuestSlot& quest = inspector->Ui.Quests.emplace_back(row.DropdownControl("Resource", Inspector::ResourceNames()).Grow(3), row.Field("Count"));
+        const Inspector::QuestSlot& quest = inspector->Ui.Quests.emplace_back(
+            row.DropdownControl("Resource", Inspector::ResourceNames()).Grow(3), row.Field("Count"));
         quest.Resource->Changed.Subscribe(*inspector, [=](int) { inspector->SendQuestInfo(slot); });
         quest.Count->EditEnded.Subscribe(*inspector, [=](const std::string&) { inspector->SendQuestInfo(slot); });
     }
@@ -110,7 +113,8 @@ void BuildProduction(const Layout& section, Inspector* inspector) {
     for (int slot = 0; slot < RequirementSlots; ++slot) {
         const Layout row = list.Row(fmt::format("Requirement{}", slot)).Gap(0);
         const Layout used = row.CheckBox("Used", "");
-        const auto& requirement = ui.Requirements.emplace_back(used, row.DropdownControl("Resource", Inspector::ResourceNames()));
+        const auto& requirement =
+            ui.Requirements.emplace_back(used, row.DropdownControl("Resource", Inspector::ResourceNames()));
         requirement.Used->Changed.Subscribe(*inspector, changed);
         requirement.Resource->Changed.Subscribe(*inspector, changed);
     }
@@ -121,7 +125,8 @@ void BuildInspector(const Layout& panel, Inspector* inspector) {
     ui.ObjectProperties = panel.Hidden();
     const Layout header = panel.Row("Header");
     ui.Title = header.Heading("Template").NoMarkup().OneLine().Grow();
-    header.IconButton("Delete", "ui/Trash", ButtonKind::Danger, Theme::SmallTarget).OnClick(*inspector, Inspector::OnDeleteObjectClick);
+    header.IconButton("Delete", "ui/Trash", ButtonKind::Danger, Theme::SmallTarget)
+        .OnClick(*inspector, Inspector::OnDeleteObjectClick);
 
     const Layout list = panel.Scroll("List").Gap(Theme::TightGap * 1.5f);
     BuildPlacement(list, inspector);
@@ -142,12 +147,18 @@ void BuildPalette(const Layout& panel, const Layout& properties, const Layout& r
     auto* palette = &panel.Attach<ObjectPalette>();
     const Layout tabs = panel.Row("Tabs");
     const Layout workshop = panel.Row("WorkshopTools");
-    SmallButton(workshop, "Subscribe", "Find more", "ui/Search").OnClick(*palette, ObjectPalette::OnSubscribeWorkshopClick);
-    SmallButton(workshop, "Reload", "Reload", "ui/Refresh").OnClick(*palette, [palette] { palette->ReloadWorkshopObjects(); });
-    palette->Ui = {.ObjectsList = panel.Scroll("Groups").Gap(Theme::TightGap),
-                   .WorkshopPanel = workshop,
-                   .OriginalButton = SmallButton(tabs, "Original", "Built in").OnClick(*palette, [palette] { palette->ShowOriginalModels(); }),
-                   .WorkshopButton = SmallButton(tabs, "Workshop", "Workshop").OnClick(*palette, [palette] { palette->ShowWorkshopModels(); })};
+    SmallButton(workshop, "Subscribe", "Find more", "ui/Search")
+        .OnClick(*palette, ObjectPalette::OnSubscribeWorkshopClick);
+    SmallButton(workshop, "Reload", "Reload", "ui/Refresh").OnClick(*palette, [palette] {
+        palette->ReloadWorkshopObjects();
+    });
+    palette->Ui = {
+        .ObjectsList = panel.Scroll("Groups").Gap(Theme::TightGap),
+        .WorkshopPanel = workshop,
+        .OriginalButton =
+            SmallButton(tabs, "Original", "Built in").OnClick(*palette, [palette] { palette->ShowOriginalModels(); }),
+        .WorkshopButton =
+            SmallButton(tabs, "Workshop", "Workshop").OnClick(*palette, [palette] { palette->ShowWorkshopModels(); })};
 
     auto* inspector = &root.Attach<Inspector>();
     inspector->Ui.Palette = palette;

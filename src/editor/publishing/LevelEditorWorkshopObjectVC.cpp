@@ -23,12 +23,18 @@ constexpr const char* RootKey = "WorkshopObjects:RootDirectory";
 constexpr int DefaultFee = 1000;
 constexpr float LargestTolerance = 0.75f;
 
-std::string KeyOf(const fs::path& model, const char* value) { return "Workshop:" + model.string() + "/" + value; }
+std::string KeyOf(const fs::path& model, const char* value) {
+    return "Workshop:" + model.string() + "/" + value;
+}
 
-std::uint64_t PublishedIdOf(const fs::path& model) { return ParseUInt64(Preferences::GetString(KeyOf(model, "ID"), "0")).value_or(0); }
+std::uint64_t PublishedIdOf(const fs::path& model) {
+    return ParseUInt64(Preferences::GetString(KeyOf(model, "ID"), "0")).value_or(0);
+}
 
 LevelObjectParameters GetParameters(const fs::path& model, const Bounds& bounds) {
-    const auto stored = [&](const char* value, int fallback = 0) { return Preferences::GetInt(KeyOf(model, value), fallback); };
+    const auto stored = [&](const char* value, int fallback = 0) {
+        return Preferences::GetInt(KeyOf(model, value), fallback);
+    };
     LevelObjectParameters parameters{.Width = stored("W", std::max(RoundToInt(bounds.Size().x), 1)),
                                      .Height = stored("H", std::max(RoundToInt(bounds.Size().z), 1)),
                                      .PlacementTolerance = Preferences::GetFloat(KeyOf(model, "PT")),
@@ -40,15 +46,18 @@ LevelObjectParameters GetParameters(const fs::path& model, const Bounds& bounds)
 }
 
 void SaveParameters(const fs::path& model, const LevelObjectParameters& parameters) {
-    const std::pair<const char*, int> values[] = {{"DF", parameters.DestroyFee},   {"W", parameters.Width},        {"H", parameters.Height},
-                                                  {"FR", parameters.FreeRotation}, {"IP", parameters.IsPermanent}, {"DNBD", parameters.DoNotBlockDeletion}};
+    const std::pair<const char*, int> values[] = {
+        {"DF", parameters.DestroyFee},   {"W", parameters.Width},        {"H", parameters.Height},
+        {"FR", parameters.FreeRotation}, {"IP", parameters.IsPermanent}, {"DNBD", parameters.DoNotBlockDeletion}};
     for (const auto& [name, value] : values)
         Preferences::SetInt(KeyOf(model, name), value);
     Preferences::SetFloat(KeyOf(model, "PT"), parameters.PlacementTolerance);
     Preferences::Save();
 }
 
-int Percent(float share) { return RoundToInt(share * 100); }
+int Percent(float share) {
+    return RoundToInt(share * 100);
+}
 
 std::string Describe(const LevelObjectParameters& parameters) {
     const auto truth = [](bool value) { return value ? "True" : "False"; };
@@ -106,7 +115,8 @@ void LevelEditorWorkshopObjectVC::OnModelDropdownChange() {
 
 void LevelEditorWorkshopObjectVC::LoadModel(const fs::path& file) {
     try {
-        const ImportedModel model = CustomAssetLoader(Game::Prefabs().OpaqueMaterial, Game::Prefabs().TransparentMaterial).Load(file);
+        const ImportedModel model =
+            CustomAssetLoader(Game::Prefabs().OpaqueMaterial, Game::Prefabs().TransparentMaterial).Load(file);
         _model = {file, model, GetParameters(file, model.Extent), PictureOf(model)};
         Ui.PreviewImage->Picture = MakeTexture(_model->Picture, TextureFilter::Mipmapped);
     } catch (const std::exception& error) {
@@ -118,7 +128,9 @@ void LevelEditorWorkshopObjectVC::ShowProperties() {
     Ui.PreviewImage->Object().SetActive(_model.has_value());
     Ui.ParametersPanel->SetActive(_model.has_value());
     Ui.PublishButton->SetInteractable(_model && !_isPublishing);
-    Ui.PublishButtonLabel->SetText(_isPublishing ? "Publishing..." : _model && PublishedIdOf(_model->File) != 0 ? "Update" : "Publish");
+    Ui.PublishButtonLabel->SetText(_isPublishing                                ? "Publishing..."
+                                   : _model && PublishedIdOf(_model->File) != 0 ? "Update"
+                                                                                : "Publish");
     if (!_model)
         return;
 
@@ -174,8 +186,10 @@ void LevelEditorWorkshopObjectVC::Publish() {
     std::vector<std::string> files{name};
     files.insert(files.end(), _model->Model.UsedFiles.begin(), _model->Model.UsedFiles.end());
     files.push_back(name + WorkshopLevelObject::ParametersSuffix);
-    const auto published = WhileAlive([this, file](std::uint64_t id, const WorkshopError& error, bool) { OnPublished(file, id, error); });
-    Vendors::Workshop().UpdateItem(PublishedIdOf(file), file.parent_path(), files, name, Describe(_model->Parameters), {WorkshopLevelObject::Tag}, published, true);
+    const auto published =
+        WhileAlive([this, file](std::uint64_t id, const WorkshopError& error, bool) { OnPublished(file, id, error); });
+    Vendors::Workshop().UpdateItem(PublishedIdOf(file), file.parent_path(), files, name, Describe(_model->Parameters),
+                                   {WorkshopLevelObject::Tag}, published, true);
 }
 
 // After a failure the item's id is kept, so that another try does not make a second item.

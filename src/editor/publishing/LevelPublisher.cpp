@@ -18,13 +18,19 @@ namespace {
 constexpr const char* LevelFile = "bw2level.bytes";
 constexpr int SmallestMediumLevel = 70, LargestMediumLevel = 80;
 
-GeneralModel& General() { return Game::Model().GeneralModel; }
+GeneralModel& General() {
+    return Game::Model().GeneralModel;
+}
 
 /// The service may answer after the level is gone.
 template <class Callback>
-auto ForThisLevel(Callback callback) { return Game::Instance()->WhileAlive(std::move(callback)); }
+auto ForThisLevel(Callback callback) {
+    return Game::Instance()->WhileAlive(std::move(callback));
+}
 
-void Fail(const WorkshopError& reason) { PublishResult.Raise(0, reason.value_or("The workshop gave no reason")); }
+void Fail(const WorkshopError& reason) {
+    PublishResult.Raise(0, reason.value_or("The workshop gave no reason"));
+}
 
 bool HasColourStation() {
     return std::ranges::any_of(Game::Model().LevelObjectsModel.Productions.Keys(), [](const std::string& id) {
@@ -102,7 +108,8 @@ void UpdateItem(std::uint64_t id, const WorkshopObjectRef& item) {
     } catch (const std::exception& error) {
         return Fail(fmt::format("Failed to save file (fileName={}): {}", (folder / LevelFile).string(), error.what()));
     }
-    Vendors::Workshop().UpdateItem(id, folder, {LevelFile}, General().Title.V(), General().Description.V(), TagsFor(item), ForThisLevel(OnSubmitItem), false);
+    Vendors::Workshop().UpdateItem(id, folder, {LevelFile}, General().Title.V(), General().Description.V(),
+                                   TagsFor(item), ForThisLevel(OnSubmitItem), false);
 }
 
 void OnCreateItem(std::uint64_t id, const WorkshopError& error) {
@@ -117,7 +124,9 @@ void OnCreateItem(std::uint64_t id, const WorkshopError& error) {
 
 }
 
-std::filesystem::path PreviewFile() { return Folders::Cache() / "screenshot.png"; }
+std::filesystem::path PreviewFile() {
+    return Folders::Cache() / "screenshot.png";
+}
 
 void Publish(bool republish) {
     const std::uint64_t user = Vendors::Workshop().CurrentUserId();
@@ -127,7 +136,8 @@ void Publish(bool republish) {
         General().PublishedFileId.SetV(0);
     }
     if (const std::uint64_t id = General().PublishedFileId.V())
-        Vendors::Workshop().LoadObject(id, ForThisLevel([id](const WorkshopObjectRef& item, const WorkshopError&) { UpdateItem(id, item); }));
+        Vendors::Workshop().LoadObject(
+            id, ForThisLevel([id](const WorkshopObjectRef& item, const WorkshopError&) { UpdateItem(id, item); }));
     else
         Vendors::Workshop().CreateItem(ForThisLevel(OnCreateItem));
 }

@@ -37,7 +37,8 @@ public:
         _camera.SetSafeAreaRendererActive(true);
         for (LevelObjectReplica* replica : _replicas)
             if (replica->Marker())
-                replica->Place(Game::Model().LevelObjectsModel.Objects[replica->LevelObject()->RuntimeId], Game::Model());
+                replica->Place(Game::Model().LevelObjectsModel.Objects[replica->LevelObject()->RuntimeId],
+                               Game::Model());
     }
 
 private:
@@ -49,7 +50,8 @@ private:
 
 void WritePicture() {
     const CleanView view;
-    Files::Write(LevelPublisher::PreviewFile(), Graphics::CaptureScreen().Scaled(PictureWidth, PictureHeight).EncodePng());
+    Files::Write(LevelPublisher::PreviewFile(),
+                 Graphics::CaptureScreen().Scaled(PictureWidth, PictureHeight).EncodePng());
 }
 
 }
@@ -85,7 +87,8 @@ Routine PublishLevelEditorVC::TakeScreenshotAndPublish() {
     EditorState().NotifyChanged();
     co_await EndOfFrame();
 
-    const Subscription result = LevelPublisher::PublishResult.Subscribe([this](std::uint64_t id, const WorkshopError& error) { OnPublished(id, error); });
+    const Subscription result = LevelPublisher::PublishResult.Subscribe(
+        [this](std::uint64_t id, const WorkshopError& error) { OnPublished(id, error); });
     try {
         WritePicture();
         LevelPublisher::Publish(false);

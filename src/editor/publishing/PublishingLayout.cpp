@@ -35,7 +35,9 @@ void BuildWorkshopObjects(const Layout& panel) {
     const Layout folder = list.Row("Folder");
     ui.RootDirectory = folder.Field("RootDirectory");
     ui.RootDirectory->EditEnded.Subscribe(*view, [view](const std::string&) { view->OnRootDirectoryChange(); });
-    folder.IconButton("Reload", "ui/Refresh", ButtonKind::Plain, Theme::SmallTarget).OnClick(*view, [view] { view->OnRootDirectoryChange(); });
+    folder.IconButton("Reload", "ui/Refresh", ButtonKind::Plain, Theme::SmallTarget).OnClick(*view, [view] {
+        view->OnRootDirectoryChange();
+    });
     ui.ModelDropdown = DropdownRow(list, "Model", "Model");
     ui.ModelDropdown->Changed.Subscribe(*view, [view](int) { view->OnModelDropdownChange(); });
     ui.PreviewImage = list.Picture("Preview").Size(ContentWidth, ContentWidth * 9 / 16);
@@ -64,7 +66,9 @@ void BuildWorkshopObjects(const Layout& panel) {
     ui.DestroyFee->EditEnded.Subscribe(*view, changed);
 
     ui.PublishResultLabel = panel.Note("Result").NoMarkup().Centered();
-    const Layout publish = panel.TextButton("PublishObject", "", ButtonKind::Primary).OnClick(*view, [view] { view->OnPublishButtonClick(); });
+    const Layout publish = panel.TextButton("PublishObject", "", ButtonKind::Primary).OnClick(*view, [view] {
+        view->OnPublishButtonClick();
+    });
     ui.PublishButton = publish;
     ui.PublishButtonLabel = publish["Text"];
 }

@@ -12,7 +12,8 @@ void Fetch() {
         return;
     GamePrefabs::ClearWorkshopLevelObjects();
     for (const WorkshopObjectRef& item : WorkshopObjectList(Vendors::Workshop().WorkshopObjects())) {
-        if (!item->HasTag(WorkshopLevelObject::Tag) || GamePrefabs::HasWorkshopLevelObject(WorkshopLevelObject::TemplateIdOf(item->Id())))
+        if (!item->HasTag(WorkshopLevelObject::Tag) ||
+            GamePrefabs::HasWorkshopLevelObject(WorkshopLevelObject::TemplateIdOf(item->Id())))
             continue;
         const WorkshopLevelObject& made = AddWorkshopObject(item->Id(), item->Title(), item->Author());
         Game::Controller().Configuration.LevelObjectParameters[made.PrefabId] = made.Parameters;
@@ -20,7 +21,8 @@ void Fetch() {
     FetchResult.Raise(std::nullopt);
 }
 
-WorkshopLevelObject& AddWorkshopObject(std::uint64_t publishedFieldId, std::string title, std::shared_ptr<IWorkshopAuthor> authorId) {
+WorkshopLevelObject& AddWorkshopObject(std::uint64_t publishedFieldId, std::string title,
+                                       std::shared_ptr<IWorkshopAuthor> authorId) {
     const auto made = std::make_shared<WorkshopLevelObject>(publishedFieldId, std::move(title));
     made->AuthorId = std::move(authorId);
     made->Load();

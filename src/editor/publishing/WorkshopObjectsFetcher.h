@@ -12,6 +12,7 @@ inline Event<const WorkshopError&> FetchResult;
 void Fetch();
 
 /// Makes, loads and registers one. It is registered even if it does not load.
-WorkshopLevelObject& AddWorkshopObject(std::uint64_t publishedFieldId, std::string title, std::shared_ptr<IWorkshopAuthor> authorId = nullptr);
+WorkshopLevelObject& AddWorkshopObject(std::uint64_t publishedFieldId, std::string title,
+                                       std::shared_ptr<IWorkshopAuthor> authorId = nullptr);
 
 }

@@ -45,10 +45,14 @@ void ForgetHistory() {
     hasUnsavedEdits = false;
 }
 
-bool Released(const char* hotkey, KeyCode key) { return InputManager::GetKeyUp(hotkey, key, KeyCode::None); }
+bool Released(const char* hotkey, KeyCode key) {
+    return InputManager::GetKeyUp(hotkey, key, KeyCode::None);
+}
 
 std::string PlainName(std::string name) {
-    std::erase_if(name, [](char c) { return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_'); });
+    std::erase_if(name, [](char c) {
+        return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '_');
+    });
     return name;
 }
 
@@ -65,7 +69,9 @@ void Reopen(SceneObject& dialog) {
 
 }
 
-bool LevelEditorController::FocusGrabbed() { return InputField::Focused() != nullptr; }
+bool LevelEditorController::FocusGrabbed() {
+    return InputField::Focused() != nullptr;
+}
 
 void LevelEditorController::OnWake() {
     _lastSaveTime = Clock::RealTime();
@@ -92,7 +98,9 @@ void LevelEditorController::UpdateInput() {
         }
     }
     if (editor.Mode != Mode::None) {
-        const int step = Released("Editor_BrushIncrease", KeyCode::RightBracket) ? 1 : Released("Editor_BrushDecrease", KeyCode::LeftBracket) ? -1 : 0;
+        const int step = Released("Editor_BrushIncrease", KeyCode::RightBracket)  ? 1
+                         : Released("Editor_BrushDecrease", KeyCode::LeftBracket) ? -1
+                                                                                  : 0;
         editor.BrushSize = std::clamp(editor.BrushSize + step, editor.MinBrushSize, editor.MaxBrushSize);
         changed |= step != 0;
         if (Keyboard::WentUp(KeyCode::Escape)) {
@@ -148,9 +156,13 @@ Routine LevelEditorController::ShowSavedNotification() {
     Ui.SavedNotification->SetActive(false);
 }
 
-void LevelEditorController::OnNewClick() { AskForName("", true); }
+void LevelEditorController::OnNewClick() {
+    AskForName("", true);
+}
 
-void LevelEditorController::OnSaveAsClick() { AskForName(Game::Model().GeneralModel.LevelName.V(), false); }
+void LevelEditorController::OnSaveAsClick() {
+    AskForName(Game::Model().GeneralModel.LevelName.V(), false);
+}
 
 void LevelEditorController::AskForName(const std::string& suggestion, bool creatingLevel) {
     _creatingLevel = creatingLevel;
@@ -159,7 +171,9 @@ void LevelEditorController::AskForName(const std::string& suggestion, bool creat
     Ui.LevelNameInputField->SetText(suggestion);
 }
 
-void LevelEditorController::OnCancelLevelName() { Ui.LevelNamePanel->SetActive(false); }
+void LevelEditorController::OnCancelLevelName() {
+    Ui.LevelNamePanel->SetActive(false);
+}
 
 void LevelEditorController::OnOkLevelName() {
     const std::string name = PlainName(Ui.LevelNameInputField->Text());
@@ -210,12 +224,17 @@ void LevelEditorController::OnUndoButtonClick() {
 }
 
 void LevelEditorController::SwitchToRuntime() {
-    LevelLoader::LoadGame({.IsEditor = true, .IsPreview = true, .SavedLevel = ShareLevel(ModelSerializer::Serialize(Game::Model()))});
+    LevelLoader::LoadGame(
+        {.IsEditor = true, .IsPreview = true, .SavedLevel = ShareLevel(ModelSerializer::Serialize(Game::Model()))});
 }
 
-void LevelEditorController::OnResizeClick() { Reopen(*Ui.ResizeDialog); }
+void LevelEditorController::OnResizeClick() {
+    Reopen(*Ui.ResizeDialog);
+}
 
-void LevelEditorController::OnPublishLevelClick() { Reopen(*Ui.PublishDialog); }
+void LevelEditorController::OnPublishLevelClick() {
+    Reopen(*Ui.PublishDialog);
+}
 
 void LevelEditorController::OnQuitClick() {
     LevelEditorPreviewGenerator::Previews.clear();

@@ -11,7 +11,9 @@
 
 namespace Branwick::inline LevelEditor {
 
-void LevelEditorView::OnEnable() { _changed = EditorState().Changed.Subscribe([this] { OnRuntimeChange(); }); }
+void LevelEditorView::OnEnable() {
+    _changed = EditorState().Changed.Subscribe([this] { OnRuntimeChange(); });
+}
 
 void LevelEditorView::OnRuntimeChange() {
     const LevelEditorRuntime& editor = EditorState();
@@ -36,7 +38,8 @@ void LevelEditorView::OnRuntimeChange() {
 }
 
 void LevelEditorView::ShowTools(const LevelEditorRuntime& editor) {
-    Ui.BrushPanel->SetActive(editor.Mode >= LevelEditorStateMode::ChangeLevel && editor.Mode <= LevelEditorStateMode::Paint);
+    Ui.BrushPanel->SetActive(editor.Mode >= LevelEditorStateMode::ChangeLevel &&
+                             editor.Mode <= LevelEditorStateMode::Paint);
     Ui.BrushSizeSlider->SetValueSilently(static_cast<float>(editor.BrushSize));
     Ui.BrushSizeValue->SetText(std::to_string(editor.BrushSize));
     ShowChosen(*Ui.CircleBrush, editor.BrushShape == LevelEditorStateBrushShape::Circle);
@@ -46,7 +49,8 @@ void LevelEditorView::ShowTools(const LevelEditorRuntime& editor) {
 
     const TextureRef& atlas = TerrainObject::Material()->MainTexture;
     const Vec2 tiles(TerrainObject::TexturesCountX, TerrainObject::TexturesCountY);
-    const Vec2 tile(editor.TextureIndex % TerrainObject::TexturesCountX, editor.TextureIndex / TerrainObject::TexturesCountX);
+    const Vec2 tile(editor.TextureIndex % TerrainObject::TexturesCountX,
+                    editor.TextureIndex / TerrainObject::TexturesCountX);
     Ui.TextureAtlas->Picture = atlas;
     Ui.TexturePreview->Picture = {atlas, Rect::FromSize(tile / tiles, 1.f / tiles)};
 
@@ -78,7 +82,8 @@ void LevelEditorView::UpdateVertexMarkers() {
     const float offset = LevelEditorRuntimeUtils::AreMarkersCentered(EditorState()) ? 0.5f : 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec2 point = Vec2(points[i].X, points[i].Y) + offset;
-        _vertexMarkers[i]->SetPosition(TerrainModelUtils::GetPointOnSurface(Game::Model().TerrainModel, point.x, point.y));
+        _vertexMarkers[i]->SetPosition(
+            TerrainModelUtils::GetPointOnSurface(Game::Model().TerrainModel, point.x, point.y));
     }
 }
 

@@ -12,7 +12,9 @@ void ResizeLevelEditorVC::OnEnable() {
     Ui.OffsetY->SetText("0");
 }
 
-void ResizeLevelEditorVC::OnSizeChange() { Ui.SizeValue->SetText(FloatToString(Ui.Size->Value())); }
+void ResizeLevelEditorVC::OnSizeChange() {
+    Ui.SizeValue->SetText(FloatToString(Ui.Size->Value()));
+}
 
 void ResizeLevelEditorVC::OnResizeClick() {
     const auto x = ParseInt(Ui.OffsetX->Text()), y = ParseInt(Ui.OffsetY->Text());

@@ -24,7 +24,9 @@ void CoefficientEditorVC::PropertyChanged(IModelProperty&, IModel&) {
 
 void CoefficientEditorVC::OnClick(int mask, MouseButton button) {
     const int next = WrappingAdd(CoefficientOf(mask), button == MouseButton::Left ? Step : -Step);
-    Game::ActionSender().SendAction(SetRewardCoefficientAction{mask, next > Largest ? Step : next <= 0 ? Largest : next});
+    Game::ActionSender().SendAction(SetRewardCoefficientAction{mask, next > Largest ? Step
+                                                                     : next <= 0    ? Largest
+                                                                                    : next});
 }
 
 }

@@ -23,7 +23,9 @@ void Number(const Layout& list, const char* name, const char* caption, const IMo
     FieldRow(list, name, caption).Attach<BindedField>(property.Name());
 }
 
-Sprite IconOfColour(int colour) { return fmt::format("resources/Color{:c}", 'A' + colour); }
+Sprite IconOfColour(int colour) {
+    return fmt::format("resources/Color{:c}", 'A' + colour);
+}
 
 void BuildChallenge(const Layout& list, const char* name, const ChallengeInfoProperty& challenge) {
     const Layout column = list.Column(name).Gap(Theme::TightGap);
@@ -51,18 +53,23 @@ void BuildMechanic(const Layout& list) {
                  .ValueHint = hints.Note("Value")};
     const Layout buttons = editable.Row("Buttons");
     SmallButton(buttons, "AddParameter", "Add", "ui/Plus").OnClick(*panel, [panel] { panel->OnAddButtonClick(); });
-    SmallButton(buttons, "RemoveParameter", "Remove", "ui/Minus").OnClick(*panel, [panel] { panel->OnRemoveButtonClick(); });
+    SmallButton(buttons, "RemoveParameter", "Remove", "ui/Minus").OnClick(*panel, [panel] {
+        panel->OnRemoveButtonClick();
+    });
 }
 
 void BuildIntervals(const Layout& list) {
     list.Note("Hint", "From this train on, one every so many seconds:");
-    auto* schedule = &list.Column("Intervals").Gap(Theme::TightGap).Attach<BindedDictionary>(Game::Model().ColorTrainsModel.Schedule.Name(), [](SceneObject& object) {
-        const Layout row = Layout(object).AsRow();
-        auto& item = row.Attach<BindedDictionaryItem>();
-        item.KeyField = row.Field("Key");
-        item.ValueField = row.Field("Value");
-        item.RemoveButton = row.IconButton("Remove", "ui/Trash", ButtonKind::Plain, Theme::SmallTarget);
-    });
+    auto* schedule =
+        &list.Column("Intervals")
+             .Gap(Theme::TightGap)
+             .Attach<BindedDictionary>(Game::Model().ColorTrainsModel.Schedule.Name(), [](SceneObject& object) {
+                 const Layout row = Layout(object).AsRow();
+                 auto& item = row.Attach<BindedDictionaryItem>();
+                 item.KeyField = row.Field("Key");
+                 item.ValueField = row.Field("Value");
+                 item.RemoveButton = row.IconButton("Remove", "ui/Trash", ButtonKind::Plain, Theme::SmallTarget);
+             });
     SmallButton(list, "AddInterval", "Add", "ui/Plus").OnClick(*schedule, [schedule] { schedule->OnAddClick(); });
 }
 
@@ -96,8 +103,10 @@ void BuildRewards(const Layout& list) {
         const Layout row = grid.Row("Row").Gap(grid->Gap);
         for (int second = first + 1; second < Colours; ++second) {
             const int mask = 1 << first | 1 << second;
-            const Layout cell = row.TextButton(fmt::format("Pair{}", mask), "").Pad(0).Size(GridCell, GridCell).Radius(Theme::TightGap);
-            cell.Attach<PointerRelay>().Clicked.Subscribe(editor, [mask](PointerEvent& event) { CoefficientEditorVC::OnClick(mask, event.Button); });
+            const Layout cell =
+                row.TextButton(fmt::format("Pair{}", mask), "").Pad(0).Size(GridCell, GridCell).Radius(Theme::TightGap);
+            cell.Attach<PointerRelay>().Clicked.Subscribe(
+                editor, [mask](PointerEvent& event) { CoefficientEditorVC::OnClick(mask, event.Button); });
             editor.Texts[mask] = cell["Text"].FontSize(GridText);
         }
         row.Picture("Colour", IconOfColour(first), Swatch).Width(GridCell);

@@ -8,11 +8,17 @@
 namespace Branwick::inline LevelEditor {
 namespace {
 
-const ModelProperty<std::string>& Parameters() { return Game::Model().GeneralModel.SpecialMechanicParameters; }
+const ModelProperty<std::string>& Parameters() {
+    return Game::Model().GeneralModel.SpecialMechanicParameters;
+}
 
-void Store(std::string text) { Game::ActionSender().SendAction(UpdateBindedFieldValueAction{Parameters().Name(), std::move(text)}); }
+void Store(std::string text) {
+    Game::ActionSender().SendAction(UpdateBindedFieldValueAction{Parameters().Name(), std::move(text)});
+}
 
-void Store(const std::vector<int>& values) { Store(fmt::to_string(fmt::join(values, ";"))); }
+void Store(const std::vector<int>& values) {
+    Store(fmt::to_string(fmt::join(values, ";")));
+}
 
 std::vector<int> StoredValues() {
     std::vector<int> values;
@@ -70,9 +76,13 @@ std::vector<int> SpecialMechanicsPanelUI::Rows() const {
     return values;
 }
 
-void SpecialMechanicsPanelUI::OnInputChanged() { Store(Rows()); }
+void SpecialMechanicsPanelUI::OnInputChanged() {
+    Store(Rows());
+}
 
-void SpecialMechanicsPanelUI::OnAddButtonClick() { Store(Parameters().V().empty() ? "0" : Parameters().V() + ";0"); }
+void SpecialMechanicsPanelUI::OnAddButtonClick() {
+    Store(Parameters().V().empty() ? "0" : Parameters().V() + ";0");
+}
 
 void SpecialMechanicsPanelUI::OnRemoveButtonClick() {
     if (auto values = Rows(); !values.empty()) {

@@ -16,10 +16,12 @@ constexpr float WindowSlack = 0.001f;
 
 std::vector<Vector2I> Footprint(const LevelEditorRuntime& editor, const Vec3& point) {
     std::vector<Vector2I> cells;
-    const LevelObjectTemplate* placing = editor.PlacingLevelObject ? Game::Prefabs().FindLevelObject(*editor.PlacingLevelObject) : nullptr;
+    const LevelObjectTemplate* placing =
+        editor.PlacingLevelObject ? Game::Prefabs().FindLevelObject(*editor.PlacingLevelObject) : nullptr;
     if (!placing)
         return cells;
-    const Vector2I corner = LevelObjectModelUtils::GetBestPosition(Game::Model().TerrainModel, placing->Parameters, point, 0, true).Cell;
+    const Vector2I corner =
+        LevelObjectModelUtils::GetBestPosition(Game::Model().TerrainModel, placing->Parameters, point, 0, true).Cell;
     for (int y = 0; y < placing->Parameters.Height; ++y)
         for (int x = 0; x < placing->Parameters.Width; ++x)
             cells.emplace_back(corner.X + x, corner.Y + y);
@@ -51,7 +53,8 @@ void LevelEditorCursorController::OnUpdate() {
     }
 }
 
-std::vector<Vector2I> LevelEditorCursorController::Brush(const LevelEditorRuntime& editor, const TerrainModel& terrain, const Vec3& point) {
+std::vector<Vector2I> LevelEditorCursorController::Brush(const LevelEditorRuntime& editor, const TerrainModel& terrain,
+                                                         const Vec3& point) {
     const int centred = LevelEditorRuntimeUtils::AreMarkersCentered(editor) ? 1 : 0;
     const float shift = 0.5f * static_cast<float>(centred);
     const float half = static_cast<float>(editor.BrushSize) / 2;
@@ -62,9 +65,11 @@ std::vector<Vector2I> LevelEditorCursorController::Brush(const LevelEditorRuntim
     for (float z = window.Min.y; z <= window.Max.y; ++z) {
         for (float x = window.Min.x; x <= window.Max.x; ++x) {
             const float distanceSquared = glm::dot(Vec2(x, z) - centre, Vec2(x, z) - centre);
-            if (editor.BrushShape == LevelEditorStateBrushShape::Circle && distanceSquared * distanceSquared > CircleBrushRadiuses[editor.BrushSize])
+            if (editor.BrushShape == LevelEditorStateBrushShape::Circle &&
+                distanceSquared * distanceSquared > CircleBrushRadiuses[editor.BrushSize])
                 continue;
-            const Vector2I nearest{std::clamp(RoundToInt(x), 0, terrain.Width.V() - centred), std::clamp(RoundToInt(z), 0, terrain.Height.V() - centred)};
+            const Vector2I nearest{std::clamp(RoundToInt(x), 0, terrain.Width.V() - centred),
+                                   std::clamp(RoundToInt(z), 0, terrain.Height.V() - centred)};
             if (std::ranges::find(points, nearest) == points.end())
                 points.push_back(nearest);
         }

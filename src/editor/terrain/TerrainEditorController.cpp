@@ -29,7 +29,8 @@ void Shape(const LevelEditorRuntime& editor, const TerrainModel& terrain) {
     SetTerrainLevelAction action;
     for (const Vector2I vertex : editor.SelectedVertices)
         if (TerrainModelUtils::IsVertexValid(terrain, vertex))
-            action.Level.push_back({vertex.X, vertex.Y, NewLevel(editor, TerrainModelUtils::GetLevel(terrain, vertex.X, vertex.Y))});
+            action.Level.push_back(
+                {vertex.X, vertex.Y, NewLevel(editor, TerrainModelUtils::GetLevel(terrain, vertex.X, vertex.Y))});
     Game::ActionSender().SendAction(action);
 }
 
@@ -58,20 +59,34 @@ void OnPointerUp(PointerEvent& event) {
     editor.NotifyChanged();
 }
 
-void OnRandomizeClick() { Game::ActionSender().SendAction(RandomizeLevelAction{}); }
+void OnRandomizeClick() {
+    Game::ActionSender().SendAction(RandomizeLevelAction{});
+}
 
-void OnBrushSizeChane(float size) { Change(EditorState().BrushSize, TruncateToInt(size)); }
+void OnBrushSizeChane(float size) {
+    Change(EditorState().BrushSize, TruncateToInt(size));
+}
 
-void OnTargetLevelChane(float level) { Change(EditorState().TargetLevel, TruncateToInt(level)); }
+void OnTargetLevelChane(float level) {
+    Change(EditorState().TargetLevel, TruncateToInt(level));
+}
 
-void OnBrushShapeChange(LevelEditorStateBrushShape shape) { Change(EditorState().BrushShape, shape); }
+void OnBrushShapeChange(LevelEditorStateBrushShape shape) {
+    Change(EditorState().BrushShape, shape);
+}
 
-void OnKeepAltitudesChange(bool keep) { Change(EditorState().KeepAltitudes, keep); }
+void OnKeepAltitudesChange(bool keep) {
+    Change(EditorState().KeepAltitudes, keep);
+}
 
 void OnAtlasClick(const Widget& atlas, const PointerEvent& event) {
     const Vec2 share = (atlas.FromScreen(event.PressPosition).value() - atlas.LocalRect().Min) / atlas.Size();
-    const auto tileAt = [](float along, int count) { return std::clamp(FloorToInt(along * static_cast<float>(count)), 0, count - 1); };
-    Change(EditorState().TextureIndex, tileAt(share.x, TerrainObject::TexturesCountX) + TerrainObject::TexturesCountX * tileAt(share.y, TerrainObject::TexturesCountY));
+    const auto tileAt = [](float along, int count) {
+        return std::clamp(FloorToInt(along * static_cast<float>(count)), 0, count - 1);
+    };
+    Change(EditorState().TextureIndex,
+           tileAt(share.x, TerrainObject::TexturesCountX) +
+               TerrainObject::TexturesCountX * tileAt(share.y, TerrainObject::TexturesCountY));
 }
 
 }

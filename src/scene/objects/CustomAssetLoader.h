@@ -1,4 +1,5 @@
-// Imports a user's model in the game's look: its materials are copies of the registry's two, without the file's colours.
+// Imports a user's model in the game's look: its materials are copies of the registry's two, without the file's
+// colours.
 #pragma once
 
 #include <map>
@@ -11,7 +12,8 @@ namespace Branwick::inline Client {
 
 class CustomAssetLoader {
 public:
-    CustomAssetLoader(MaterialRef opaque, MaterialRef transparent) : _opaqueMaterial(std::move(opaque)), _transparentMaterial(std::move(transparent)) {}
+    CustomAssetLoader(MaterialRef opaque, MaterialRef transparent)
+        : _opaqueMaterial(std::move(opaque)), _transparentMaterial(std::move(transparent)) {}
 
     /// Throws FileError.
     ImportedModel Load(const std::filesystem::path& file);

@@ -18,15 +18,19 @@ namespace {
 constexpr int LargestFootprint = 128;
 
 LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
-    const auto parameters = LevelObjectParameters::Parse(Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix)));
-    if (std::min(parameters.Width, parameters.Height) < 1 || std::max(parameters.Width, parameters.Height) > LargestFootprint)
+    const auto parameters =
+        LevelObjectParameters::Parse(Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix)));
+    if (std::min(parameters.Width, parameters.Height) < 1 ||
+        std::max(parameters.Width, parameters.Height) > LargestFootprint)
         throw std::invalid_argument("its footprint fits no level");
     return parameters;
 }
 
 }
 
-std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) { return fmt::format("{}-{}", LevelLoader::BundleWorkshop, itemId); }
+std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) {
+    return fmt::format("{}-{}", LevelLoader::BundleWorkshop, itemId);
+}
 
 std::optional<std::uint64_t> WorkshopLevelObject::ItemIdOf(const std::string& templateId) {
     const auto parts = Split(templateId, '-');
@@ -39,7 +43,8 @@ WorkshopLevelObject* WorkshopLevelObject::Find(std::string_view templateId) {
     return found == registered.end() ? nullptr : dynamic_cast<WorkshopLevelObject*>(found->second.get());
 }
 
-WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::string title) : Title(std::move(title)), _publishedFieldId(publishedFieldId) {
+WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::string title)
+    : Title(std::move(title)), _publishedFieldId(publishedFieldId) {
     PrefabId = TemplateIdOf(publishedFieldId);
     Show({});
 }
@@ -50,7 +55,8 @@ bool WorkshopLevelObject::Pending() const {
 }
 
 void WorkshopLevelObject::Load() {
-    const WorkshopObjectRef item = Vendors::Workshop().Available() ? Vendors::Workshop().FindObject(_publishedFieldId) : nullptr;
+    const WorkshopObjectRef item =
+        Vendors::Workshop().Available() ? Vendors::Workshop().FindObject(_publishedFieldId) : nullptr;
     if (!item || Pending() || item->DataPath().empty())
         return;
     const auto files = Files::ListRecursively(item->DataPath());
@@ -70,10 +76,11 @@ void WorkshopLevelObject::Load() {
 }
 
 void WorkshopLevelObject::Show(ImportedModel model) {
-    Object = std::make_shared<ObjectTemplate>(Title, [id = PrefabId, parameters = Parameters, model = std::move(model)](SceneObject& object) {
-        CustomAssetLoader::BuildOn(object, model);
-        object.Add<LevelObject>(id, parameters, "");
-    });
+    Object = std::make_shared<ObjectTemplate>(
+        Title, [id = PrefabId, parameters = Parameters, model = std::move(model)](SceneObject& object) {
+            CustomAssetLoader::BuildOn(object, model);
+            object.Add<LevelObject>(id, parameters, "");
+        });
 }
 
 }

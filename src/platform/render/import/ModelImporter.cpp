@@ -62,7 +62,8 @@ std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes) {
     const ILuint image = ilGenImage();
     ilBindImage(image);
     std::optional<Bitmap> picture;
-    if (!bytes.empty() && ilLoadL(IL_TYPE_UNKNOWN, bytes.data(), static_cast<ILuint>(bytes.size())) && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
+    if (!bytes.empty() && ilLoadL(IL_TYPE_UNKNOWN, bytes.data(), static_cast<ILuint>(bytes.size())) &&
+        ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
         const int width = ilGetInteger(IL_IMAGE_WIDTH), height = ilGetInteger(IL_IMAGE_HEIGHT);
         if (std::min(width, height) > 0 && std::max(width, height) <= Bitmap::MaxSide) {
             picture.emplace(width, height);
@@ -86,11 +87,13 @@ std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& materi
     return std::nullopt;
 }
 
-MaterialRef ReadMaterial(const aiScene& scene, const aiMaterial& source, ModelFolder& folder, const ModelImporter::MaterialMaker& makeMaterial) {
+MaterialRef ReadMaterial(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
+                         const ModelImporter::MaterialMaker& makeMaterial) {
     auto picture = ReadTexture(scene, source, folder);
     float opacity = 1;
     source.Get(AI_MATKEY_OPACITY, opacity);
-    const bool hasAlpha = opacity < 1 || (picture && std::ranges::any_of(picture->Pixels(), [](Color32 pixel) { return pixel.a < 255; }));
+    const bool hasAlpha =
+        opacity < 1 || (picture && std::ranges::any_of(picture->Pixels(), [](Color32 pixel) { return pixel.a < 255; }));
 
     aiString name;
     source.Get(AI_MATKEY_NAME, name);
@@ -139,11 +142,13 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
 
-    constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_PreTransformVertices |
-                               aiProcess_GenNormals | aiProcess_MakeLeftHanded | aiProcess_FlipWindingOrder;
+    constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate |
+                               aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
+                               aiProcess_FlipWindingOrder;
     const aiScene* scene = importer.ReadFile(folder.Model().string(), Steps);
     if (!scene || !scene->HasMeshes())
-        throw FileError(fmt::format("{}: {}", file.filename().string(), scene ? "it holds no shapes" : importer.GetErrorString()));
+        throw FileError(
+            fmt::format("{}: {}", file.filename().string(), scene ? "it holds no shapes" : importer.GetErrorString()));
 
     std::vector<MaterialRef> materials(scene->mNumMaterials);
     for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes)) {
