@@ -2,9 +2,10 @@
 
 #include "app/GameScene.h"
 #include "editor/EditorLayout.h"
+#include "front_end/FrontEndScenes.h"
+#include "front_end/store/Toasts.h"
 #include "platform/core/Scenes.h"
 #include "scene/canvas/GameCanvasVC.h"
-#include "scene/level/LevelLoader.h"
 #include "scene/level/SceneLevelHost.h"
 #include "scene/loading/SceneNames.h"
 #include "scene/templates/PrefabsHolder.h"
@@ -18,15 +19,16 @@ void FurnishRegistry(GamePrefabs& prefabs) {
     AddEditorTemplates(prefabs);
 }
 
-void BuildLoadingScene() {
-    SceneObject::Create("LevelLoader").Add<LevelLoader>();
-}
-
 }
 
 void Application::Assemble() {
     LevelHost::Install(std::make_shared<SceneLevelHost>());
+    Toasts::Install();
 
+    Scenes::Register(SceneNames::Consent, BuildConsentScene);
+    Scenes::Register(SceneNames::Splash, BuildSplashScene);
+    Scenes::Register(SceneNames::MainMenu, BuildMainMenuScene);
+    Scenes::Register(SceneNames::LevelSelector, BuildLevelSelectorScene);
     Scenes::Register(SceneNames::LevelLoader, BuildLoadingScene);
     Scenes::Register(SceneNames::Game, BuildGameScene);
     PrefabsHolder::RegisterScene(FurnishRegistry);
@@ -34,7 +36,7 @@ void Application::Assemble() {
 
 void Application::Start() {
     Assemble();
-    LevelLoader::LoadGame({});
+    Scenes::Load(SceneNames::Consent);
 }
 
 }

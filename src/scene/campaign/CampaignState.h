@@ -6,7 +6,7 @@
 namespace Branwick::inline Client {
 
 struct CampaignState {
-    /// The selector is loading a level.
+    /// While the selector sets itself up.
     static inline bool IsLoading = false;
     /// The campaign that the selector shows; empty for the main one.
     static inline std::string DLCName;

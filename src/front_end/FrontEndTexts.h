@@ -1,0 +1,35 @@
+// The texts that belong to this store's edition and so exist in its language only.
+#pragma once
+
+namespace Branwick::inline Menu::FrontEndTexts {
+
+inline constexpr const char* Downloading = "下载资源中·····";
+inline constexpr const char* Loading = "加载中·····";
+inline constexpr const char* LoadFailed = "Something went wrong";
+
+inline constexpr const char* PolicyTitle = "隐私政策";
+/// What is kept: progress, bests, settings and the player's own levels, on this device only.
+inline constexpr const char* PolicyStored = "游戏进度、最好成绩、设置和你制作的关卡只保存在这台设备上，因此游戏需要使用存储空间。";
+/// What is not collected: no name, contacts or location, and no analytics.
+inline constexpr const char* PolicyNotCollected = "游戏不收集姓名、联系方式或位置，统计分析始终关闭。";
+/// What is sent: nothing by default. With a score server: the level, times, funds, stars and a random id. With a news
+/// server: requests for its announcements.
+inline constexpr const char* PolicySent =
+    "默认情况下，游戏不发送任何数据。如果配置了排行榜服务器，通关时会上传关卡、用时、资金、星数和一个随机编号；"
+    "如果配置了活动服务器，游戏会从中下载公告。";
+inline constexpr const char* Agree = "同意并开始";
+inline constexpr const char* Decline = "不同意并退出";
+
+inline constexpr const char* Agreement = "我已阅读并同意用户隐私协议";
+inline constexpr const char* Read = "查看";
+inline constexpr const char* TickTheAgreement = "请阅读并勾选下方用户隐私协议";
+inline constexpr const char* LogIn = "登录";
+inline constexpr const char* YouthModeOff = "青少年模式已关闭";
+inline constexpr const char* YouthModeOn = "青少年模式已开启";
+inline constexpr const char* NoRecoveryContact = "游戏未设置找回密码联系方式";
+inline constexpr const char* NoNetwork = "当前网络不可用，请检查设备联网状态后重试。";
+
+inline constexpr const char* LevelCount = "{}关";
+inline constexpr const char* Garage = "车库";
+
+}

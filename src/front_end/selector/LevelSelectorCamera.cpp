@@ -1,0 +1,50 @@
+#include "front_end/selector/LevelSelectorCamera.h"
+
+#include <algorithm>
+
+#include "front_end/selector/LevelSelector.h"
+#include "platform/core/Clock.h"
+
+namespace Branwick::inline Menu {
+
+void LevelSelectorCamera::OnWake() {
+    CachedComponentsBehaviour::OnWake();
+    _offset = Object().Position();
+}
+
+void LevelSelectorCamera::MoveCamera(float dy) {
+    MoveTarget(dy);
+    Glide();
+    Object().SetPosition(_offset + LevelSelector::SizeDelta * _position);
+}
+
+void LevelSelectorCamera::ForceMove(int levelsCount) {
+    MoveTarget(static_cast<float>(levelsCount));
+    Object().SetPosition(_offset + LevelSelector::SizeDelta * TargetPosition);
+}
+
+void LevelSelectorCamera::MoveTarget(float distance) {
+    const Vec3& road = LevelSelector::SizeDelta;
+    if (road.y == 0)
+        return;
+    // The lens' degrees are taken off the road's units, so only a narrow one reaches the last panel.
+    const float end = std::abs((road.y - _camera->FieldOfView + 1) / road.y);
+    TargetPosition = std::clamp(TargetPosition + distance / glm::length(road), 0.f, end);
+}
+
+// A critically damped spring that never overshoots.
+void LevelSelectorCamera::Glide() {
+    const float omega = 2 / MovingTime;
+    const float x = omega * Clock::Delta();
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float gap = _position - TargetPosition;
+    const float push = (_velocity + omega * gap) * Clock::Delta();
+    _velocity = (_velocity - omega * push) * decay;
+    _position = TargetPosition + (gap + push) * decay;
+    if ((gap < 0) == (_position > TargetPosition)) {
+        _position = TargetPosition;
+        _velocity = 0;
+    }
+}
+
+}

@@ -1,0 +1,25 @@
+// The seasons that ship with the game, by campaign.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/campaign/SeasonBundle.h"
+
+namespace Branwick::inline Menu {
+
+struct SeaonBundle {
+    std::string BundleName;
+    SeasonBundleInfo Info;
+};
+
+namespace Seasons {
+
+/// In their order. One that cannot be read is logged and left out. The bundles that were opened, of any campaign, are
+/// handed over if the caller wants to release them itself.
+std::vector<SeaonBundle> Read(std::string_view campaign, std::vector<Bundle>* opened = nullptr);
+int CountLevels(const std::vector<SeaonBundle>& seasons);
+
+}
+}

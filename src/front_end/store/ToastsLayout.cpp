@@ -1,0 +1,43 @@
+#include "front_end/store/Toasts.h"
+#include "platform/store/StoreSdk.h"
+#include "platform/ui/Layout.h"
+#include "utility/animation/Tweener.h"
+
+namespace Branwick::inline Menu {
+namespace {
+
+constexpr int AboveEverything = 1000;
+constexpr float ShownFor = 2.5f;
+constexpr float FadeTime = 0.3f;
+
+}
+
+void Toasts::Install() {
+    SceneObject& object = SceneObject::Create("Toasts");
+    object.KeepAcrossScenes();
+    object.Add<Toasts>();
+}
+
+void Toasts::OnWake() {
+    ToastUtils::ToastRequested.Subscribe(*this, [this](const std::string& text) {
+        StopRoutines();
+        StartRoutine(Show(text));
+    });
+}
+
+Routine Toasts::Show(std::string text) {
+    for (SceneObject* last : Object().Children())
+        last->Destroy();
+    const Layout root(Object().CreateChild("Canvas"));
+    root.IgnorePointer().Attach<Canvas>().Order = AboveEverything;
+    const Layout toast = root.Pill("Toast").Pad(24, 12).Tint(Theme::Ink).At(Anchor::Bottom, {0, 96});
+    toast.Text("Text", text).Tint(Theme::OnAccent);
+
+    co_await RealSeconds(ShownFor);
+    Tweener fade(
+        FadeTime, [&](float t) { toast->Opacity = 1 - t; }, nullptr, true);
+    co_await fade;
+    root.Object().Destroy();
+}
+
+}

@@ -1,0 +1,149 @@
+#include <ctime>
+
+#include "front_end/FrontEndTexts.h"
+#include "front_end/menu/MenuDecoration.h"
+#include "front_end/store/Auxs.h"
+#include "front_end/store/Main.h"
+#include "platform/core/Clock.h"
+#include "platform/input/InputFeed.h"
+#include "platform/io/Links.h"
+#include "platform/store/StoreSettings.h"
+#include "platform/store/StoreStandIn.h"
+#include "scene/Music.h"
+#include "scene/persistence/PersistentData.h"
+#include "support/app/FrontEndTest.h"
+
+namespace Branwick {
+namespace {
+
+class MainMenu : public FrontEndTest {};
+
+TEST_F(MainMenu, ACampaignOpensOnlyBehindTheAgreement) {
+    Open(SceneNames::MainMenu);
+    EXPECT_FALSE(Player::Sees("Editor"));
+    EXPECT_TRUE(Player::TextOf("Corner/Build").starts_with("Build #"));
+    StepSeconds(3);
+    LookAt("main_menu");
+
+    Player::Click("Expansion");
+    EXPECT_EQ(Player::TextOf("Toast"), FrontEndTexts::TickTheAgreement);
+    SaveScreenshot("main_menu_toast");
+    Settle();
+    ASSERT_TRUE(IsIn(SceneNames::MainMenu));
+
+    Player::Click("Login/Agreement");
+    Player::Click("Expansion");
+    Settle();
+    EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
+    EXPECT_EQ(PanelAt(0).SeasonBundle, "dlc1s1");
+}
+
+TEST_F(MainMenu, EntriesWorkAgainAfterAFailedLoad) {
+    int attempts = 0;
+    Scenes::Register(SceneNames::LevelSelector, [&] {
+        if (++attempts == 1)
+            throw std::runtime_error("no selector");
+    });
+    Preferences::SetInt("AcceptAgreement", 1);
+    Open(SceneNames::MainMenu);
+    for (int i = 0; i < 2; ++i) {
+        Player::Click("MainPack");
+        Settle();
+    }
+    TakeExceptions("no selector");
+    EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
+}
+
+TEST_F(MainMenu, EscapeQuitsUnlessItIsMeantForTheSettings) {
+    Open(SceneNames::MainMenu);
+    for (int opening = 0; opening < 2; ++opening) {
+        Player::Click("MainMenu/Settings");
+        Player::Tap(KeyCode::Escape);
+        ASSERT_FALSE(Runtime::IsQuitRequested());
+        Player::Click("Screens/Settings/Close");
+    }
+    Player::Tap(KeyCode::Escape);
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(MainMenu, TheGamepadHasToHoldTheExitButton) {
+    Open(SceneNames::MainMenu);
+    Player::Tap(KeyCode::PadB);
+    InputFeed::KeyDown(KeyCode::PadB);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(MainMenu, WhatHappensOncePerRunIsNotRepeated) {
+    Open(SceneNames::MainMenu);
+    Open(SceneNames::MainMenu);
+    const StoreStandIn& store = StoreStandIn::Current();
+    EXPECT_EQ(store.OfferedEvents.size(), 1u);
+    EXPECT_EQ(store.LoginStarts, 1);
+    EXPECT_EQ(store.AuxStarts, 1);
+    EXPECT_EQ(Scenes::FindAll<Music>().size(), 1u);
+}
+
+TEST_F(MainMenu, OlderGarageRecordsAreConvertedAndStrayChoicesReset) {
+    PersistentData::SetString("AchievedTrains", "1;1;0;1;0;1;0;0;0;1;1;1;0;0;0;0;0;1");
+    PersistentData::SetInt("EnginePrefab3", 10);
+    PersistentData::SetInt("EnginePrefab0", 4);
+    Open(SceneNames::MainMenu);
+    EXPECT_EQ(PersistentData::GetString("AchievedTrains", ""), "1;1;0;0;1;0;1;0;0;0;0;0;1;1;1;0;0;0;0;0;0;0;1;0");
+    EXPECT_EQ(PersistentData::GetInt("EnginePrefab3", -1), 13);
+    EXPECT_EQ(PersistentData::GetInt("EnginePrefab0", -1), 0);
+}
+
+TEST_F(MainMenu, TheStoresNoticesAreActedOn) {
+    StoreStandIn::Current().LoginFailure = {.Code = 7};
+    Open(SceneNames::MainMenu);
+    std::vector<bool> logins;
+    const Subscription listening = Main::LoginHandler.Subscribe([&](bool ok) { logins.push_back(ok); });
+    for (const int code : {1002, 100}) {
+        UnionFcmSDK::SendNotice(code);
+        Step(2);
+    }
+    EXPECT_EQ(Player::TextOf("Toast"), FrontEndTexts::YouthModeOn);
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+
+    UnionFcmSDK::SendNotice(2005);
+    Step(2);
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(logins, (std::vector{true, false}));
+}
+
+TEST_F(MainMenu, LinksOpenTheStoresAppOrItsWebSite) {
+    std::vector<std::string> opened;
+    Links::Connect([&](const std::string& url) { return opened.push_back(url), true; });
+    StoreSettings::Current() = {
+        .ForumId = "7", .AppPackage = "store.app", .AppScheme = "store", .ForumPageUrl = "https://example.org/forum"};
+    Open(SceneNames::MainMenu);
+    EXPECT_FALSE(Player::Sees("ChatGroup"));
+
+    Player::Click("Forum");
+    HelpBtn::OnButton1Click();
+    TestOpenApp::OnButton1Click();
+    StoreStandIn::Current().InstalledPackages = {"store.app"};
+    HelpBtn::OnButton1Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/forum", "https://example.org/forum",
+                                                "store://openforumdetail?forumId=7"}));
+}
+
+TEST_F(MainMenu, ADecorationShowsWithinTenDaysOfItsDate) {
+    struct Case {
+        int Month, Day, Hour;
+        bool Shown;
+    };
+    for (const Case& now : {Case{12, 21, 23, false}, {12, 22, 0, true}, {1, 11, 0, true}, {1, 11, 1, false}}) {
+        std::tm date{.tm_hour = now.Hour, .tm_mday = now.Day, .tm_mon = now.Month - 1, .tm_year = 130, .tm_isdst = -1};
+        Clock::SetUnixTime(std::mktime(&date));
+        const SceneObject& decoration = SceneObject::Create("NewYear").Add<MenuDecoration>().Object();
+        Step();
+        EXPECT_EQ(decoration.IsActive(), now.Shown) << now.Month << "/" << now.Day << " " << now.Hour;
+    }
+}
+
+}
+}

@@ -1,0 +1,92 @@
+#include "front_end/FrontEndTexts.h"
+#include "platform/core/Clock.h"
+#include "platform/store/StoreStandIn.h"
+#include "platform/ui/controls/Slider.h"
+#include "scene/level/LevelLoader.h"
+#include "support/app/FrontEndTest.h"
+
+namespace Branwick {
+namespace {
+
+class StartUp : public FrontEndTest {
+public:
+    static bool ShowsTheMenu() { return Player::Sees("MainMenu") && !Player::Sees("Splash"); }
+};
+
+TEST_F(StartUp, AFirstRunWaitsForConsentAndThenShowsTheMenu) {
+    Preferences::SetInt("PrivacyPolicy", 2);
+    Open(SceneNames::Consent);
+    EXPECT_FALSE(Analytics::Settings().Collection);
+    LookAt("consent");
+
+    Player::Click("Consent/Accept");
+    ASSERT_TRUE(StepUntil([] { return Player::Sees("Splash"); }));
+    Step(2);
+    EXPECT_EQ(Player::TextOf("Splash/State"), FrontEndTexts::Downloading);
+    ASSERT_TRUE(StepUntil(ShowsTheMenu));
+    EXPECT_EQ(Preferences::GetInt("PrivacyPolicy"), 1);
+    EXPECT_EQ(Preferences::GetInt("ResourcesLoaded"), 1);
+    EXPECT_FALSE(IsIn(SceneNames::Splash));
+}
+
+TEST_F(StartUp, AReturningPlayerHasTheMenuWithinTwoSecondsOfWaiting) {
+    Preferences::SetInt("PrivacyPolicy", 1);
+    Scenes::Load(SceneNames::Consent);
+    ASSERT_TRUE(StepUntil(ShowsTheMenu));
+    EXPECT_LT(Clock::RealTime(), 2);
+    EXPECT_EQ(StoreStandIn::Current().PermissionRequests, 0);
+}
+
+TEST_F(StartUp, DecliningQuits) {
+    Open(SceneNames::Consent);
+    Player::Click("Consent/Decline");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_FALSE(Preferences::Has("PrivacyPolicy"));
+}
+
+class StoragePermission : public StartUp, public testing::WithParamInterface<PermissionAnswer> {};
+
+TEST_P(StoragePermission, OnlyAGrantCompletesTheConsent) {
+    StoreStandIn::Current().PermissionGranted = false;
+    StoreStandIn::Current().AnswerToRequest = GetParam();
+    Open(SceneNames::Consent);
+    Player::Click("Consent/Accept");
+    Step(3);
+
+    const bool granted = GetParam() == PermissionAnswer::Granted;
+    EXPECT_EQ(Preferences::Has("PrivacyPolicy"), granted);
+    EXPECT_NE(Runtime::IsQuitRequested(), granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StoragePermission,
+                         testing::Values(PermissionAnswer::Granted, PermissionAnswer::Denied,
+                                         PermissionAnswer::DeniedAndDontAskAgain));
+
+TEST_F(StartUp, TheSplashStaysAndSaysSoWhenTheMenuCannotBeLoaded) {
+    Scenes::Register(
+        SceneNames::MainMenu, [] { throw std::runtime_error("no menu"); }, 3000);
+    Open(SceneNames::Splash);
+    StepSeconds(2);
+    TakeExceptions("no menu");
+
+    EXPECT_FALSE(IsIn(SceneNames::Splash));
+    EXPECT_EQ(Player::TextOf("Splash/State"), FrontEndTexts::LoadFailed);
+    EXPECT_EQ(Player::TextOf("Splash/Kilobytes"), "");
+}
+
+TEST_F(StartUp, TheLoadingSceneNamesTheLevelAndFillsItsBarByItself) {
+    Preferences::SetInt("ResourcesLoaded", 1);
+    Scenes::Register(SceneNames::Game, [] { throw std::runtime_error("no game"); });
+    LevelLoader::LoadGame({.Name = "锯木厂"});
+    StepSeconds(9);
+    TakeExceptions("no game");
+
+    const Slider& bar = Player::GetWidget("Loading/Progress").Get<Slider>();
+    EXPECT_NEAR(bar.Value(), 0.62f, 0.05f);
+    EXPECT_EQ(Player::TextOf("Loading/Title"), "锯木厂");
+    EXPECT_EQ(Player::TextOf("Loading/State"), FrontEndTexts::Loading);
+    LookAt("loading");
+}
+
+}
+}
