@@ -9,7 +9,8 @@ inline constexpr const char* LoadFailed = "Something went wrong";
 
 inline constexpr const char* PolicyTitle = "隐私政策";
 /// What is kept: progress, bests, settings and the player's own levels, on this device only.
-inline constexpr const char* PolicyStored = "游戏进度、最好成绩、设置和你制作的关卡只保存在这台设备上，因此游戏需要使用存储空间。";
+inline constexpr const char* PolicyStored =
+    "游戏进度、最好成绩、设置和你制作的关卡只保存在这台设备上，因此游戏需要使用存储空间。";
 /// What is not collected: no name, contacts or location, and no analytics.
 inline constexpr const char* PolicyNotCollected = "游戏不收集姓名、联系方式或位置，统计分析始终关闭。";
 /// What is sent: nothing by default. With a score server: the level, times, funds, stars and a random id. With a news

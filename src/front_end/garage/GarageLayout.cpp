@@ -30,7 +30,8 @@ Picker::Variant AddVariant(const Layout& strip, int engine) {
 }
 
 Picker& AddPicker(const Layout& column, LevelSelectorGarage& garage, int epoch) {
-    const Layout slot = column.Box(fmt::format("Picker{}", epoch), Theme::Well, Theme::ControlRadius).Size(Tile, Tile).Shadow();
+    const Layout slot =
+        column.Box(fmt::format("Picker{}", epoch), Theme::Well, Theme::ControlRadius).Size(Tile, Tile).Shadow();
     slot.Object().MoveToFirstSibling();
     const Layout button = slot.Add("Open").Fill().AsButton(ButtonKind::Raised).Shadow(0);
     const Layout icon = button.Picture("Picture", {}, Tile - 12).At(Anchor::Center, {0, -4});
@@ -69,7 +70,8 @@ void AddAnnouncement(const Layout& parent, LevelSelectorGarage& garage) {
     garage.View.NewTrainPanel = panel;
     garage.View.VideoImage = AddFanfare(stage);
     garage.View.NewTrainImage = stage.Picture("Picture", {}, 200);
-    garage.View.NewTrainName = card.Title("Name", Locale::Text("Loco1_1")).Tint(Theme::Accent).Attach<Localized>("Loco1_1");
+    garage.View.NewTrainName =
+        card.Title("Name", Locale::Text("Loco1_1")).Tint(Theme::Accent).Attach<Localized>("Loco1_1");
 
     const Layout stars = card.Row("Stars").Along(Align::Center).Gap(Theme::TightGap);
     stars.Picture("Star", "brand/Star");

@@ -27,10 +27,14 @@ struct Prop {
 
 /// In the order of Diorama::Landmark.
 constexpr Prop Landmarks[]{
-    {"town_station", {-4.2f, 0, 1.1f}, 200, 0.85f}, {"colour_station_b", {-2.9f, 0, -3.6f}, 122, 0.62f},
-    {"castle", {2.9f, 0, 3}, 155, 0.85f},           {"windmill", {4.7f, 0, 0.2f}, 205, 1.15f},
-    {"sailboat", {8.8f, SeaLevel, -5.5f}, 70, 1.5f}, {"dock_crane", {-6.7f, 0, -4.3f}, 200, 1.1f},
-    {"lighthouse", {-3.9f, 0, -7.1f}, 150, 1.05f},  {"steamer", {6.6f, SeaLevel, -8.5f}, 75, 1.3f},
+    {"town_station", {-4.2f, 0, 1.1f}, 200, 0.85f},
+    {"colour_station_b", {-2.9f, 0, -3.6f}, 122, 0.62f},
+    {"castle", {2.9f, 0, 3}, 155, 0.85f},
+    {"windmill", {4.7f, 0, 0.2f}, 205, 1.15f},
+    {"sailboat", {8.8f, SeaLevel, -5.5f}, 70, 1.5f},
+    {"dock_crane", {-6.7f, 0, -4.3f}, 200, 1.1f},
+    {"lighthouse", {-3.9f, 0, -7.1f}, 150, 1.05f},
+    {"steamer", {6.6f, SeaLevel, -8.5f}, 75, 1.3f},
 };
 
 constexpr Prop Props[]{

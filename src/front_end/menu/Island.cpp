@@ -22,7 +22,8 @@ float CoveShare(float degrees) {
 
 float ShoreAt(float degrees) {
     const float angle = glm::radians(degrees);
-    return ShoreRadius + 0.32f * std::sin(5 * angle + 1) + 0.18f * std::sin(11 * angle) - CoveDepth * CoveShare(degrees);
+    return ShoreRadius + 0.32f * std::sin(5 * angle + 1) + 0.18f * std::sin(11 * angle) -
+           CoveDepth * CoveShare(degrees);
 }
 
 /// A line round the island, and the colour of the strip inside it.

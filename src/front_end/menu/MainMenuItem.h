@@ -29,7 +29,8 @@ public:
         bool Hold = false;
     };
 
-    explicit MainMenuItem(Parts parts) : _parts(std::move(parts)), _lineColor(_parts.Underline->Object().Get<Graphic>().Tint) {}
+    explicit MainMenuItem(Parts parts)
+        : _parts(std::move(parts)), _lineColor(_parts.Underline->Object().Get<Graphic>().Tint) {}
 
     void Highlight();
     void Rest();

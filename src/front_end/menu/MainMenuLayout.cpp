@@ -28,9 +28,7 @@ struct MenuParts {
 /// Makes a button an entry that points at a landmark. Returns the holder of its lines.
 Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark landmark, MainMenuItem::Parts parts) {
     const Layout lines = menu.Lines.Add(button.Object().Name() + "Lines").Fill().Pivot({0, 0});
-    const auto line = [&](std::string name) {
-        return lines.Box(std::move(name), LineColor, 1).At(Anchor::BottomLeft);
-    };
+    const auto line = [&](std::string name) { return lines.Box(std::move(name), LineColor, 1).At(Anchor::BottomLeft); };
     const Layout connector = line("Connector");
     const auto atTip = [&](std::string name, const Color& color, float size) {
         return connector.Box(std::move(name), color, Theme::Round).Size(size, size).At(Anchor::Right, {size / 2, 0});
@@ -53,7 +51,8 @@ void AddCampaign(const MenuParts& menu, const Layout& column, size_t index, Main
     entry.AsButton(isMain ? ButtonKind::Primary : ButtonKind::Raised).Along(Align::Start).Pad(12, 0).Gap(10).Shadow();
 
     const float badgeSize = isMain ? 60 : 44;
-    const Layout badge = entry.Box("Badge", isMain ? Theme::Card : campaign.Tint, Theme::Round).Size(badgeSize, badgeSize);
+    const Layout badge =
+        entry.Box("Badge", isMain ? Theme::Card : campaign.Tint, Theme::Round).Size(badgeSize, badgeSize);
     const Layout open = badge.Icon("Open", isMain ? "ui/Play" : campaign.Icon, badgeSize * 0.62f);
     open.Tint(isMain ? campaign.Tint : Theme::OnAccent);
     menu.Controller.View.Campaigns.push_back({open, badge.Icon("Locked", "ui/Lock").Hidden(), campaign.Name});
@@ -66,7 +65,8 @@ void AddCampaign(const MenuParts& menu, const Layout& column, size_t index, Main
         caption.FontSize(Theme::TitleText).Tint(Theme::OnAccent);
         count.FontSize(Theme::BodyText).Tint(Theme::AccentSoft);
     }
-    entry.OnClick(menu.Controller, [&controller = menu.Controller, &campaign] { controller.OnGameClick(campaign.Name); });
+    entry.OnClick(menu.Controller,
+                  [&controller = menu.Controller, &campaign] { controller.OnGameClick(campaign.Name); });
     Connect(menu, entry, static_cast<Diorama::Landmark>(index), std::move(parts));
 }
 
@@ -74,7 +74,10 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
     using enum Diorama::Landmark;
     MainManu& controller = menu.Controller;
     const auto column = [&](std::string name, const Vec2& anchor) {
-        return root.Column(std::move(name)).Width(EntryWidth).Gap(EntryGap).At(anchor, {(1 - 2 * anchor.x) * Margin, 20});
+        return root.Column(std::move(name))
+            .Width(EntryWidth)
+            .Gap(EntryGap)
+            .At(anchor, {(1 - 2 * anchor.x) * Margin, 20});
     };
     const Layout left = column("Left", Anchor::Left);
     AddCampaign(menu, left, 0, {.GamepadActionName = "Confirm"});

@@ -114,9 +114,10 @@ void LevelPanel::OnTopClick() const {
     const std::string id = HighScores::GetLevelId(SeasonBundle, LevelIndex);
     const HighScores::LevelResult best = HighScores::GetBest(id);
     LevelLoader::SetCurrentParameters({});
-    Ratings->Show(
-        VictoryScreenVC::Mode::Ratings,
-        {.LevelNameOrAuthor = ShownCaption(), .Histograms = HighScores::GetHistogram(id), .Result = best, .Best = best});
+    Ratings->Show(VictoryScreenVC::Mode::Ratings, {.LevelNameOrAuthor = ShownCaption(),
+                                                   .Histograms = HighScores::GetHistogram(id),
+                                                   .Result = best,
+                                                   .Best = best});
 }
 
 }

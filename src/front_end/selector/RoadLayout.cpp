@@ -205,11 +205,12 @@ void BuildRoad(LevelSelector& selector) {
     road.Add<LevelSelectorInput>(*view.Camera);
     view.Road = road;
 
-    const LevelPanel::Parts shared{.PlateMaterial = Plate(),
-                                   .StarPrefab = StarTemplate("Star", "brand/Star", Color::White()),
-                                   .EmptyStarPrefab = StarTemplate("EmptyStar", "ui/Star", Theme::Ink.WithAlpha(0.3f)),
-                                   .NotGetStarPrefab = StarTemplate("NoStar", "ui/StarEmpty", Theme::Ink.WithAlpha(0.35f)),
-                                   .ReplaySprite = "ui/Replay"};
+    const LevelPanel::Parts shared{
+        .PlateMaterial = Plate(),
+        .StarPrefab = StarTemplate("Star", "brand/Star", Color::White()),
+        .EmptyStarPrefab = StarTemplate("EmptyStar", "ui/Star", Theme::Ink.WithAlpha(0.3f)),
+        .NotGetStarPrefab = StarTemplate("NoStar", "ui/StarEmpty", Theme::Ink.WithAlpha(0.35f)),
+        .ReplaySprite = "ui/Replay"};
     view.PanelTemplate =
         std::make_shared<ObjectTemplate>("LevelPanel", [shared](SceneObject& object) { BuildPanel(object, shared); });
     view.MakeIcon = MakeIcon;

@@ -25,18 +25,12 @@ public:
 
     void OnFailed(int code, const std::string&) override {
         switch (code) {
-        case 100:
-            return LoginHandler.Raise(true);
-        case 1001:
-            return ToastUtils::showToast(FrontEndTexts::YouthModeOff);
-        case 1002:
-            return ToastUtils::showToast(FrontEndTexts::YouthModeOn);
-        case 1003:
-            return ToastUtils::showToast(FrontEndTexts::NoRecoveryContact);
-        case 2003:
-        case 2005:
-            Runtime::RequestQuit();
-            return LoginHandler.Raise(false);
+            case 100: return LoginHandler.Raise(true);
+            case 1001: return ToastUtils::showToast(FrontEndTexts::YouthModeOff);
+            case 1002: return ToastUtils::showToast(FrontEndTexts::YouthModeOn);
+            case 1003: return ToastUtils::showToast(FrontEndTexts::NoRecoveryContact);
+            case 2003:
+            case 2005: Runtime::RequestQuit(); return LoginHandler.Raise(false);
         }
     }
 };
