@@ -10,6 +10,8 @@
 #include "scene/level/Game.h"
 #include "scene/runtime/GameRuntime.h"
 #include "simulation/BWController.h"
+#include "track_input/gamepad/GamepadInfo.h"
+#include "track_input/gamepad/GamepadTargets.h"
 #include "track_input/painter/RailsPainter.h"
 
 namespace Branwick::inline Client {
@@ -52,6 +54,8 @@ void HighlightGrids::ShowBuildingGrid(bool excludeRails) {
     for (const int index : LevelObjectModelUtils::GetDeletableCells(model, Game::Controller()))
         if (highlights[index] != CellHilight::None)
             highlights[index] = CellHilight::Deletable;
+    if (GamepadInfo::IsAlive())
+        GamepadTargets::OfferStartPoints();
     runtime.NotifyChanged();
 }
 
@@ -72,6 +76,8 @@ void HighlightGrids::ShowDestroyGrid() {
         if (RailsUtils::IsValidTrack(track) && track != model.RailsModel.Undeletable[index])
             runtime.CellHilights.at(index) = CellHilight::RefundRails;
     }
+    if (GamepadInfo::IsAlive())
+        GamepadTargets::OfferDemolitions();
     runtime.NotifyChanged();
 }
 

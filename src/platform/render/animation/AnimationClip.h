@@ -28,6 +28,12 @@ struct ClipTrack {
     Keyframes<Vec3> Values;
 };
 
+/// A moment of a clip at which its player raises `CueReached`.
+struct ClipCue {
+    float Time = 0;
+    int Index = 0;
+};
+
 /// Keyframed movements of a model's named nodes, played by a `ClipPlayer`.
 struct AnimationClip {
     std::string Name;
@@ -35,6 +41,7 @@ struct AnimationClip {
     float Length = 1;
     bool Loops = false;
     std::vector<ClipTrack> Tracks;
+    std::vector<ClipCue> Cues;
 };
 
 using ClipRef = std::shared_ptr<const AnimationClip>;

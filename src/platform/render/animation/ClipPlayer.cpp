@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Branwick {
 namespace {
@@ -20,6 +21,13 @@ void Pose(SceneObject& node, ClipChannel channel, const Vec3& value) {
                 renderer->Tint.a = value.x;
             break;
     }
+}
+
+bool IsPassed(const AnimationClip& clip, const ClipCue& cue, float from, float to) {
+    const bool repeats = clip.Loops && clip.Length > 0;
+    const float due = repeats ? cue.Time + std::ceil((from - cue.Time) / clip.Length) * clip.Length : cue.Time;
+    const bool ends = !clip.Loops && to >= clip.Length;
+    return from <= due && (due < to || ends);
 }
 
 }  // namespace
@@ -88,12 +96,20 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::OnUpdate() {
     if (!_playing)
         return;
+    const float before = _time;
     _time += Clock::Delta() * Speed;
     if (!_clip->Loops && (_time < 0 || (_time >= _clip->Length && Speed > 0))) {
         _time = std::clamp(_time, 0.0f, _clip->Length);
         _playing = false;
     }
     Sample();
+
+    // A handler may change the clip.
+    const ClipRef clip = _clip;
+    const float after = _time;
+    for (const ClipCue& cue : clip->Cues)
+        if (IsPassed(*clip, cue, before, after))
+            CueReached.Raise(cue.Index);
 }
 
 }  // namespace Branwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/render/animation/AnimationClip.h"
 
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     float Speed = 1;
     /// Plays from the start whenever the component is enabled.
     bool PlayAutomatically;
+    /// With the index of each cue that playing forwards passes.
+    Event<int> CueReached;
 
 protected:
     void OnEnable() override;
