@@ -1,6 +1,7 @@
 #include "front_end/garage/GarageLayout.h"
 
 #include "front_end/FrontEndTexts.h"
+#include "interface/gamepad/GamepadButtonView.h"
 #include "localisation/Locale.h"
 #include "platform/render/animation/ClipPlayer.h"
 
@@ -99,6 +100,7 @@ LevelSelectorGarage& BuildGarage(const Layout& parent) {
     const Layout heading = column.Pill("Heading").Along(Align::Center).Pad(0, 4).Tint(Theme::Ink);
     heading.Icon("Icon", "ui/Garage", 20).Tint(Theme::OnAccent);
     heading.Note("Text", FrontEndTexts::Garage).Bold().Tint(Theme::OnAccent);
+    GamepadButtonView::Build(heading, GamepadButton::Y);
     const Layout pickers = column.Column("Pickers").Gap(8);
     for (int epoch = 0; epoch < GarageRecords::Epochs; ++epoch)
         garage.View.Pickers.emplace_back(AddPicker(pickers, garage, epoch));

@@ -72,13 +72,14 @@ void MainMenuItem::EndLastCycle() {
 
 void MainMenuItem::ReadGamepad() {
     const std::string& action = _parts.GamepadActionName;
+    const bool hold = _parts.Glyph && _parts.Glyph->Hold;
     PointerEvent none;
     if (Gamepad::WentDown(action)) {
         Highlight();
         _button->OnPointerEnter(none);
         _downTime = Clock::RealTime();
     }
-    if (_parts.Hold && Gamepad::IsHeld(action) && _downTime && Clock::RealTime() > *_downTime + HoldTime) {
+    if (hold && Gamepad::IsHeld(action) && _downTime && Clock::RealTime() > *_downTime + HoldTime) {
         _downTime.reset();
         _button->Click();
     }
@@ -86,7 +87,7 @@ void MainMenuItem::ReadGamepad() {
         Rest();
         _button->OnPointerExit(none);
         // A press that began on another screen is not meant for this entry.
-        if (std::exchange(_downTime, {}) && !_parts.Hold)
+        if (std::exchange(_downTime, {}) && !hold)
             _button->Click();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "front_end/menu/UILine.h"
+#include "interface/gamepad/GamepadButtonView.h"
 #include "platform/render/animation/ClipPlayer.h"
 #include "platform/ui/controls/Button.h"
 
@@ -25,8 +26,8 @@ public:
         Color HighlightedColor;
         /// Empty for none.
         std::string GamepadActionName;
-        /// The action has to be held for a second.
-        bool Hold = false;
+        /// Says whether the action has to be held.
+        Handle<GamepadButtonView> Glyph;
     };
 
     explicit MainMenuItem(Parts parts)

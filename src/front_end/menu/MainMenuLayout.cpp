@@ -25,8 +25,19 @@ struct MenuParts {
     Layout Lines;
 };
 
+struct Shortcut {
+    std::string Action;
+    GamepadButton Button{};
+    bool Hold = false;
+};
+
 /// Makes a button an entry that points at a landmark. Returns the holder of its lines.
-Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark landmark, MainMenuItem::Parts parts) {
+Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark landmark, bool right,
+               const Shortcut& shortcut) {
+    MainMenuItem::Parts parts{.Right = right, .GamepadActionName = shortcut.Action};
+    if (!shortcut.Action.empty())
+        parts.Glyph = GamepadButtonView::Build(button, shortcut.Button, shortcut.Hold);
+
     const Layout lines = menu.Lines.Add(button.Object().Name() + "Lines").Fill().Pivot({0, 0});
     const auto line = [&](std::string name) { return lines.Box(std::move(name), LineColor, 1).At(Anchor::BottomLeft); };
     const Layout connector = line("Connector");
@@ -44,7 +55,7 @@ Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark la
     return lines;
 }
 
-void AddCampaign(const MenuParts& menu, const Layout& column, size_t index, MainMenuItem::Parts parts) {
+void AddCampaign(const MenuParts& menu, const Layout& column, size_t index, bool right) {
     const CampaignEntry& campaign = Campaigns[index];
     const bool isMain = index == 0;
     const Layout entry = column.Add(campaign.WidgetName).Height(isMain ? 92 : 68);
@@ -67,7 +78,8 @@ void AddCampaign(const MenuParts& menu, const Layout& column, size_t index, Main
     }
     entry.OnClick(menu.Controller,
                   [&controller = menu.Controller, &campaign] { controller.OnGameClick(campaign.Name); });
-    Connect(menu, entry, static_cast<Diorama::Landmark>(index), std::move(parts));
+    Connect(menu, entry, static_cast<Diorama::Landmark>(index), right,
+            isMain ? Shortcut{"Confirm", GamepadButton::A} : Shortcut());
 }
 
 void AddEntries(const MenuParts& menu, const Layout& root) {
@@ -80,23 +92,23 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
             .At(anchor, {(1 - 2 * anchor.x) * Margin, 20});
     };
     const Layout left = column("Left", Anchor::Left);
-    AddCampaign(menu, left, 0, {.GamepadActionName = "Confirm"});
-    AddCampaign(menu, left, 1, {});
+    AddCampaign(menu, left, 0, false);
+    AddCampaign(menu, left, 1, false);
     const Layout right = column("Right", Anchor::Right);
     for (size_t pack = 2; pack < Campaigns.size(); ++pack)
-        AddCampaign(menu, right, pack, {.Right = true});
+        AddCampaign(menu, right, pack, true);
 
     const Layout editor = left.TextButton("Editor", Locale::Workshop(), ButtonKind::Raised, "ui/Edit");
     editor.OnClick(controller, [&controller] { controller.OnEditorClick(); });
-    controller.View.EditorButton = {editor, Connect(menu, editor, Crane, {.GamepadActionName = "MenuEditor"})};
+    controller.View.EditorButton = {editor, Connect(menu, editor, Crane, false, {"MenuEditor", GamepadButton::X})};
 
     const Layout settings = root.TextButton("Settings", Locale::Settings(), ButtonKind::Raised, "ui/Settings");
     settings.Dock(Anchor::BottomLeft, Margin).OnClick(controller, [&controller] { controller.OnSettingsClick(); });
-    Connect(menu, settings, Lighthouse, {.GamepadActionName = "MenuSettings"});
+    Connect(menu, settings, Lighthouse, false, {"MenuSettings", GamepadButton::Y});
 
     const Layout exit = root.TextButton("Exit", Locale::Quit(), ButtonKind::Raised, "ui/Quit");
     exit.Dock(Anchor::BottomRight, Margin).OnClick(controller, [&controller] { controller.OnExitClick(); });
-    Connect(menu, exit, Steamer, {.Right = true, .GamepadActionName = "Cancel", .Hold = true});
+    Connect(menu, exit, Steamer, true, {"Cancel", GamepadButton::B, true});
 }
 
 /// A link that has no address is left out of sight.

@@ -26,8 +26,8 @@ void EpochItem::OnUpdate() {
     Object().Get<Widget>().Opacity = 1;
 
     Object().Get<Panel>().Tint = isCurrent            ? _color
-                                 : button.IsPressed() ? _color.WithAlpha(PressedAlpha)
-                                 : button.IsHovered() ? _color.WithAlpha(HoveredAlpha)
+                                 : button.IsPressed() ? Lerp(_normalColor, _color, PressedAlpha)
+                                 : button.IsHovered() ? Lerp(_normalColor, _color, HoveredAlpha)
                                                       : _normalColor;
     _icon->Tint = isCurrent || button.IsHovered() ? Color::White() : _normalInk;
     _localized->Object().Get<Label>().Tint = _icon->Tint;

@@ -4,6 +4,7 @@
 #include "front_end/selector/EpochItem.h"
 #include "front_end/selector/LoadLevelsPackBtn.h"
 #include "front_end/selector/RoadLayout.h"
+#include "interface/gamepad/GamepadButtonView.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "localisation/Locale.h"
 
@@ -45,7 +46,7 @@ void BuildLevelSelectorScene() {
 
     const Layout back = root.TextButton("Back", Locale::MainMenu(), ButtonKind::Raised, "ui/ArrowLeft");
     back.Width(SideWidth).Dock(Anchor::TopLeft).OnClick(selector, [&selector] { selector.OnBackButtonClick(); });
-    view.BackGamepadButton = back.Add("GamepadHint").At(Anchor::BottomRight);
+    view.BackGamepadButton = GamepadButtonView::Build(back, GamepadButton::B);
 
     view.Epochs = root.Column("Epochs").Width(SideWidth).At(Anchor::Left, {Theme::Edge, 0});
     view.EpochItemTemplate =
