@@ -4,6 +4,7 @@
 #include "model_framework/controller/Controller.h"
 #include "model_framework/controller/LocalConnector.h"
 #include "model_framework/view/ModelObserver.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Layout.h"
 #include "support/Player.h"
 #include "support/RuntimeTest.h"
@@ -67,6 +68,17 @@ TEST_F(BindingsTest, TextThatDoesNotConvertChangesNothingAndAnAbsentTextIsEmpty)
         EXPECT_EQ(State.Settings.Funds.V(), 100);
         EXPECT_EQ(Card["Funds"].Get<InputField>().Text(), "100");
     }
+}
+
+TEST_F(BindingsTest, WhatWasTypedStaysWithItsPropertyWhenTheFieldIsPointedAtAnother) {
+    auto& binding = Card.Field("Field").Attach<BindedField>("Settings.Funds");
+    Click("Field");
+    InputFeed::Type("7");
+    Step();
+    binding.SetPropertyName("Settings.Title");
+    Tap(KeyCode::Return);
+    EXPECT_EQ(State.Settings.Funds.V(), 7);
+    EXPECT_EQ(State.Settings.Title.V(), "");
 }
 
 TEST_F(BindingsTest, ADictionaryIsEditedRowByRow) {

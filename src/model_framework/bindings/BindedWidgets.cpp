@@ -65,6 +65,12 @@ void BindedField::PropertyChanged(IModelProperty& property, IModel&) {
     SetInputFieldValue(Object().Get<InputField>(), TextOf(property));
 }
 
+void BindedField::Unbind() {
+    if (IsLive())
+        Object().Get<InputField>().EndEdit();
+    BindedComponent::Unbind();
+}
+
 void BindedField::SetInputFieldValue(InputField& field, const std::string& value) {
     if (!field.IsFocused())
         field.SetValueSilently(value);

@@ -51,6 +51,9 @@ public:
     using BindedComponent::BindedComponent;
     void PropertyChanged(IModelProperty& property, IModel&) override;
 
+    /// Ends an edit first: what was typed belongs to the property it was typed for.
+    void Unbind() override;
+
     /// Leaves a field alone while it is typed in.
     static void SetInputFieldValue(InputField& field, const std::string& value);
 

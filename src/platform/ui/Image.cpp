@@ -32,8 +32,10 @@ void Panel::PaintWhole(Painter& painter, const Rect& area) {
     const Color color = Tint * Shade;
     if (Shadow > 0) {
         const Vec2 drop{0, -Shadow / 3};
-        painter.DrawRounded({area.Min + drop, area.Max + drop}, Radius, 0, Shadow,
-                            Theme::Shadow * Color().WithAlpha(color.a));
+        // It fades faster than the panel, which it would otherwise muddy from behind.
+        Painter shadow = painter;
+        shadow.Fade(color.a * color.a * painter.Opacity());
+        shadow.DrawRounded({area.Min + drop, area.Max + drop}, Radius, 0, Shadow, Theme::Shadow);
     }
     painter.DrawRounded(area, Radius, Outline, 0, color);
 }

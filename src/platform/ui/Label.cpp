@@ -48,7 +48,7 @@ const ShapedText& Label::Shaped() {
 
 const std::vector<TextLine>& Label::Wrap(float ems) {
     const ShapedText& shaped = Shaped();
-    const float limit = Wraps ? ems + Slack : Endless;
+    const float limit = Wraps ? std::max(0.f, ems) + Slack : Endless;
     // A narrower limit that the lines still fit breaks them in the same places.
     if (limit > _wrappedAt || limit < WidestOf(_lines)) {
         _lines = shaped.Wrap(limit);

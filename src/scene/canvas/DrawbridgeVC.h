@@ -1,6 +1,7 @@
 // Shows whether a drawbridge is open to trains, and how long it will stay as it is.
 #pragma once
 
+#include "platform/core/Numbers.h"
 #include "platform/ui/Image.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
@@ -19,13 +20,15 @@ public:
     void SetState(bool open, float progress) {
         _parts.OpenImage->SetActive(open);
         _parts.ClosedImage->SetActive(!open);
-        _parts.ProgressBar->FillAmount = progress;
+        _parts.ProgressBar->FillAmount = RoundHalfToEven(progress * ProgressSteps) / ProgressSteps;
     }
 
 protected:
     void OnEnable() override { Object().SetParent(Game::GameCanvasVC().ProductionsLayer.Get()); }
 
 private:
+    static constexpr float ProgressSteps = 24;
+
     Parts _parts;
 };
 

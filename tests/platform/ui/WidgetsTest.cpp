@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Clipboard.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/casts/BoxCollider.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/pointer/PointerRouter.h"
@@ -17,6 +19,18 @@ namespace {
 
 using namespace Player;
 using testing::ElementsAre;
+
+/// A hut on a lawn, to the right of the card.
+void PutScenery() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddBox({0, -0.1f, 0}, {5, 0.2f, 5}, Color::Hex(0x8fbf5f));
+    mesh->AddBox({0, 0.6f, 0}, {2, 1.2f, 1.4f}, Color::Hex(0xf2e3c4));
+    mesh->AddBox({0, 1.3f, 0}, {2.3f, 0.2f, 1.7f}, Color::Hex(0xc8553d));
+    SceneObject& hut = SceneObject::Create("Hut");
+    hut.SetPosition({4, -3, 10});
+    hut.SetEuler({0, 60, 0});
+    hut.Add<MeshRenderer>(mesh);
+}
 
 /// A card with one of every widget.
 class WidgetsTest : public RuntimeTest, public testing::WithParamInterface<Device> {
@@ -86,8 +100,10 @@ TEST_P(WidgetsTest, ControlsFollowThePointer) {
 
     Enter("Field", "Branwick 车站");
     Click("Field");
-    SaveScreenshot("widgets");
+    TakeScreenshot();
     EXPECT_LE(Graphics::Statistics().DrawCalls, 5);
+    PutScenery();
+    SaveScreenshot("widgets");
     EXPECT_THAT(CutLabels(), ElementsAre());
 }
 
@@ -101,6 +117,53 @@ TEST_P(WidgetsTest, DraggingAListScrollsItAndClicksNothing) {
     EXPECT_EQ(Clicks, 0) << "it is clipped away";
     Click("Row7");
     EXPECT_EQ(Clicks, 1);
+}
+
+TEST_P(WidgetsTest, AListFollowsItsThumb) {
+    Step();
+    const Vec2 grip = CentreOf(GetWidget("Scroll/Thumb"));
+    Drag({grip, grip - Vec2(0, 40)});
+    EXPECT_NEAR(CentreOf(GetWidget("Scroll/Thumb")).y, grip.y - 40, 1);
+}
+
+TEST_P(WidgetsTest, AnUnsteadyTapOnADenseScreenIsStillAClick) {
+    Screen::Resize(2560, 1440);
+    Step();
+    const Vec2 first = CentreOf(GetWidget("Row0"));
+    Drag({first, first + Vec2(0, 14)});
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_P(WidgetsTest, ADropdownOpensOnTheScreenWithItsChoiceInView) {
+    const Layout canvas = Layout::NewCanvas("Large", 1);
+    canvas.Get<Canvas>().Zoom = 1.5f;
+    canvas.DropdownControl("Letters", Split("a b c d e f g h i j k l", ' ')).Get<Dropdown>().SetValue(11);
+    Click("Letters");
+    const Rect list = GetWidget("DropdownList/List").Get<Widget>().ScreenRect();
+    EXPECT_GE(list.Min.y, 0);
+    EXPECT_LE(list.Max.y, Screen::Size().y);
+    EXPECT_TRUE(list.Contains(CentreOf(GetWidget("Option11"))));
+
+    ClickAt(CentreOf(GetWidget("Go")));
+    EXPECT_FALSE(Sees("DropdownList"));
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_P(WidgetsTest, AFieldThatIsLockedOrHiddenGivesUpTheKeyboard) {
+    InputField& field = GetWidget("Field").Get<InputField>();
+    Click("Field");
+    field.SetInteractable(false);
+    InputFeed::Type("x");
+    Step();
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_EQ(InputField::Focused(), nullptr);
+
+    field.SetInteractable(true);
+    const Layout next = Layout(GetWidget("Card")).Field("Next");
+    field.EditEnded.Subscribe(field, [&](const std::string&) { next.Hidden(); });
+    Click("Field");
+    Click("Next");
+    EXPECT_EQ(InputField::Focused(), nullptr);
 }
 
 TEST_P(WidgetsTest, AFieldEditsByCharacterAndEscapeRestoresIt) {
@@ -160,6 +223,24 @@ TEST_P(WidgetsTest, RowsShareTheirRoomAndTextShrinksBeforeItIsCut) {
     EXPECT_FALSE(fixed.Get<Label>().IsCut());
     fixed.Get<Label>().SetText("Far more than a dozen letters");
     EXPECT_TRUE(fixed.Get<Label>().IsCut());
+}
+
+using WidgetDrawingTest = RuntimeTest;
+
+TEST_F(WidgetDrawingTest, AFadingCardShowsNoHoleInItsShadow) {
+    Screen::Resize(320, 240);
+    const Layout canvas = Layout::NewCanvas("Canvas").Background(Theme::Card);
+    canvas.Get<Canvas>().ScaleFactor = 1;
+    canvas.Card("Card").Size(200, 200)->Opacity = 0.5f;
+    Step();
+    const Bitmap picture = TakeScreenshot();
+    EXPECT_NEAR(picture.At(160, 120).r, picture.At(60 + 15, 120).r, 1);
+}
+
+TEST_F(WidgetDrawingTest, ALabelWithNoRoomInsideItsPaddingIsCut) {
+    const Layout label = Layout::NewCanvas("Canvas").Text("Text", "Some words").Size(0, 0).Pad(20);
+    Step();
+    EXPECT_TRUE(label.Get<Label>().IsCut());
 }
 
 }

@@ -9,7 +9,7 @@ namespace Branwick {
 namespace {
 
 constexpr int ListOrder = 1000;
-constexpr int RowsInView = 8;
+constexpr float RowsInView = 8;
 
 }
 
@@ -51,14 +51,17 @@ void Dropdown::Open() {
     // Below the control, or above it when there is more room there.
     const Rect own = Object().Get<Widget>().ScreenRect();
     const bool opensUp = own.Center().y < Screen::Size().y / 2;
-    const float rows = static_cast<float>(std::min<size_t>(_options.size(), RowsInView));
+    const float room = (opensUp ? Screen::Size().y - own.Max.y : own.Min.y) / scale - Theme::Edge;
+    const float rows =
+        std::min({static_cast<float>(_options.size()), RowsInView, std::floor(room / Theme::SmallTarget)});
     Layout card = screen.Card("List").Pad(Theme::TightGap).Radius(Theme::ControlRadius);
     card.At(Anchor::BottomLeft, Vec2(own.Min.x, opensUp ? own.Max.y : own.Min.y) / scale)
         .Pivot({0, opensUp ? 0 : 1})
         .Size(own.Width() / scale, rows * Theme::SmallTarget + 2 * Theme::TightGap);
 
     Layout list = card.Scroll("Options").Gap(0);
-    list.Object().Parent()->Get<ScrollView>().Offset = static_cast<float>(_value - RowsInView / 2) * Theme::SmallTarget;
+    list.Object().Parent()->Get<ScrollView>().Offset =
+        (static_cast<float>(_value) - std::floor(rows / 2)) * Theme::SmallTarget;
     for (int index = 0; index < std::ssize(_options); ++index) {
         list.TextButton(fmt::format("Option{}", index), _options[index],
                         index == _value ? ButtonKind::Soft : ButtonKind::Flat)
@@ -69,6 +72,8 @@ void Dropdown::Open() {
                 SetValue(index);
             });
     }
+    // The view keeps its offset within its content, which must have a size by then.
+    screen->ArrangeNow();
 }
 
 void Dropdown::Close() {

@@ -45,6 +45,9 @@ void InputField::Focus() {
         return;
     if (focused)
         focused->EndEdit();
+    // Whoever heard the other edit end may have hidden this field.
+    if (!IsLive())
+        return;
     focused = this;
     _textBeforeEdit = Text();
     _selectionStart = 0;
@@ -81,7 +84,7 @@ void InputField::OnDrag(PointerEvent& event) {
 }
 
 void InputField::OnUpdate() {
-    if (IsFocused() && Pointer::WentDown() && !IsHovered())
+    if (IsFocused() && (!IsInteractable() || (Pointer::WentDown() && !IsHovered())))
         EndEdit();
     for (const Keystroke& stroke : Keyboard::Keystrokes())
         if (IsFocused())

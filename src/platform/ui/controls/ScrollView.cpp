@@ -6,6 +6,8 @@ namespace Branwick {
 namespace {
 
 constexpr float UnitsPerNotch = 60;
+/// The thumb is too thin to hit, so it is also grabbed from this far beside it.
+constexpr float ThumbReach = 6;
 
 }
 
@@ -13,8 +15,20 @@ float ScrollView::MaxOffset() const {
     return std::max((Content->Size() - Object().Get<Widget>().Size())[Horizontal ? 0 : 1], 0.f);
 }
 
+void ScrollView::OnBeginDrag(PointerEvent& event) {
+    const Rect thumb = Thumb->LocalRect();
+    const auto pressed = Thumb->FromScreen(event.PressPosition);
+    _holdsThumb = pressed && Rect{thumb.Min - ThumbReach, thumb.Max + ThumbReach}.Contains(*pressed);
+    // What was moved before it counted as a drag is made up, so that what was grabbed stays under the pointer.
+    PointerEvent before = event;
+    before.Delta = event.Position - event.Delta - event.PressPosition;
+    OnDrag(before);
+}
+
 void ScrollView::OnDrag(PointerEvent& event) {
-    Offset += (Horizontal ? -event.Delta.x : event.Delta.y) / Object().Scale().x;
+    const float moved = (Horizontal ? -event.Delta.x : event.Delta.y) / Object().Scale().x;
+    const int axis = Horizontal ? 0 : 1;
+    Offset += _holdsThumb ? -moved * Content->Size()[axis] / Object().Get<Widget>().Size()[axis] : moved;
 }
 
 void ScrollView::OnWheel(PointerEvent& event) {

@@ -1,4 +1,5 @@
-// A window onto content that is taller, or wider, than it. It is moved by dragging and by the wheel.
+// A window onto content that is taller, or wider, than it. It is moved by the wheel, and by dragging the
+// content or the thumb.
 #pragma once
 
 #include "platform/ui/Widget.h"
@@ -20,11 +21,15 @@ public:
     bool TakesPress() const override { return false; }
     bool TakesDrag() const override { return MaxOffset() > 0; }
     bool TakesWheel() const override { return true; }
+    void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnWheel(PointerEvent& event) override;
 
 protected:
     void OnLateUpdate() override;
+
+private:
+    bool _holdsThumb = false;
 };
 
 }

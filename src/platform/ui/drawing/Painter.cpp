@@ -33,7 +33,7 @@ Painter Painter::InWorld(FlatBatch& batch, float pixelsPerWorldUnit) {
 
 bool Painter::Enter(const Widget& widget) {
     const SceneObject& object = widget.Object();
-    _opacity *= Clamp01(widget.Opacity);
+    Fade(widget.Opacity);
     _toWorld = object.WorldMatrix();
     const Vec2 scale{glm::length(Vec3(_toWorld[0])), glm::length(Vec3(_toWorld[1]))};
     _pixelsPerUnit = std::max(scale.x, scale.y) * _pixelsPerWorldUnit;
@@ -114,10 +114,11 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     const auto cell = [](const Rect& column, const Rect& row) {
         return Rect{{column.Min.x, row.Min.y}, {column.Max.x, row.Max.y}};
     };
+    // The middle of an outline is empty, and that of a shadow hidden unless what casts it lets it through.
+    const bool hasMiddle = outline <= 0 && (blur <= 0 || _opacity < 1);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            // The middle of an outline is empty, and that of a shadow hidden.
-            if (x != 1 || y != 1 || (outline <= 0 && blur <= 0))
+            if (x != 1 || y != 1 || hasMiddle)
                 DrawQuad(disc.Page, cell(spans[x], spans[y]), cell(uvs[x], uvs[y]), color);
         }
     }

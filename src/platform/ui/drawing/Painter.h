@@ -21,6 +21,8 @@ public:
     bool Enter(const Widget& widget);
     bool Shows(const Rect& area) const;
     void ClipTo(const Rect& area);
+    float Opacity() const { return _opacity; }
+    void Fade(float opacity) { _opacity *= Clamp01(opacity); }
     /// Shows only that share of a turn, clockwise from the top.
     void SweepTo(float share) { _sweep = share; }
 

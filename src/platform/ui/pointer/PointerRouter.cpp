@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/casts/Collider.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,6 @@
 namespace Branwick {
 namespace {
 
-constexpr float DragThreshold = 10;
 constexpr std::array Buttons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
 
 using Takes = bool (PointerHandler::*)() const;
@@ -28,6 +28,12 @@ struct State {
     std::vector<Handle<SceneObject>> Hovered;
     std::array<std::optional<Press>, Buttons.size()> Presses;
 } state;
+
+/// In pixels. A finger covers more of them on a denser screen.
+float DragThreshold() {
+    constexpr float AtReferenceSize = 10;
+    return AtReferenceSize * std::max(Screen::Size().y / Canvas::ReferenceSize.y, 1.f);
+}
 
 std::vector<PointerHandler*> HandlersOn(const SceneObject& object, Takes takes) {
     auto handlers = object.FindAll<PointerHandler>();
@@ -79,7 +85,7 @@ void Move(Press& press, const PointerEvent& now) {
     event.Delta = now.Position - event.Position;
     event.Position = now.Position;
     event.Over = now.Over;
-    if (!event.Dragging && glm::distance(event.Position, event.PressPosition) > DragThreshold) {
+    if (!event.Dragging && glm::distance(event.Position, event.PressPosition) > DragThreshold()) {
         event.Dragging = true;
         if (press.Dragged && press.Dragged != press.Pressed)
             Tell(std::exchange(press.Pressed, {}), &PointerHandler::TakesPress, &PointerHandler::OnPointerUp, event);
