@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "editor/EditorLayout.h"
+#include "interface/hud/Hud.h"
 #include "front_end/FrontEndScenes.h"
 #include "front_end/store/Toasts.h"
 #include "platform/core/Scenes.h"
@@ -16,6 +17,7 @@ namespace {
 /// The templates that belong to the floors above the registry.
 void FurnishRegistry(GamePrefabs& prefabs) {
     GameCanvasVC::AddTemplates(prefabs);
+    AddDepotTemplates(prefabs);
     AddEditorTemplates(prefabs);
 }
 

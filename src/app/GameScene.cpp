@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "editor/EditorLayout.h"
+#include "interface/hud/Hud.h"
 #include "interface/results/ResultScreens.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
@@ -22,6 +23,7 @@ void BuildGameScene() {
 
     GameCanvasVC& canvas = GameCanvasVC::Build();
     TrackTools::Furnish(camera, canvas);
+    AddHud(canvas);
     AddResultScreens(canvas);
     FurnishEditor(canvas);
 

@@ -40,6 +40,9 @@ enum class ButtonKind { Plain, Primary, Soft, Flat, Raised, Good, Danger };
 /// Recolours a button made here, with its children "Icon" and "Text": for one that shows being chosen.
 void SetButtonKind(SceneObject& button, ButtonKind kind);
 
+/// Of buttons that choose one thing among several, the chosen one stands out and cannot be clicked.
+void ShowChosen(Button& button, bool chosen, ButtonKind otherwise = ButtonKind::Plain);
+
 class Layout {
 public:
     /// Gives the object a widget if it has none.

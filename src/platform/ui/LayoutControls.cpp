@@ -45,6 +45,12 @@ void SetButtonKind(SceneObject& button, ButtonKind kind) {
             Layout(*content).Tint(look.Content);
 }
 
+void ShowChosen(Button& button, bool chosen, ButtonKind otherwise) {
+    button.SetInteractable(!chosen);
+    button.Object().Get<Widget>().Opacity = 1;
+    SetButtonKind(button.Object(), chosen ? ButtonKind::Primary : otherwise);
+}
+
 Layout Layout::AsButton(ButtonKind kind) const {
     AsRow().Along(Align::Center).Background(Theme::Well, Theme::ControlRadius);
     Attach<Button>().Face = Get<Panel>();
