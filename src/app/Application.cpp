@@ -2,9 +2,9 @@
 
 #include "app/GameScene.h"
 #include "editor/EditorLayout.h"
-#include "interface/hud/Hud.h"
 #include "front_end/FrontEndScenes.h"
 #include "front_end/store/Toasts.h"
+#include "interface/hud/Hud.h"
 #include "platform/core/Scenes.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/SceneLevelHost.h"

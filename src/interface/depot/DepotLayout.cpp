@@ -30,7 +30,8 @@ Layout PricedButton(const Layout& parent, const char* name, Sprite icon, ButtonK
 }
 
 Layout TutorialArrow(const Layout& card, const char* name) {
-    const Layout arrow = card.Icon(name, "ui/ArrowRight", Theme::Target).Tint(Theme::Gold).At(Anchor::Left).Pivot(Anchor::Right);
+    const Layout arrow =
+        card.Icon(name, "ui/ArrowRight", Theme::Target).Tint(Theme::Gold).At(Anchor::Left).Pivot(Anchor::Right);
     return arrow.IgnorePointer().Hidden();
 }
 
@@ -40,8 +41,14 @@ void BuildCard(SceneObject& object) {
     DepotTrainVC::Parts& ui = card->Ui;
 
     const Layout buttons = root.Add("Actions").Size(ActionWidth, CardHeight).At(Anchor::Left);
-    const Layout upgrade = PricedButton(buttons, "Upgrade", "ui/Upgrade", ButtonKind::Raised).Fill().OnClick(*card, [card] { card->OnUpgradeButtonClick(); });
-    const Layout repair = PricedButton(buttons, "Repair", "ui/Repair", ButtonKind::Danger).Fill().OnClick(*card, [card] { card->OnRepairButtonClick(); });
+    const Layout upgrade =
+        PricedButton(buttons, "Upgrade", "ui/Upgrade", ButtonKind::Raised).Fill().OnClick(*card, [card] {
+            card->OnUpgradeButtonClick();
+        });
+    const Layout repair =
+        PricedButton(buttons, "Repair", "ui/Repair", ButtonKind::Danger).Fill().OnClick(*card, [card] {
+            card->OnRepairButtonClick();
+        });
     upgrade["Icon"].Tint(Theme::Good);
     repair.Attach<Tooltip>("TooltipRepairEngine");
     ui.ButtonPanel = buttons;
@@ -53,7 +60,8 @@ void BuildCard(SceneObject& object) {
 
     ui.Cargo = ProductionRequiredResourceVC::Build(root.Add("Cargo").At(Anchor::Center).IgnorePointer(), CargoSize);
 
-    const Layout engine = root.Add("Select").Size(EngineWidth, CardHeight).At(Anchor::Right).AsButton(ButtonKind::Raised);
+    const Layout engine =
+        root.Add("Select").Size(EngineWidth, CardHeight).At(Anchor::Right).AsButton(ButtonKind::Raised);
     engine.OnClick(*card, [card] { card->OnSelectButtonClick(); });
     ui.TrainPanel = engine;
     ui.SelectButton = engine;
@@ -69,18 +77,24 @@ void BuildCard(SceneObject& object) {
 }
 
 void AddDepot(GameCanvasVC& canvas) {
-    const Layout list = Layout(*canvas.DepotLayer).Column("Depot").Width(CardWidth).Gap(Theme::TightGap * 1.5f).Across(Align::End);
+    const Layout list =
+        Layout(*canvas.DepotLayer).Column("Depot").Width(CardWidth).Gap(Theme::TightGap * 1.5f).Across(Align::End);
     list.At(Anchor::TopRight, {-Theme::Edge, -BelowThePace});
     list.Attach<ScreenSizeTypeChanger>(1.f);
     DepotVC& depot = list.Attach<DepotVC>();
 
-    const Layout buy = PricedButton(list, "BuyEngine", "ui/Plus", ButtonKind::Primary).Width(EngineWidth).OnClick(depot, DepotVC::OnAddTrainButtonClick);
+    const Layout buy = PricedButton(list, "BuyEngine", "ui/Plus", ButtonKind::Primary)
+                           .Width(EngineWidth)
+                           .OnClick(depot, DepotVC::OnAddTrainButtonClick);
     buy.Attach<Tooltip>("TooltipNewEngine");
     depot.AddTrainTransform = buy;
     depot.AddTrainPrice = buy["Text"];
 
     const Layout selector = list.Add("Selector").Size(CardWidth, CardHeight).At(Anchor::Center).IgnorePointer();
-    selector.Box("Frame", Theme::Accent, Theme::ControlRadius).Outline(3).Size(EngineWidth, CardHeight).At(Anchor::Right);
+    selector.Box("Frame", Theme::Accent, Theme::ControlRadius)
+        .Outline(3)
+        .Size(EngineWidth, CardHeight)
+        .At(Anchor::Right);
     selector->Opacity = 0;
     selector.Attach<DepotSelectorVC>();
     depot.SelectorTransform = selector;
@@ -89,6 +103,8 @@ void AddDepot(GameCanvasVC& canvas) {
     canvas.SafeArea->DepotRect = list;
 }
 
-void AddDepotTemplates(GamePrefabs& prefabs) { prefabs.UI.DepotTrainVC = std::make_shared<ObjectTemplate>("Engine", BuildCard); }
+void AddDepotTemplates(GamePrefabs& prefabs) {
+    prefabs.UI.DepotTrainVC = std::make_shared<ObjectTemplate>("Engine", BuildCard);
+}
 
 }

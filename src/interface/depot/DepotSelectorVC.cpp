@@ -24,7 +24,8 @@ void DepotSelectorVC::OnLateUpdate() {
     frame.Opacity = MoveTowards(frame.Opacity, _trainId >= 0 ? 1 : 0, Clock::RealDelta() / Duration);
     _secondsUnderway += Clock::RealDelta();
     if (const DepotTrainVC* card = DepotTrainVC::Find(_trainId)) {
-        const Vec2 target = Vec2(card->Object().LocalPosition()) - Object().Parent()->Get<Widget>().LocalRect().Center();
+        const Vec2 target =
+            Vec2(card->Object().LocalPosition()) - Object().Parent()->Get<Widget>().LocalRect().Center();
         frame.Position = Lerp(_start, target, Easing::ExpoEaseOut(_secondsUnderway, 0, 1, Duration));
     }
 }

@@ -24,9 +24,13 @@ constexpr float TrainPanelDispatchedOffset = 35;
 constexpr float LeavingTime = 2, ReturningTime = 0.5f, CrossFadeTime = 0.5f;
 constexpr Color Wrecked{0.5f, 0.5f, 0.5f, 0.5f};
 
-const EngineTemplate* EngineOf(const TrainModel& train) { return Game::Prefabs().FindEngineObject(train.Engine.PrefabId.V()); }
+const EngineTemplate* EngineOf(const TrainModel& train) {
+    return Game::Prefabs().FindEngineObject(train.Engine.PrefabId.V());
+}
 
-int UpgradePrice(const EngineTemplate& engine) { return Game::Settings().GetEnginePrice(engine.Parameters) / 2; }
+int UpgradePrice(const EngineTemplate& engine) {
+    return Game::Settings().GetEnginePrice(engine.Parameters) / 2;
+}
 
 /// Null when the level allows no better engine, or there is none.
 const EngineTemplate* UpgradeOf(const EngineTemplate& engine) {
@@ -49,7 +53,9 @@ DepotTrainVC* DepotTrainVC::Find(int trainId) {
     return nullptr;
 }
 
-const TrainModel& DepotTrainVC::Train() const { return Game::Model().TrainsModel.Trains[_trainId]; }
+const TrainModel& DepotTrainVC::Train() const {
+    return Game::Model().TrainsModel.Trains[_trainId];
+}
 
 // An animation that was cut off by being hidden is finished here.
 void DepotTrainVC::OnEnable() {
@@ -106,7 +112,8 @@ void DepotTrainVC::ShowAway(const TrainModel& train, bool atOnce) {
 
 Routine DepotTrainVC::Slide(bool away) {
     const auto show = [&](float progress) { SetSlide(away ? progress : 1 - progress); };
-    co_await Tweener(away ? LeavingTime : ReturningTime, show, away ? Easing::ExpoEaseInOut : Easing::ExpoEaseOut, true);
+    co_await Tweener(away ? LeavingTime : ReturningTime, show, away ? Easing::ExpoEaseInOut : Easing::ExpoEaseOut,
+                     true);
 }
 
 void DepotTrainVC::SetSlide(float share) {

@@ -1,4 +1,5 @@
-// One engine's card in the depot: chooses it for the next train, upgrades and repairs it, and slides away while it is out.
+// One engine's card in the depot: chooses it for the next train, upgrades and repairs it, and slides away while it is
+// out.
 #pragma once
 
 #include "platform/ui/Layout.h"

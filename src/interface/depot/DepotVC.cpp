@@ -13,11 +13,14 @@ namespace {
 
 int NewEnginePrice(const TrainsModel& trains) {
     const auto& configuration = Game::SynchronizedConfiguration();
-    const EngineParameters* engine = configuration.FindEngine(configuration.EngineOfEpoch(trains.InitialTrainEpoch.V()));
+    const EngineParameters* engine =
+        configuration.FindEngine(configuration.EngineOfEpoch(trains.InitialTrainEpoch.V()));
     return engine ? Game::Settings().GetEnginePrice(*engine) : 0;
 }
 
-bool HasRoom(const TrainsModel& trains) { return TrainModelUtils::GarageTrainsCount(trains) < trains.MaximumTrainCount.V(); }
+bool HasRoom(const TrainsModel& trains) {
+    return TrainModelUtils::GarageTrainsCount(trains) < trains.MaximumTrainCount.V();
+}
 
 }
 

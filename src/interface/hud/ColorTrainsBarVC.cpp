@@ -13,7 +13,8 @@ namespace {
 bool HasFreeColourStation(const BWModel& model) {
     for (const auto& [id, production] : model.LevelObjectsModel.Productions) {
         const auto* parameters = ProductionModelUtils::FindParameters(model, Game::Controller(), id);
-        const bool isColourStation = parameters && parameters->SpecialMechanics == ProductionObjectSpecialMechanics::ColorStation;
+        const bool isColourStation =
+            parameters && parameters->SpecialMechanics == ProductionObjectSpecialMechanics::ColorStation;
         if (isColourStation && !production.Incomplete.V() && production.StoredResources.Count() == 0)
             return true;
     }

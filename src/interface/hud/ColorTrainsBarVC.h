@@ -1,4 +1,5 @@
-// In a colour-train level: how many trains have been handed out, when the next is due, and the button that calls it early.
+// In a colour-train level: how many trains have been handed out, when the next is due, and the button that calls it
+// early.
 #pragma once
 
 #include "game_state/model/BWModel.h"

@@ -50,9 +50,11 @@ Layout Mark(const Layout& parent, const char* name, Sprite icon, const Color& co
 }
 
 void BuildModes(const Layout& panel, InterfaceVC& hud) {
-    const Layout bar = Corner(panel, "Modes", Anchor::BottomLeft).AsCard().AsRow().Pad(Theme::TightGap * 1.5f).Gap(Theme::TightGap);
+    const Layout bar =
+        Corner(panel, "Modes", Anchor::BottomLeft).AsCard().AsRow().Pad(Theme::TightGap * 1.5f).Gap(Theme::TightGap);
     for (const auto& [mode, hotkey, key, otherKey, icon, tooltip] : ModeButtons) {
-        const Layout button = bar.IconButton(hotkey, icon, ButtonKind::Flat, ModeButtonSize).OnClick(hud, std::bind_front(InterfaceVC::OnModeToggle, mode));
+        const Layout button = bar.IconButton(hotkey, icon, ButtonKind::Flat, ModeButtonSize)
+                                  .OnClick(hud, std::bind_front(InterfaceVC::OnModeToggle, mode));
         button.Attach<Hotkey>(hotkey, key, otherKey);
         button.Attach<Tooltip>(tooltip);
         hud.Ui.ModeButtons[static_cast<int>(mode)] = button;
@@ -61,7 +63,8 @@ void BuildModes(const Layout& panel, InterfaceVC& hud) {
 
 void BuildMoney(const Layout& panel, InterfaceVC& hud) {
     const Layout corner = Corner(panel, "Purse", Anchor::TopLeft);
-    const Layout menu = corner.IconButton("MenuButton", "ui/Menu", ButtonKind::Raised).OnClick(hud, [&hud] { hud.OnMenuClick(); });
+    const Layout menu =
+        corner.IconButton("MenuButton", "ui/Menu", ButtonKind::Raised).OnClick(hud, [&hud] { hud.OnMenuClick(); });
     menu.Attach<Hotkey>("Menu", "Escape", "Escape");
     menu.Attach<Tooltip>("TooltipMenuButton");
 
@@ -115,7 +118,8 @@ InterfaceVC::Deadline BuildDeadline(const Layout& goals, int stars) {
 
 InterfaceVC::ChallengeSlot BuildChallenge(const Layout& goals, const char* name) {
     const Layout slot = goals.Add(name).Size(SlotSize, SlotSize).CatchPointer();
-    const Layout words = slot.Pill("Words").At(Anchor::Bottom, {0, -Theme::Gap}).Pivot(Anchor::Top).IgnorePointer().Hidden();
+    const Layout words =
+        slot.Pill("Words").At(Anchor::Bottom, {0, -Theme::Gap}).Pivot(Anchor::Top).IgnorePointer().Hidden();
     auto& pointer = slot.Attach<PointerRelay>();
     pointer.Entered.Subscribe(pointer, [words](PointerEvent&) { words.Object().SetActive(true); });
     pointer.Exited.Subscribe(pointer, [words](PointerEvent&) { words.Hidden(); });
@@ -131,7 +135,8 @@ InterfaceVC::ChallengeSlot BuildChallenge(const Layout& goals, const char* name)
 }
 
 void BuildGoals(const Layout& panel, InterfaceVC& hud, GameCanvasVC& canvas) {
-    const Layout goals = Corner(panel, "Goals", Anchor::Top).AsPill().Radius(Theme::ControlRadius).Gap(Theme::Gap).Height(Theme::Target);
+    const Layout goals =
+        Corner(panel, "Goals", Anchor::Top).AsPill().Radius(Theme::ControlRadius).Gap(Theme::Gap).Height(Theme::Target);
     hud.Ui.TimeLabel = goals.Heading("Clock").OneLine().Centered().Width(ClockWidth);
     for (int stars = 3; stars >= 1; --stars)
         canvas.LevelInfoTooltips.push_back((hud.Ui.Deadlines[stars - 1] = BuildDeadline(goals, stars)).Tooltip);
@@ -143,18 +148,29 @@ void BuildGoals(const Layout& panel, InterfaceVC& hud, GameCanvasVC& canvas) {
 void BuildColourBar(const Layout& panel) {
     const Layout holder = Corner(panel, "ColourTrains", Anchor::Bottom);
     auto& view = holder.Attach<ColorTrainsBarVC>();
-    const Layout bar = holder.Card("Bar").AsRow().Pad(Theme::Edge, Theme::TightGap * 1.5f).Height(ModeButtonSize + 3 * Theme::TightGap);
+    const Layout bar = holder.Card("Bar")
+                           .AsRow()
+                           .Pad(Theme::Edge, Theme::TightGap * 1.5f)
+                           .Height(ModeButtonSize + 3 * Theme::TightGap);
     bar.Icon("Icon", "ui/Engine");
     const Layout count = bar.Column("Count").Width(ColourBarWidth).Gap(Theme::TightGap);
-    const Layout button = bar.IconButton("Schedule", "ui/Schedule", ButtonKind::Soft, ModeButtonSize).Radius(Theme::Round).OnClick(view, ColorTrainsBarVC::ScheduleTrain);
+    const Layout button = bar.IconButton("Schedule", "ui/Schedule", ButtonKind::Soft, ModeButtonSize)
+                              .Radius(Theme::Round)
+                              .OnClick(view, ColorTrainsBarVC::ScheduleTrain);
     button.Attach<Hotkey>("Schedule", "N", "Backspace");
     button.Attach<Tooltip>("TooltipScheduleTrainButton");
-    view.Ui = {.Bar = bar, .ScheduleButton = button, .ValueText = count.Heading("Value").Centered(), .Fill = count.Bar("Progress"), .ButtonFill = button.Ring("Countdown", ModeButtonSize)};
+    view.Ui = {.Bar = bar,
+               .ScheduleButton = button,
+               .ValueText = count.Heading("Value").Centered(),
+               .Fill = count.Bar("Progress"),
+               .ButtonFill = button.Ring("Countdown", ModeButtonSize)};
     button["Countdown"].At(Anchor::Center);
 }
 
 void BuildHideToggle(const Layout& holder, InterfaceVC& hud) {
-    const Layout button = holder.Box("HideInterface", Theme::Card.WithAlpha(0.8f), Theme::Round).Size(Theme::SmallTarget, Theme::SmallTarget).Dock(Anchor::BottomRight);
+    const Layout button = holder.Box("HideInterface", Theme::Card.WithAlpha(0.8f), Theme::Round)
+                              .Size(Theme::SmallTarget, Theme::SmallTarget)
+                              .Dock(Anchor::BottomRight);
     const Layout icon = button.Icon("Icon", {}, MarkSize).Tint(Theme::Muted);
     Toggle& toggle = button.Attach<Toggle>();
     toggle.Face = button;
@@ -167,11 +183,16 @@ void BuildMenu(const Layout& layer, InterfaceVC& hud) {
     const Layout card = screen.Card("Card").Width(MenuWidth);
     hud.Ui.MenuScreen = screen;
     hud.Ui.MenuScreenLevelName = card.Title("LevelName").NoMarkup();
-    const Layout author = card.TextButton("Author", "", ButtonKind::Flat, "ui/User").OnClick(hud, InterfaceVC::OnLevelAuthorClick);
+    const Layout author =
+        card.TextButton("Author", "", ButtonKind::Flat, "ui/User").OnClick(hud, InterfaceVC::OnLevelAuthorClick);
     hud.Ui.MenuScreenAuthorButton = author;
     hud.Ui.MenuScreenAuthor = author["Text"].NoMarkup().Attach<Localized>("ByAuthor");
-    card.TextButton("Continue", Locale::Continue(), ButtonKind::Primary, "ui/Play").OnClick(hud, [&hud] { hud.OnMenuContinueClicl(); });
-    card.TextButton("Settings", Locale::Settings(), ButtonKind::Plain, "ui/Settings").OnClick(hud, [&hud] { hud.OnMenuSettingsClick(); });
+    card.TextButton("Continue", Locale::Continue(), ButtonKind::Primary, "ui/Play").OnClick(hud, [&hud] {
+        hud.OnMenuContinueClicl();
+    });
+    card.TextButton("Settings", Locale::Settings(), ButtonKind::Plain, "ui/Settings").OnClick(hud, [&hud] {
+        hud.OnMenuSettingsClick();
+    });
     card.TextButton("Quit", Locale::Quit(), ButtonKind::Plain, "ui/Exit").OnClick(hud, InterfaceVC::OnQuitClick);
     hud.Ui.SettingsParent = layer.Add("SettingsParent").Fill();
 }

@@ -31,7 +31,8 @@ void InterfaceVC::OnEnable() {
     PersistentData::SetInt(ReturnOption, 0);
     ReadSettings();
     Hotkey::SetSuspend(false);
-    _subscriptions.push_back(Game::Runtime().InterfaceRuntime.Changed.Subscribe([this] { OnInterfaceRuntimeChange(); }));
+    _subscriptions.push_back(
+        Game::Runtime().InterfaceRuntime.Changed.Subscribe([this] { OnInterfaceRuntimeChange(); }));
     _subscriptions.push_back(SettingsState::OnSettingsChange.Subscribe([this] { ReadSettings(); }));
     _subscriptions.push_back(TrackTools::Used.Subscribe(DelayAutoSwithModeOff));
     BindedComponent::OnEnable();
@@ -43,7 +44,9 @@ void InterfaceVC::OnDisable() {
     _subscriptions.clear();
 }
 
-void InterfaceVC::ReadSettings() { _returnToSwitchMode = PersistentData::GetInt(ReturnOption, 1) == 1; }
+void InterfaceVC::ReadSettings() {
+    _returnToSwitchMode = PersistentData::GetInt(ReturnOption, 1) == 1;
+}
 
 void InterfaceVC::OnUpdate() {
     ShowPanels();
@@ -65,7 +68,8 @@ void InterfaceVC::ShowPanels() {
 void InterfaceVC::PropertyChanged(GeneralModel& general, BWModel&) {
     ShowPanels();
     for (const auto& part : Ui.GameInterface)
-        part->SetActive(!LevelLoader::IsEditing() && !general.Won.V() && general.DefeatReason.V() == DefeatReason::None);
+        part->SetActive(!LevelLoader::IsEditing() && !general.Won.V() &&
+                        general.DefeatReason.V() == DefeatReason::None);
     Ui.FundsText->SetText(MoneyUtils::Format(general.Money()));
     if (general.IsPaused.IsChanged() || general.Speed.IsChanged())
         ShowPace(general);
@@ -111,7 +115,8 @@ void InterfaceVC::ShowChallenge(size_t slot, const ChallengeInfoProperty& challe
     const ChallengeType type = challenge.Type.V();
     ui.Icon->Picture = ChallengeIcon(type);
     ui.Progress->FillAmount = static_cast<float>(challenge.Progress.V()) / static_cast<float>(challenge.Argument.V());
-    ui.Tooltip->SetKey(ui.Icon->Picture ? std::string(EnumName(type)) : "NoData", ChallengeArguments(type, challenge.Argument.V(), challenge.Progress.V()));
+    ui.Tooltip->SetKey(ui.Icon->Picture ? std::string(EnumName(type)) : "NoData",
+                       ChallengeArguments(type, challenge.Argument.V(), challenge.Progress.V()));
     ui.Text->SetKey(ui.Tooltip->Key(), ui.Tooltip->Params());
 
     const bool achieved = challenge.Achieved.V();
@@ -119,7 +124,8 @@ void InterfaceVC::ShowChallenge(size_t slot, const ChallengeInfoProperty& challe
     ui.IconFailed->SetActive(isALimit && !achieved);
     ui.Completed->SetActive(!isALimit && achieved);
     if (std::exchange(_shownAchieved[slot], achieved) == !achieved && Clock::TimeSinceSceneLoad() > QuietStart)
-        Game::SoundSource().PlayOnce(achieved ? Game::Prefabs().Sound.ChallengePass : Game::Prefabs().Sound.ChallengeFail);
+        Game::SoundSource().PlayOnce(achieved ? Game::Prefabs().Sound.ChallengePass
+                                              : Game::Prefabs().Sound.ChallengeFail);
 }
 
 void InterfaceVC::OnPauseToggle(bool paused) {

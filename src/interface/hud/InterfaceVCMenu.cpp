@@ -18,7 +18,9 @@
 namespace Branwick::inline UI {
 namespace {
 
-void PauseForMenu(bool paused) { Game::ActionSender().SendAction(ChangeGameStatusAction{.IsPaused = paused, .SuppressTriggerEvent = true}); }
+void PauseForMenu(bool paused) {
+    Game::ActionSender().SendAction(ChangeGameStatusAction{.IsPaused = paused, .SuppressTriggerEvent = true});
+}
 
 }
 
@@ -70,9 +72,13 @@ void InterfaceVC::OnMenuSettingsClick() {
     Ui.MenuScreen->SetActive(false);
 }
 
-void InterfaceVC::OnQuitClick() { VictoryScreenVC::DoQuit(LevelLoader::CurrentParameters().WorkshopId); }
+void InterfaceVC::OnQuitClick() {
+    VictoryScreenVC::DoQuit(LevelLoader::CurrentParameters().WorkshopId);
+}
 
-void InterfaceVC::OnLevelAuthorClick() { Vendors::Workshop().ShowObjectsListInBrowserByAuthor(Game::Model().GeneralModel.AuthorSteamId.V()); }
+void InterfaceVC::OnLevelAuthorClick() {
+    Vendors::Workshop().ShowObjectsListInBrowserByAuthor(Game::Model().GeneralModel.AuthorSteamId.V());
+}
 
 // The menu closes a frame late, when the key's release is over and cannot open it again.
 void InterfaceVC::FollowMenuKeys() {

@@ -43,7 +43,8 @@ void PauseForBuilding(bool paused) {
 }
 
 void HighlightSpanStarts(bool tunnels) {
-    const auto selection = tunnels ? GamepadSelection::SelectionMode::Tunnels : GamepadSelection::SelectionMode::Bridges;
+    const auto selection =
+        tunnels ? GamepadSelection::SelectionMode::Tunnels : GamepadSelection::SelectionMode::Bridges;
     RailsRuntime& rails = Game::Runtime().RailsRuntime;
     RailsRuntime::ClearHighlights(true);
     GamepadSelection::ClearSelectables(selection);
@@ -89,7 +90,9 @@ bool InterfaceVC::SetMode(InterfaceMode mode) {
     return true;
 }
 
-void InterfaceVC::DelayAutoSwithModeOff() { state.SecondsUntilReturn = ReturnDelay; }
+void InterfaceVC::DelayAutoSwithModeOff() {
+    state.SecondsUntilReturn = ReturnDelay;
+}
 
 void InterfaceVC::OnInterfaceRuntimeChange() {
     const InterfaceMode mode = Mode();
