@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "editor/EditorLayout.h"
+#include "interface/gamepad/GamepadController.h"
 #include "interface/hud/Hud.h"
 #include "interface/results/ResultScreens.h"
 #include "platform/audio/SoundPlayer.h"
@@ -24,6 +25,7 @@ void BuildGameScene() {
     GameCanvasVC& canvas = GameCanvasVC::Build();
     TrackTools::Furnish(camera, canvas);
     AddHud(canvas);
+    GamepadController::Furnish(canvas);
     AddResultScreens(canvas);
     FurnishEditor(canvas);
 

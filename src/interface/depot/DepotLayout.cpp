@@ -1,6 +1,7 @@
 #include "interface/depot/DepotSelectorVC.h"
 #include "interface/depot/DepotTrainVC.h"
 #include "interface/depot/DepotVC.h"
+#include "interface/gamepad/GamepadButtonView.h"
 #include "interface/hud/Hud.h"
 #include "interface/markers/ProductionRequiredResourceVC.h"
 #include "interface/tooltips/Tooltip.h"
@@ -70,6 +71,8 @@ void BuildCard(SceneObject& object) {
     ui.TrainIcon = engine.Picture("Engine", {}, EngineWidth - Theme::Gap).At(Anchor::Center);
     ui.SecondaryTrainIcon = engine.Picture("NextEngine", {}, EngineWidth - Theme::Gap).At(Anchor::Center);
 
+    ui.GamepadButtonNextTrain = GamepadButtonView::Build(engine, GamepadButton::X).Hidden();
+    ui.GamepadButtonUpgradeRepair = GamepadButtonView::Build(buttons, GamepadButton::Y).Hidden();
     ui.TutorialArrow = TutorialArrow(root, "TutorialArrow");
     ui.TutorialUpgradeArrow = TutorialArrow(root, "TutorialUpgradeArrow");
 }
@@ -87,6 +90,7 @@ void AddDepot(GameCanvasVC& canvas) {
                            .Width(EngineWidth)
                            .OnClick(depot, DepotVC::OnAddTrainButtonClick);
     buy.Attach<Tooltip>("TooltipNewEngine");
+    GamepadButtonView::Build(buy, GamepadButton::Y, true);
     depot.AddTrainTransform = buy;
     depot.AddTrainPrice = buy["Text"];
 

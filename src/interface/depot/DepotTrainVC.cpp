@@ -4,6 +4,7 @@
 
 #include "game_state/actions/PlayActions.h"
 #include "game_state/parameters/GameConfiguration.h"
+#include "game_state/rules/TrainModelUtils.h"
 #include "interface/depot/DepotVC.h"
 #include "interface/markers/ProductionRequiredResourceVC.h"
 #include "interface/tooltips/Tooltip.h"
@@ -14,6 +15,7 @@
 #include "scene/settings/Hotkey.h"
 #include "scene/templates/GamePrefabs.h"
 #include "simulation/BWClient.h"
+#include "track_input/gamepad/GamepadInfo.h"
 #include "utility/animation/Tweener.h"
 
 namespace Branwick::inline UI {
@@ -44,6 +46,17 @@ TextArguments Figures(const EngineTemplate& engine) {
     return {RoundToInt(engine.Parameters.Speed * SpeedToKPH), Game::Settings().GetMaxVagons(engine.Parameters)};
 }
 
+}
+
+void DepotTrainVC::OnUpdate() {
+    if (!GamepadInfo::IsAlive())
+        return;
+    const TrainsModel& trains = Game::Model().TrainsModel;
+    const int next = trains.NextTrain.V();
+    Ui.GamepadButtonNextTrain->SetActive(_trainId != next &&
+                                         TrainModelUtils::NextTrainId(trains, next, true) == _trainId);
+    Ui.GamepadButtonUpgradeRepair->SetActive(_trainId == next &&
+                                             (Ui.UpgradeButton->IsActiveSelf() || Ui.RepairButton->IsActiveSelf()));
 }
 
 DepotTrainVC* DepotTrainVC::Find(int trainId) {

@@ -26,6 +26,7 @@ public:
         Handle<Button> SelectButton;
         Handle<Tooltip> CurrentEngineTooltip, UpgradeEngineTooltip;
         Handle<Hotkey> SelectHotkey;
+        Handle<SceneObject> GamepadButtonNextTrain, GamepadButtonUpgradeRepair;
     } Ui;
 
     /// Only a repair raises it.
@@ -46,6 +47,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnUpdate() override;
 
 private:
     const TrainModel& Train() const;

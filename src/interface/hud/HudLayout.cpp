@@ -1,3 +1,4 @@
+#include "interface/gamepad/GamepadMenuButtonView.h"
 #include "interface/hud/ColorTrainsBarVC.h"
 #include "interface/hud/Hud.h"
 #include "interface/hud/InterfaceVC.h"
@@ -159,6 +160,7 @@ void BuildColourBar(const Layout& panel) {
                               .OnClick(view, ColorTrainsBarVC::ScheduleTrain);
     button.Attach<Hotkey>("Schedule", "N", "Backspace");
     button.Attach<Tooltip>("TooltipScheduleTrainButton");
+    GamepadButtonView::Build(button, GamepadButton::L3, true);
     view.Ui = {.Bar = bar,
                .ScheduleButton = button,
                .ValueText = count.Heading("Value").Centered(),
@@ -194,6 +196,15 @@ void BuildMenu(const Layout& layer, InterfaceVC& hud) {
         hud.OnMenuSettingsClick();
     });
     card.TextButton("Quit", Locale::Quit(), ButtonKind::Plain, "ui/Exit").OnClick(hud, InterfaceVC::OnQuitClick);
+    for (const char* name : {"Continue", "Settings", "Quit"}) {
+        auto& entry = card[name].Attach<GamepadMenuButtonView>();
+        if (!hud.Ui.MenuButtons.empty()) {
+            entry.Prev = hud.Ui.MenuButtons.back();
+            entry.Prev->Next = entry;
+        }
+        hud.Ui.MenuButtons.emplace_back(entry);
+    }
+    hud.Ui.MenuButtons.front()->Glyph = GamepadButtonView::Build(card["Continue"], GamepadButton::B, false, true);
     hud.Ui.SettingsParent = layer.Add("SettingsParent").Fill();
 }
 

@@ -13,6 +13,7 @@
 
 namespace Branwick::inline UI {
 
+class GamepadMenuButtonView;
 class SettingsVC;
 class Tooltip;
 
@@ -50,6 +51,7 @@ public:
         Handle<SceneObject> MenuScreen, MenuScreenAuthorButton, SettingsParent;
         Handle<Label> MenuScreenLevelName;
         Handle<Localized> MenuScreenAuthor;
+        std::vector<Handle<GamepadMenuButtonView>> MenuButtons;
     } Ui;
 
     InterfaceVC() : TypedBindedComponent("GeneralModel") {}

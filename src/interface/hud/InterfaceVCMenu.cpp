@@ -1,5 +1,6 @@
 // The in-game menu.
 #include "game_state/actions/PlayActions.h"
+#include "interface/gamepad/GamepadMenuButtonView.h"
 #include "interface/hud/InterfaceVC.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "interface/settings/SettingsVC.h"
@@ -56,6 +57,8 @@ void InterfaceVC::OpenMenu() {
     Ui.MenuScreenLevelName->SetText(run.WorkshopId != 0 ? general.Title.V() : run.Name);
     Ui.MenuScreenAuthor->SetParameters({run.Name});
     Ui.MenuScreenAuthorButton->SetActive(run.WorkshopId != 0);
+    for (size_t i = 0; i < Ui.MenuButtons.size(); ++i)
+        Ui.MenuButtons[i]->Selected = i == 0;
     PauseForMenu(true);
 }
 

@@ -8,6 +8,8 @@
 
 namespace Branwick::inline UI {
 
+class TooltipVC;
+
 class Tooltip final : public Component {
 public:
     explicit Tooltip(std::string key = {}, TextArguments arguments = {})
@@ -21,6 +23,8 @@ public:
         SetParams(std::move(arguments));
     }
     void SetParams(TextArguments arguments) { _objParams = std::move(arguments); }
+    /// Does nothing in this build, which is made for touch.
+    void ShowTooltip(TooltipVC&, [[maybe_unused]] bool instant) const {}
 
 private:
     std::string _key;
