@@ -1,5 +1,6 @@
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
+#include "platform/core/Random.h"
 #include "support/simulation/StoryTest.h"
 
 namespace Branwick {
@@ -46,6 +47,14 @@ TEST_F(EditorActions, ObjectsArePlacedChangedAndRemovedWithinTheirTemplatesRules
 
     Send(DeleteLevelObjectAction{id});
     EXPECT_TRUE(Model().LevelObjectsModel.Objects.IsEmpty());
+}
+
+TEST_F(EditorActions, ANewObjectNeverGetsAnIdThatTheLevelHolds) {
+    for (int x = 0; x < 2; ++x) {
+        Random::Seed(1);
+        Place("Tree", {x, 0});
+    }
+    EXPECT_EQ(Model().LevelObjectsModel.Objects.Count(), 2);
 }
 
 TEST_F(EditorActions, RequirementsMeanWhatTheKindOfProductionSays) {

@@ -10,6 +10,15 @@ namespace {
 
 constexpr float DefaultRotation = 180;
 
+// Ids come from the seedable source, so a level that was made under the same seed already holds the next ones.
+std::string FreeId(const LevelObjectsModel& objects) {
+    std::string id;
+    do
+        id = BWController::UniqueId();
+    while (objects.Objects.ContainsKey(id) || objects.Productions.ContainsKey(id) || objects.Cities.ContainsKey(id));
+    return id;
+}
+
 std::shared_ptr<ProductionModel> NewProduction(const ProductionObjectParameters& parameters) {
     auto production = std::make_shared<ProductionModel>(parameters);
     if (IsHyperloop(parameters.SpecialMechanics))
@@ -42,7 +51,7 @@ void AddLevelObjectActionHandler::AddObject(BWModel& model, const AddLevelObject
                                                                        rotation, !action.KeepAltitude);
 
     LevelObjectsModel& objects = model.LevelObjectsModel;
-    const std::string id = BWController::UniqueId();
+    const std::string id = FreeId(objects);
     objects.Objects.Add(
         id, std::make_shared<LevelObjectModel>(id, action.PrefabId, cell, offset, rotation, 1.0f, action.LinkedObjectId,
                                                action.Metadata, action.ActiveObjectArgs, parameters));

@@ -192,11 +192,9 @@ TEST_P(Drivethroughs, TheTrainPassesOrIsSentHome) {
     const std::string station = PlaceStation(crossing.Station, {14, Line}, crossing.Facing);
     BuildLineTo("Smelter");
     General().Funds.SetV(500);
-    Start();
-    SendOut(mine, IronOre, 1);
-    ASSERT_TRUE(PlayUntil([&] { return Train(0).Engine.Cell.V().X == 10; }));
     if (crossing.Arrange)
         crossing.Arrange(Production(station));
+    StartAndDispatch(IronOre, 1);
 
     ASSERT_TRUE(PlayUntil([&] { return !IsOnField(); }));
     EXPECT_FALSE(Train(0).IsBroken.V());

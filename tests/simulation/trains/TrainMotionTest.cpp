@@ -157,5 +157,20 @@ TEST_F(TrainMotion, AReversalPutsTheEngineWhereTheRearmostVehicleOnTheFieldWas) 
     EXPECT_EQ(Host().Achievements.count("AchievementForgotSomething"), 3u);
 }
 
+TEST_F(TrainMotion, ThePassSurvivesATrainRemovedByTheNestedPassOfAReversal) {
+    const std::string siding = PlaceStation("Mine", {5, 20}, Direction::E);
+    BuildLineTo("Smelter");
+    StartAndDispatch(IronOre, 1);
+    Play(3);
+    Send(ControlTrainAction{ControlTrainActionType::Stop, 0});
+    SendOut(siding, Coal, 1, TrainsUpdater::NewSpecialTrain);
+    ASSERT_TRUE(PlayUntil([&] { return Train(2).IsBroken.V() && Train(0).Speed.V() == 0; }));
+
+    Send(ControlTrainAction{ControlTrainActionType::StopAndReverse, 0});
+    Step();
+    EXPECT_TRUE(IsHeadingWest());
+    EXPECT_EQ(Model().TrainsModel.Trains.Count(), 2);
+}
+
 }
 }

@@ -26,6 +26,14 @@ protected:
         TrainsUpdater::DispatchTrain(Model(), Controller(), station, trainId, cargo, vagons, coefficient);
     }
 
+    // Starts the level with this cargo waiting at the mine, and sends it off as the player would.
+    void StartAndDispatch(ResourceType cargo, int units) {
+        Templates.ProductionObjectParameters["Mine"].ProducingResource = cargo;
+        Production(mine).ProducedResources.SetV(units);
+        Start();
+        Send(DispatchTrainAction{mine});
+    }
+
     // Until train 0 is in the depot or on its way back.
     [[nodiscard]] bool PlayUntilSettled() {
         return PlayUntil([this] { return !IsOnField() || IsHeadingWest(); });
