@@ -24,7 +24,10 @@ using Cells = std::vector<Vector2I>;
 class Mode {
 public:
     explicit Mode(bool InterfaceRuntime::*flag) : _flag(flag) { Set(true); }
-    ~Mode() { Set(false); }
+    ~Mode() {
+        Set(false);
+        RailsRuntime::ClearHighlights(false);
+    }
 
 private:
     void Set(bool on) const {
