@@ -20,7 +20,8 @@ Vec4 PreviewLook() {
 
 void RailsObject::RebuildMesh() {
     TerrainAlignedMesh& mesh = *_alignedMesh;
-    mesh.AnimationTime = Building ? -1 : BuildTime;
+    // A level opens paused, with the clock at 0: the track it starts with must not wait to be laid.
+    mesh.AnimationTime = Building || BuildTime <= 0 ? -1 : BuildTime;
     mesh.UvCorrection = Building ? PreviewLook() : Vec4(0);
     mesh.AnimationType = InvertAnimation ? RailsBenderAnimationType::Reverse : RailsBenderAnimationType::Forward;
     mesh.Mask = Mask;

@@ -185,9 +185,11 @@ void RailsController::AcceptPainting() {
 void RailsController::BaseOnPointerUp() {
     const BWModel& model = Game::Model();
     const std::vector<Vector2I> path = RailsPainter().Path();
+    // The laying follows the game's clock, so during a pause the track appears at once.
+    const bool isPaused = Clock::TimeScale() == 0;
     for (std::size_t position = 0; position < path.size(); ++position)
         Rails().BuildTime[IndexOf(path[position])] =
-            Clock::TimeSinceSceneLoad() + static_cast<float>(position) * LayingSeconds;
+            isPaused ? 0 : Clock::TimeSinceSceneLoad() + static_cast<float>(position) * LayingSeconds;
 
     SetRailsAction action{.InitiatedByUser = true};
     for (int index = 0; index < std::ssize(Rails().BuildingRails); ++index) {
