@@ -31,6 +31,7 @@ void Application::Assemble() {
     Scenes::Register(SceneNames::Splash, BuildSplashScene);
     Scenes::Register(SceneNames::MainMenu, BuildMainMenuScene);
     Scenes::Register(SceneNames::LevelSelector, BuildLevelSelectorScene);
+    Scenes::Register(SceneNames::WorkshopPreloader, BuildWorkshopPreloaderScene);
     Scenes::Register(SceneNames::LevelLoader, BuildLoadingScene);
     Scenes::Register(SceneNames::Game, BuildGameScene);
     PrefabsHolder::RegisterScene(FurnishRegistry);

@@ -9,5 +9,6 @@ void BuildMainMenuScene();
 void BuildLevelSelectorScene();
 /// Covers the screen while a level is being made.
 void BuildLoadingScene();
+void BuildWorkshopPreloaderScene();
 
 }

@@ -14,10 +14,10 @@ inline constexpr const char* PolicyStored =
 /// What is not collected: no name, contacts or location, and no analytics.
 inline constexpr const char* PolicyNotCollected = "游戏不收集姓名、联系方式或位置，统计分析始终关闭。";
 /// What is sent: nothing by default. With a score server: the level, times, funds, stars and a random id. With a news
-/// server: requests for its announcements.
+/// server: requests for its announcements. With a workshop: what the player publishes, votes and scores there.
 inline constexpr const char* PolicySent =
     "默认情况下，游戏不发送任何数据。如果配置了排行榜服务器，通关时会上传关卡、用时、资金、星数和一个随机编号；"
-    "如果配置了活动服务器，游戏会从中下载公告。";
+    "如果配置了活动服务器，游戏会从中下载公告；如果启用了创意工坊，你发布的内容、评价和成绩会交给它保存。";
 inline constexpr const char* Agree = "同意并开始";
 inline constexpr const char* Decline = "不同意并退出";
 
@@ -31,6 +31,9 @@ inline constexpr const char* NoRecoveryContact = "游戏未设置找回密码联
 inline constexpr const char* NoNetwork = "当前网络不可用，请检查设备联网状态后重试。";
 
 inline constexpr const char* LevelCount = "{}关";
+inline constexpr const char* Unsubscribe = "取消订阅";
+inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开";
+inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
 inline constexpr const char* Garage = "车库";
 
 }

@@ -10,12 +10,12 @@
 #include "scene/level/Game.h"
 #include "scene/objects/WorkshopLevelObject.h"
 #include "scene/vendors/Vendors.h"
+#include "scene/vendors/WorkshopTag.h"
 #include "simulation/BWController.h"
 
 namespace Branwick::inline LevelEditor::LevelPublisher {
 namespace {
 
-constexpr const char* LevelFile = "bw2level.bytes";
 constexpr int SmallestMediumLevel = 70, LargestMediumLevel = 80;
 
 GeneralModel& General() {
@@ -41,13 +41,13 @@ bool HasColourStation() {
 
 std::vector<std::string> TagsFor(const WorkshopObjectRef& item) {
     std::vector<std::string> tags = item ? item->Tags() : std::vector<std::string>();
-    for (const char* ours : {"small", "large", "medium", "colour trains", "level"})
+    for (const char* ours : {WorkshopTag::Small, WorkshopTag::Large, WorkshopTag::Medium, WorkshopTag::ColorTrains, WorkshopTag::Level})
         std::erase(tags, ours);
     const int width = Game::Model().TerrainModel.Width.V();
-    tags.emplace_back(width < SmallestMediumLevel ? "small" : width <= LargestMediumLevel ? "medium" : "large");
+    tags.emplace_back(width < SmallestMediumLevel ? WorkshopTag::Small : width <= LargestMediumLevel ? WorkshopTag::Medium : WorkshopTag::Large);
     if (HasColourStation())
-        tags.emplace_back("colour trains");
-    tags.emplace_back("level");
+        tags.emplace_back(WorkshopTag::ColorTrains);
+    tags.emplace_back(WorkshopTag::Level);
     return tags;
 }
 
@@ -104,11 +104,11 @@ void UpdateItem(std::uint64_t id, const WorkshopObjectRef& item) {
     try {
         if (!Files::IsPlainName(General().LevelName.V()))
             throw FileError("the level's name is no plain file name");
-        ModelSerializer::Save(Game::Model(), folder / LevelFile);
+        ModelSerializer::Save(Game::Model(), folder / WorkshopLevelFile);
     } catch (const std::exception& error) {
-        return Fail(fmt::format("Failed to save file (fileName={}): {}", (folder / LevelFile).string(), error.what()));
+        return Fail(fmt::format("Failed to save file (fileName={}): {}", (folder / WorkshopLevelFile).string(), error.what()));
     }
-    Vendors::Workshop().UpdateItem(id, folder, {LevelFile}, General().Title.V(), General().Description.V(),
+    Vendors::Workshop().UpdateItem(id, folder, {WorkshopLevelFile}, General().Title.V(), General().Description.V(),
                                    TagsFor(item), ForThisLevel(OnSubmitItem), false);
 }
 

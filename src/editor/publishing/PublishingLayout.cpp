@@ -2,6 +2,7 @@
 #include "editor/EditorLayout.h"
 #include "editor/publishing/LevelEditorWorkshopObjectVC.h"
 #include "editor/publishing/PublishLevelEditorVC.h"
+#include "editor/publishing/WorkshopLoader.h"
 #include "editor/session/LevelEditorController.h"
 
 namespace Branwick::inline LevelEditor::EditorLayout {
@@ -19,7 +20,7 @@ Layout BuildPublishDialog(const Layout& root, LevelEditorController& controller)
     dialog->Ui.Title = card.Field("Title", "Title");
     dialog->Ui.Description = card.Field("Description", "Description", DescriptionLines);
     dialog->Ui.Problem = Problem(card);
-    dialog->Ui.Loader = card.Note("Loader", "Publishing...").Centered();
+    dialog->Ui.Loader = WorkshopLoader::Build(card);
 
     const Layout buttons = DialogButtons(card, "");
     dialog->Ui.PublishButtonText = buttons["Ok"].OnClick(*dialog, [dialog] { dialog->OnPublishClick(); })["Text"];

@@ -4,9 +4,11 @@
 #include "front_end/menu/Diorama.h"
 #include "front_end/menu/MainManu.h"
 #include "front_end/menu/MainMenuItem.h"
+#include "front_end/promotions/PromotionsLayout.h"
 #include "front_end/selector/Seasons.h"
 #include "front_end/store/Auxs.h"
 #include "front_end/store/Main.h"
+#include "front_end/workshop/WorkshopLayout.h"
 #include "localisation/Locale.h"
 #include "platform/store/StoreSettings.h"
 #include "scene/settings/Hotkey.h"
@@ -179,7 +181,8 @@ void BuildMainMenuScene() {
     const Layout panels = root.Add("Panels").Fill();
     const Layout screens = root.Add("Screens").Fill();
     AddAgreement(panels, screens);
-    controller.View.Workshop = screens.Add("Workshop").Fill().Hidden();
+    BuildPromotions(panels, screens);
+    controller.View.Workshop = BuildWorkshopMenu(screens);
     controller.View.SettingsParent = screens;
 }
 

@@ -5,6 +5,7 @@
 #include "front_end/start_up/LoadingViews.h"
 #include "front_end/start_up/PrivacyPolicy.h"
 #include "front_end/start_up/Splash.h"
+#include "front_end/workshop/WorkshopPreloader.h"
 #include "localisation/Locale.h"
 #include "scene/level/LevelLoader.h"
 
@@ -99,9 +100,17 @@ void BuildSplashScene() {
     root.Attach<Splash>(animator, SplashTimings);
 }
 
+void BuildWorkshopPreloaderScene() {
+    const Layout brand = Brand(Cover("Fetching"), Locale::Workshop());
+    brand.Text("State", Locale::Text("Pending")).Tint(Theme::Muted);
+    brand.Attach<WorkshopPreloader>(brand.Heading("Progress"));
+}
+
 void BuildLoadingScene() {
     SceneObject::Create("LevelLoader").Add<LevelLoader>();
-    const std::string& level = LevelLoader::CurrentParameters().Name;
+    const GameRunParameters& run = LevelLoader::CurrentParameters();
+    // The name of a workshop run is its author's.
+    const std::string& level = run.WorkshopId != 0 ? Locale::Workshop() : run.Name;
     const Layout brand = Brand(Cover("Loading"), level.empty() ? Locale::Text("Branwick") : level);
     brand["Title"].MaxWidth(Canvas::ReferenceSize.x - 2 * Theme::WideGap).OneLine();
     AddLoadingViews(brand);

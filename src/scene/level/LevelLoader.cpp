@@ -7,6 +7,7 @@
 #include "scene/Music.h"
 #include "scene/loading/SceneLoader.h"
 #include "scene/loading/SceneNames.h"
+#include "scene/vendors/Vendors.h"
 #include "utility/scene/Pool.h"
 
 namespace Branwick::inline Client {
@@ -60,7 +61,8 @@ void LevelLoader::LoadGame(GameRunParameters parameters) {
     SetCurrentParameters(std::move(parameters));
     if (!current.IsEditor)
         Log::Debug("AnalyticsEvent.LevelStart");
-    SceneLoader::Load(SceneNames::LevelLoader);
+    const bool mayNeedObjects = current.WorkshopId != 0 && !current.IsEditor && Vendors::Workshop().Available();
+    SceneLoader::Load(mayNeedObjects ? SceneNames::WorkshopPreloader : SceneNames::LevelLoader);
 }
 
 void LevelLoader::LoadLevelSelector() {

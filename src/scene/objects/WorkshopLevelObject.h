@@ -8,12 +8,13 @@
 #include "platform/render/import/ModelImporter.h"
 #include "scene/templates/Templates.h"
 #include "scene/vendors/IWorkshopObject.h"
+#include "scene/vendors/WorkshopTag.h"
 
 namespace Branwick::inline Client {
 
 class WorkshopLevelObject final : public LevelObjectTemplate {
 public:
-    static constexpr const char* Tag = "levelobject";
+    static constexpr const char* Tag = WorkshopTag::LevelObject;
     /// Appended to the model file's name, it names the file of the parameters.
     static constexpr const char* ParametersSuffix = ".data";
 

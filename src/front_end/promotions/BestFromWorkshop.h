@@ -1,0 +1,51 @@
+// The main menu's three workshop levels for this player: the promoted ones, then the best that are still unplayed.
+#pragma once
+
+#include <array>
+
+#include "front_end/promotions/PromoBanner.h"
+#include "scene/vendors/IWorkshop.h"
+
+namespace Branwick::inline Menu {
+
+/// Orders promoted levels before others, and among equals the featured ones first.
+class FeaturedFirstComparer {
+public:
+    explicit FeaturedFirstComparer(std::vector<std::uint64_t> ids) : _ids(std::move(ids)) {}
+
+    bool IsPromoted(const IWorkshopObject& level) const;
+    /// Negative when x comes first.
+    int Compare(const IWorkshopObject& x, const IWorkshopObject& y) const;
+
+private:
+    std::vector<std::uint64_t> _ids;
+};
+
+class BestFromWorkshop final : public Component {
+public:
+    struct Parts {
+        Handle<SceneObject> FetchingPanel, Panel, List;
+        Handle<FilledGraphic> FetchingProgress;
+        TemplateRef Row;
+        Handle<SceneObject> LoaderBlur;
+        Handle<PromoBanner> Banner;
+    };
+
+    explicit BestFromWorkshop(Parts parts) : _parts(std::move(parts)) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _subscriptions = {}; }
+
+    void HidePanels() const;
+    void RestoreCache();
+    void WorkshopOnProgress(float progress, const WorkshopObjectList& levels);
+    void WorkshopOnFinish();
+    void UpdateWorkshopBest(const WorkshopObjectList& items);
+    void OnBestLevelClick(const WorkshopObjectRef& level);
+
+    Parts _parts;
+    std::array<Subscription, 4> _subscriptions;
+};
+
+}

@@ -1,0 +1,188 @@
+#include "front_end/promotions/PromoBanner.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
+#include "platform/io/Environment.h"
+#include "platform/io/Http.h"
+#include "platform/io/Json.h"
+#include "platform/store/Analytics.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/vendors/Vendors.h"
+#include "utility/animation/Tweener.h"
+#include "utility/scene/Pool.h"
+#include "utility/scene/SceneExtensions.h"
+
+namespace Branwick::inline Menu {
+namespace {
+
+constexpr float SwapInterval = 5;
+constexpr float FadeTime = 0.5f;
+
+/// A list has been asked for, and no usable one has come since.
+bool pending = false;
+const ResetOnShutdown reset{[] { pending = false; }};
+
+std::uint32_t Now() {
+    return static_cast<std::uint32_t>(Clock::UnixTime());
+}
+
+std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const std::string& body) {
+    try {
+        std::vector<std::shared_ptr<PromoEntry>> live;
+        for (const Json& item : Json::Parse(body, "The promotions")["main"].Items()) {
+            const auto time = [&](const char* key) { return static_cast<std::uint32_t>(item.Get<std::uint64_t>(key, 0)); };
+            const PromoEntry entry{.Id = item.Get("id", ""),
+                                   .Img = item.Get("img", ""),
+                                   .Url = item.Get("url", ""),
+                                   .Exp = time("exp"),
+                                   .Start = time("start"),
+                                   .Countdown = item.Get("countdown", false),
+                                   .Level = item.Get<std::uint64_t>("level", 0)};
+            if (entry.Start < Now() && (entry.Exp == 0 || Now() < entry.Exp))
+                live.push_back(std::make_shared<PromoEntry>(entry));
+        }
+        return live;
+    } catch (const JsonError& error) {
+        Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+Routine FetchPicture(std::shared_ptr<PromoEntry> entry) {
+    HttpRequest request = HttpRequest::Get(entry->Img);
+    co_await request;
+    const std::string& body = request.Response().Body;
+    if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
+        entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
+}
+
+bool OpenPage(const PromoEntry& entry) {
+    const std::string address = ToLower(entry.Url);
+    if (!address.starts_with("http://") && !address.starts_with("https://"))
+        return false;
+    Vendors::Environment().ShowWebPage(entry.Url, true);
+    return true;
+}
+
+}
+
+void PromoBanner::OnStart() {
+    Object().SetActive(false);
+    if (Vendors::Workshop().Available())
+        Reload();
+}
+
+void PromoBanner::OnDestroy() {
+    // The request ends with this banner, so the next one has to ask again.
+    if (_fetching.IsRunning())
+        pending = false;
+}
+
+void PromoBanner::Reload() {
+    const std::string host = EnvironmentSetting("BRANWICK_PROMO_HOST");
+    if (host.empty() || std::exchange(pending, true))
+        return;
+    // Unlike a component's own routine, this one runs while the banner is hidden.
+    _fetching = Branwick::StartRoutine(*this, Fetch(host + "/promo/data.json"));
+}
+
+Routine PromoBanner::Fetch(std::string address) {
+    HttpRequest request = HttpRequest::Get(address);
+    co_await request;
+    Object().SetActive(false);
+    if (auto entries = request.Response().Error.empty() ? ReadLiveEntries(request.Response().Body) : std::nullopt) {
+        pending = false;
+        Apply(std::move(*entries));
+    }
+}
+
+void PromoBanner::Apply(std::vector<Entry> entries) {
+    _entries = std::move(entries);
+    LevelLoader::PromoLevels.clear();
+    TransformExtensions::RemoveAllChildren(*View.Pages);
+    for (const Entry& entry : _entries) {
+        if (entry->Level != 0)
+            LevelLoader::PromoLevels.push_back(entry->Level);
+        Branwick::StartRoutine(*this, FetchPicture(entry));
+        Pool::Instantiate(*View.PageTemplate).SetParent(View.Pages.Get());
+    }
+    if (_entries.empty())
+        return;
+
+    for (const Handle<SceneObject>& control : {View.PrevButton, View.NextButton, View.Pages})
+        control->SetActive(_entries.size() > 1);
+    _selectedIndex = 0;
+    _showingIndex.reset();
+    _swapTime = Clock::RealTime();
+    Loaded.Raise();
+    Object().SetActive(true);
+}
+
+void PromoBanner::OnUpdate() {
+    if (_selectedIndex >= _entries.size())
+        return;
+    const Entry entry = _entries[_selectedIndex];
+    if (_showingIndex != _selectedIndex || !View.Image->Picture)
+        ShowEntry(*entry);
+    if (Clock::RealTime() > _swapTime + SwapInterval) {
+        _swapTime = Clock::RealTime();
+        _fadeCoroutine.Stop();
+        _fadeCoroutine = StartRoutine(FadeNext());
+    }
+    if (entry->Countdown)
+        ShowCountdown(*entry);
+}
+
+void PromoBanner::ShowEntry(const PromoEntry& entry) {
+    _showingIndex = _selectedIndex;
+    View.FrontImage->Tint = Color::Clear();
+    View.Image->Picture = entry.Picture;
+    if (Widget& frame = View.Image->Object().Get<Widget>(); entry.Picture)
+        frame.Height = *frame.Width * entry.Picture->Height() / entry.Picture->Width();
+    for (SceneObject* page : View.Pages->Children())
+        page->Child(0).SetActive(static_cast<size_t>(page->SiblingIndex()) == _selectedIndex);
+    View.CountdownPanel->SetActive(entry.Countdown);
+}
+
+void PromoBanner::ShowCountdown(const PromoEntry& entry) {
+    const std::uint32_t remaining = entry.Exp - std::min(entry.Exp, Now());
+    View.Seconds->SetText(fmt::format("{:02}", remaining % 60));
+    View.Minutes->SetText(fmt::format("{:02}", remaining / 60 % 60));
+    View.Hours->SetText(fmt::format("{:02}", remaining / 3600 % 24));
+    View.Days->SetText(std::to_string(remaining / 86400));
+    if (remaining == 0 && entry.Exp != 0)
+        Reload();
+}
+
+Routine PromoBanner::FadeNext() {
+    View.FrontImage->Tint = Color::Clear();
+    View.FrontImage->Picture = _entries[(_selectedIndex + 1) % _entries.size()]->Picture;
+    if (!View.FrontImage->Picture)
+        co_return;
+    Tweener fade(FadeTime, [&](float t) { View.FrontImage->Tint = Color::White() * Clamp01(t); });
+    co_await fade;
+    OnNextClick();
+}
+
+void PromoBanner::Turn(size_t pages) {
+    _fadeCoroutine.Stop();
+    _selectedIndex = (_selectedIndex + pages) % _entries.size();
+    _swapTime = Clock::RealTime();
+}
+
+void PromoBanner::OnPromoClick() const {
+    if (const PromoEntry& entry = *_entries.at(_selectedIndex); OpenPage(entry))
+        Analytics::Send({"promo_click", {{"id", entry.Id}}});
+}
+
+void PromoBanner::OnPromoLevelClick() const {
+    for (const Entry& entry : _entries)
+        if (entry->Id == "discord") {
+            OpenPage(*entry);
+            return;
+        }
+}
+
+}

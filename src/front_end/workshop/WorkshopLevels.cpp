@@ -1,0 +1,85 @@
+#include "front_end/workshop/WorkshopLevels.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+
+#include "front_end/FrontEndTexts.h"
+#include "game_state/files/ModelSerializer.h"
+#include "game_state/model/BWModel.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
+#include "platform/store/StoreSdk.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/persistence/PersistentData.h"
+#include "scene/vendors/WorkshopTag.h"
+
+namespace Branwick::inline Menu::WorkshopLevels {
+namespace {
+
+constexpr float LongestWait = 30;
+
+std::string PlayTimeKey(const IWorkshopObject& item) {
+    return fmt::format("LevelPlayTime_{}", item.Id());
+}
+
+LevelBytes ReadPlayable(const std::filesystem::path& file) {
+    try {
+        const LevelBytes bytes = ShareLevel(Files::ReadBytes(file));
+        ModelSerializer::Deserialize(*bytes);
+        return bytes;
+    } catch (const std::exception& error) {
+        Log::Error("The workshop level cannot be played: {}", error.what());
+        ToastUtils::showToast(FrontEndTexts::BrokenLevel);
+        return nullptr;
+    }
+}
+
+}
+
+WorkshopObjectList LevelsAmong(WorkshopObjectList items) {
+    std::erase_if(items, [](const WorkshopObjectRef& item) { return !item->HasTag(WorkshopTag::Level); });
+    return items;
+}
+
+bool IsFeatured(const IWorkshopObject& item) {
+    return std::ranges::any_of(item.Tags(), [](const std::string& tag) { return ToLower(tag) == WorkshopTag::Featured; });
+}
+
+bool HasResult(const IWorkshopObject& item) {
+    return item.UserScore()->Result().Time != HighScores::NoTime;
+}
+
+std::string LastPlayed(const IWorkshopObject& item) {
+    return Preferences::GetString(PlayTimeKey(item));
+}
+
+std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item) {
+    const std::filesystem::path file = item.DataPath() / WorkshopLevelFile;
+    return !item.DataPath().empty() && Files::Exists(file) ? std::optional(file) : std::nullopt;
+}
+
+Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
+    const std::time_t now = Clock::UnixTime();
+    PersistentData::SetString(PlayTimeKey(*level), fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(now)));
+    PersistentData::Save();
+    loader->SetActive(true);
+
+    const float deadline = Clock::RealTime() + LongestWait;
+    while (!LevelFile(*level) && Clock::RealTime() <= deadline)
+        co_await NextFrame();
+    const auto file = LevelFile(*level);
+    const LevelBytes bytes = file ? ReadPlayable(*file) : nullptr;
+    if (!bytes) {
+        loader->SetActive(false);
+        co_return;
+    }
+    level->Author()->GetName(loader->WhileAlive([id = level->Id(), bytes](const std::string& author) {
+        LevelLoader::LoadGame({.WorkshopId = id, .SavedLevel = bytes, .Name = author});
+    }));
+}
+
+}

@@ -1,0 +1,23 @@
+// What every list of workshop levels needs to know of an item, and how one is started.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/SceneObject.h"
+#include "scene/vendors/IWorkshop.h"
+
+namespace Branwick::inline Menu::WorkshopLevels {
+
+WorkshopObjectList LevelsAmong(WorkshopObjectList items);
+bool IsFeatured(const IWorkshopObject& item);
+bool HasResult(const IWorkshopObject& item);
+/// When it was last started on this device, as a text that sorts by time; empty for never.
+std::string LastPlayed(const IWorkshopObject& item);
+/// None until it is on the device.
+std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item);
+
+/// Plays a subscribed level once its file has arrived, showing the loader meanwhile. When the file does not come, or is
+/// no level, it hides the loader again and starts nothing.
+Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader);
+
+}

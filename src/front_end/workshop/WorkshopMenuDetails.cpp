@@ -1,0 +1,112 @@
+// The browser's pane for the chosen level.
+#include "front_end/FrontEndTexts.h"
+#include "front_end/workshop/WorkshopLevels.h"
+#include "front_end/workshop/WorkshopMenu.h"
+#include "game_state/files/ModelSerializer.h"
+#include "game_state/model/BWModel.h"
+#include "interface/Captions.h"
+#include "interface/results/VictoryScreenVC.h"
+#include "platform/core/Log.h"
+#include "scene/level/LevelLoader.h"
+
+namespace Branwick::inline Menu {
+namespace {
+
+std::string Describe(const ChallengeInfoProperty& challenge) {
+    return Localized::Localize(std::string(EnumName(challenge.Type.V())),
+                               ChallengeArguments(challenge.Type.V(), challenge.Argument.V(), 0));
+}
+
+std::string DescribeGoals(const std::filesystem::path& file) {
+    try {
+        const auto model = ModelSerializer::Load(file);
+        const GeneralModel& general = model->GeneralModel;
+        const std::string times = Localized::Localize(
+            "MissionTime",
+            {FormatTime(general.Time1Star.V()), FormatTime(general.Time2Stars.V()), FormatTime(general.Time3Stars.V())});
+        return fmt::format("{}\n{}\n{}\n ", times, Describe(general.ChallengeA), Describe(general.ChallengeB));
+    } catch (const std::exception& error) {
+        Log::Error("The workshop level cannot be described: {}", error.what());
+        return FrontEndTexts::BrokenLevel;
+    }
+}
+
+std::optional<LevelHisto> HistogramOf(const IWorkshopObject& level) {
+    return HighScores::GetHistogram(std::to_string(level.Id()));
+}
+
+}
+
+void WorkshopMenu::ConnectDetails() {
+    On(Details.Subscribe, [this] { ChangeSubscription(&IWorkshopObject::Subscribe); });
+    for (const auto& button : {Details.Unsubscribe, Details.CancelDownload})
+        On(button, [this] { ChangeSubscription(&IWorkshopObject::Unsubscribe); });
+    On(Details.Play, [this] { StartRoutine(WorkshopLevels::LoadLevel(_currentWorkshopItem, List.Loader)); });
+    On(Details.VoteUp, [this] { CastVote(Vote::Positive, *Details.VoteUp); });
+    On(Details.VoteDown, [this] { CastVote(Vote::Negative, *Details.VoteDown); });
+    On(Details.Comment, [this] { _currentWorkshopItem->ShowObjectPage(); });
+    On(Details.WorldCharts, [this] { OnWorldChartsClick(); });
+}
+
+void WorkshopMenu::OnListItemClick(WorkshopObjectRef level) {
+    _currentWorkshopItem = level;
+    MarkSelectedRow();
+    Details.Panel->SetActive(true);
+    Details.Level.Show(*level);
+    Details.Description->SetText(level->Description());
+    ApplyVote(Vote::None);
+    level->UserVote()->GetVote(Details.Level.WhileShown([this](Vote vote) { ApplyVote(vote); }));
+    Details.WorldCharts->Object().SetActive(HistogramOf(*level).has_value());
+    UpdateAdvancedDescription();
+}
+
+void WorkshopMenu::UpdateAdvancedDescription() {
+    const auto file = _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
+    Details.AdvancedDescription->SetText(file ? DescribeGoals(*file) : "");
+}
+
+void WorkshopMenu::OnUpdate() {
+    if (!_currentWorkshopItem)
+        return;
+    const bool subscribed = _currentWorkshopItem->IsSubscribed();
+    std::error_code ignored;
+    const bool ready = subscribed && std::filesystem::is_directory(_currentWorkshopItem->DataPath(), ignored);
+    Details.Unsubscribed->SetActive(!subscribed);
+    Details.Downloading->SetActive(subscribed && !ready);
+    Details.Subscribed->SetActive(ready);
+    if (ready && Details.AdvancedDescription->Text().empty())
+        UpdateAdvancedDescription();
+}
+
+void WorkshopMenu::ChangeSubscription(void (IWorkshopObject::*change)(ResultCallback)) {
+    List.Loader->SetActive(true);
+    std::invoke(change, *_currentWorkshopItem, WhileAlive([this](const WorkshopError& error) {
+        if (error)
+            Log::Error("{}", *error);
+        List.Loader->SetActive(false);
+        OnListItemClick(_currentWorkshopItem);
+    }));
+}
+
+void WorkshopMenu::CastVote(Vote vote, Button& button) {
+    button.SetInteractable(false);
+    _currentWorkshopItem->UserVote()->SetVote(vote, Details.Level.WhileShown([this](Vote cast) { ApplyVote(cast); }));
+}
+
+void WorkshopMenu::ApplyVote(Vote vote) const {
+    Details.VoteUp->SetInteractable(vote != Vote::Positive);
+    Details.VoteDown->SetInteractable(vote != Vote::Negative);
+    SetButtonKind(Details.VoteUp->Object(), vote == Vote::Positive ? ButtonKind::Good : ButtonKind::Soft);
+    SetButtonKind(Details.VoteDown->Object(), vote == Vote::Negative ? ButtonKind::Danger : ButtonKind::Soft);
+}
+
+void WorkshopMenu::OnWorldChartsClick() const {
+    const HighScores::LevelResult result = _currentWorkshopItem->UserScore()->Result();
+    LevelLoader::SetCurrentParameters({});
+    Details.Ratings->Show(VictoryScreenVC::Mode::Ratings, {.LevelNameOrAuthor = Details.Level.Title->Text(),
+                                                           .Histograms = HistogramOf(*_currentWorkshopItem),
+                                                           .Result = result,
+                                                           .Best = result});
+}
+
+}
