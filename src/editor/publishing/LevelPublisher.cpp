@@ -41,10 +41,13 @@ bool HasColourStation() {
 
 std::vector<std::string> TagsFor(const WorkshopObjectRef& item) {
     std::vector<std::string> tags = item ? item->Tags() : std::vector<std::string>();
-    for (const char* ours : {WorkshopTag::Small, WorkshopTag::Large, WorkshopTag::Medium, WorkshopTag::ColorTrains, WorkshopTag::Level})
+    for (const char* ours :
+         {WorkshopTag::Small, WorkshopTag::Large, WorkshopTag::Medium, WorkshopTag::ColorTrains, WorkshopTag::Level})
         std::erase(tags, ours);
     const int width = Game::Model().TerrainModel.Width.V();
-    tags.emplace_back(width < SmallestMediumLevel ? WorkshopTag::Small : width <= LargestMediumLevel ? WorkshopTag::Medium : WorkshopTag::Large);
+    tags.emplace_back(width < SmallestMediumLevel   ? WorkshopTag::Small
+                      : width <= LargestMediumLevel ? WorkshopTag::Medium
+                                                    : WorkshopTag::Large);
     if (HasColourStation())
         tags.emplace_back(WorkshopTag::ColorTrains);
     tags.emplace_back(WorkshopTag::Level);
@@ -106,7 +109,8 @@ void UpdateItem(std::uint64_t id, const WorkshopObjectRef& item) {
             throw FileError("the level's name is no plain file name");
         ModelSerializer::Save(Game::Model(), folder / WorkshopLevelFile);
     } catch (const std::exception& error) {
-        return Fail(fmt::format("Failed to save file (fileName={}): {}", (folder / WorkshopLevelFile).string(), error.what()));
+        return Fail(
+            fmt::format("Failed to save file (fileName={}): {}", (folder / WorkshopLevelFile).string(), error.what()));
     }
     Vendors::Workshop().UpdateItem(id, folder, {WorkshopLevelFile}, General().Title.V(), General().Description.V(),
                                    TagsFor(item), ForThisLevel(OnSubmitItem), false);

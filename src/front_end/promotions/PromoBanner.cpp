@@ -32,7 +32,9 @@ std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const st
     try {
         std::vector<std::shared_ptr<PromoEntry>> live;
         for (const Json& item : Json::Parse(body, "The promotions")["main"].Items()) {
-            const auto time = [&](const char* key) { return static_cast<std::uint32_t>(item.Get<std::uint64_t>(key, 0)); };
+            const auto time = [&](const char* key) {
+                return static_cast<std::uint32_t>(item.Get<std::uint64_t>(key, 0));
+            };
             const PromoEntry entry{.Id = item.Get("id", ""),
                                    .Img = item.Get("img", ""),
                                    .Url = item.Get("url", ""),

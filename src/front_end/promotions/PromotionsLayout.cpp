@@ -24,7 +24,7 @@ PromoBanner& AddBanner(const Layout& panels) {
     auto& banner = card.Attach<PromoBanner>();
     PromoBanner::Parts& view = banner.View;
 
-    const Layout frame = card.Box("Frame", Theme::Line).Across(Align::Center).AsColumn().Clipped();
+    const Layout frame = card.Box("Frame", Theme::Line).AsColumn().Along(Align::Center).Clipped();
     frame->MaxHeight = TallestPicture;
     const Layout picture = frame.Picture("Picture").Size(BannerWidth, TallestPicture);
     picture.Attach<Button>();
@@ -58,7 +58,7 @@ PromoBanner& AddBanner(const Layout& panels) {
 void BuildPromotions(const Layout& panels, const Layout& screens) {
     PromoBanner& banner = AddBanner(panels);
 
-    const Layout card = panels.Card("Best").Width(300).Pad(8).Gap(3).At(Anchor::BottomLeft, {Margin, 84});
+    const Layout card = panels.Card("Best").Width(270).Pad(8).Gap(3).At(Anchor::BottomLeft, {Margin, 84});
     card.Tint(Theme::Ink).Note("Heading", Locale::Text("BestFromWorkshop")).Bold().Tint(Theme::OnAccent).Centered();
     const Layout list = card.Column("List").Gap(3);
     const Layout fetching = card.Column("Fetching").Gap(3);

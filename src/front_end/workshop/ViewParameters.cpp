@@ -53,7 +53,8 @@ bool Matches(const IWorkshopObject& level, std::u32string_view query) {
 
 void Sort(WorkshopObjectList& levels, ContentOrder order) {
     const auto by = [&](auto direction, auto key) {
-        std::ranges::stable_sort(levels, direction, [key](const WorkshopObjectRef& level) { return std::invoke(key, *level); });
+        std::ranges::stable_sort(levels, direction,
+                                 [key](const WorkshopObjectRef& level) { return std::invoke(key, *level); });
     };
     switch (order) {
         case ContentOrder::PopularFirst: return by(std::greater(), &IWorkshopObject::Rating);

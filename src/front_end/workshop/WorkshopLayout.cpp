@@ -36,6 +36,8 @@ void BuildRow(SceneObject& object, bool compact, const std::function<void()>& on
     const Layout row = Layout(object).AsRow().Height(height).Pad(6, 0).Background(Theme::Ink, 8).CatchPointer();
     WorkshopLevelView view;
     view.Preview = AddPreview(row, height - 10);
+    if (compact)
+        row.Gap(Theme::TightGap * 1.5f);
 
     const Layout texts = row.Column("Texts").Gap(compact ? -4 : 0).Grow();
     view.Title = texts.Text("Title").Bold().NoMarkup().OneLine().Tint(Theme::OnAccent).FontSize(compact ? 14 : 20);
@@ -65,7 +67,7 @@ void AddHeader(const Layout& card, WorkshopMenu::ListParts& list) {
     for (const char* key : {"AllLevels", "Featured", "Subscribed", "MyLevels"})
         list.Tabs[filter++] = tabs.TextButton(key, Locale::Text(key)).Height(Control).Pad(16, 0);
     tabs.Spacer();
-    list.Search = tabs.Field("Search", Locale::Text("Search")).Size(PaneWidth - Control - 6, Control);
+    list.Search = tabs.Field("Search", Locale::Text("Search")).Grow(0).Size(PaneWidth - Control - 6, Control);
     list.SearchButton = tabs.IconButton("Find", "ui/Search", ButtonKind::Soft, Control);
 }
 
@@ -75,6 +77,7 @@ void AddList(const Layout& column, WorkshopMenu::ListParts& list) {
     list.Order = options
                      .DropdownControl("Order", {Locale::Text("PopularFirst"), Locale::Text("NewFirst"),
                                                 Locale::Text("SortByPlayTime"), Locale::Text("SortByAuthor")})
+                     .Grow(0)
                      .Width(190);
     options.Spacer();
     list.HidePlayed = options.CheckBox("HidePlayed", Locale::Text("HidePlayedLevels"));
@@ -90,7 +93,7 @@ void AddList(const Layout& column, WorkshopMenu::ListParts& list) {
     };
     list.FirstPage = turn("First", "ui/ArrowLeft");
     list.PrevPage = turn("Previous", "ui/ChevronLeft");
-    list.CurrentPage = pages.Field("Page").Size(72, Control);
+    list.CurrentPage = pages.Field("Page").Grow(0).Size(72, Control);
     list.NextPage = turn("Next", "ui/ChevronRight");
     list.LastPage = turn("Last", "ui/ArrowRight");
     list.Info = pages.Note("Info").Grow().TextAlign(Align::End).Attach<Localized>("LevelsOf", TextArguments{0, 0, 0});
@@ -104,7 +107,8 @@ void AddActions(const Layout& pane, WorkshopMenu::DetailParts& details) {
     details.VoteUp = votes.IconButton("Like", "ui/ThumbUp", ButtonKind::Soft, Control);
     details.VoteDown = votes.IconButton("Dislike", "ui/ThumbDown", ButtonKind::Soft, Control);
 
-    const Layout subscribe = pane.TextButton("Subscribe", Locale::Text("Subscribe"), ButtonKind::Primary, "ui/Download");
+    const Layout subscribe =
+        pane.TextButton("Subscribe", Locale::Text("Subscribe"), ButtonKind::Primary, "ui/Download");
     details.Unsubscribed = subscribe;
     details.Subscribe = subscribe;
 

@@ -46,7 +46,8 @@ WorkshopObjectList LevelsAmong(WorkshopObjectList items) {
 }
 
 bool IsFeatured(const IWorkshopObject& item) {
-    return std::ranges::any_of(item.Tags(), [](const std::string& tag) { return ToLower(tag) == WorkshopTag::Featured; });
+    return std::ranges::any_of(item.Tags(),
+                               [](const std::string& tag) { return ToLower(tag) == WorkshopTag::Featured; });
 }
 
 bool HasResult(const IWorkshopObject& item) {

@@ -48,8 +48,8 @@ void WorkshopMenu::ConnectList() {
     };
     for (size_t tab = 0; tab < List.Tabs.size(); ++tab)
         On(List.Tabs[tab], refreshing([tab] { view.SetContentFilter(static_cast<ContentFilter>(tab)); }));
-    List.Order->Changed.Subscribe(*this,
-                                  refreshing([](int order) { view.SetContentOrder(static_cast<ContentOrder>(order)); }));
+    List.Order->Changed.Subscribe(
+        *this, refreshing([](int order) { view.SetContentOrder(static_cast<ContentOrder>(order)); }));
     List.HidePlayed->Changed.Subscribe(*this, refreshing([](bool hide) { view.HidePlayed = hide; }));
     On(List.FirstPage, refreshing([] { view.Page = 1; }));
     On(List.PrevPage, refreshing([] { --view.Page; }));

@@ -21,9 +21,9 @@ std::string DescribeGoals(const std::filesystem::path& file) {
     try {
         const auto model = ModelSerializer::Load(file);
         const GeneralModel& general = model->GeneralModel;
-        const std::string times = Localized::Localize(
-            "MissionTime",
-            {FormatTime(general.Time1Star.V()), FormatTime(general.Time2Stars.V()), FormatTime(general.Time3Stars.V())});
+        const std::string times =
+            Localized::Localize("MissionTime", {FormatTime(general.Time1Star.V()), FormatTime(general.Time2Stars.V()),
+                                                FormatTime(general.Time3Stars.V())});
         return fmt::format("{}\n{}\n{}\n ", times, Describe(general.ChallengeA), Describe(general.ChallengeB));
     } catch (const std::exception& error) {
         Log::Error("The workshop level cannot be described: {}", error.what());
@@ -61,7 +61,8 @@ void WorkshopMenu::OnListItemClick(WorkshopObjectRef level) {
 }
 
 void WorkshopMenu::UpdateAdvancedDescription() {
-    const auto file = _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
+    const auto file =
+        _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
     Details.AdvancedDescription->SetText(file ? DescribeGoals(*file) : "");
 }
 
@@ -81,11 +82,11 @@ void WorkshopMenu::OnUpdate() {
 void WorkshopMenu::ChangeSubscription(void (IWorkshopObject::*change)(ResultCallback)) {
     List.Loader->SetActive(true);
     std::invoke(change, *_currentWorkshopItem, WhileAlive([this](const WorkshopError& error) {
-        if (error)
-            Log::Error("{}", *error);
-        List.Loader->SetActive(false);
-        OnListItemClick(_currentWorkshopItem);
-    }));
+                    if (error)
+                        Log::Error("{}", *error);
+                    List.Loader->SetActive(false);
+                    OnListItemClick(_currentWorkshopItem);
+                }));
 }
 
 void WorkshopMenu::CastVote(Vote vote, Button& button) {

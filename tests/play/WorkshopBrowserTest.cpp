@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "front_end/FrontEndTexts.h"
+#include "front_end/workshop/WorkshopListItem.h"
+#include "platform/core/Clock.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/io/Links.h"
+#include "platform/store/StoreStandIn.h"
+#include "scene/level/Game.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/vendors/Vendors.h"
+#include "support/LoopbackServer.h"
+#include "support/StepWhileWaiting.h"
+#include "support/app/FrontEndTest.h"
+#include "support/app/Levels.h"
+#include "support/app/ScriptedWorkshop.h"
+
+namespace Branwick {
+namespace {
+
+using namespace Player;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class WorkshopBrowser : public FrontEndTest {
+public:
+    WorkshopBrowser() { Vendors::Install(Service); }
+
+    static void Browse() {
+        Open(SceneNames::MainMenu);
+        Click("MainMenu/Editor");
+    }
+    static std::vector<std::uint64_t> Listed(std::string_view list = "Workshop/Levels") {
+        std::vector<std::uint64_t> ids;
+        for (const WorkshopListItem* row : GetWidget(list).FindAllInChildren<WorkshopListItem>())
+            ids.push_back(row->WorkshopLevel()->Id());
+        return ids;
+    }
+    static void Choose(int row) { Click(*FindWidgets("Workshop/Row").at(row)); }
+
+    void Deliver(ScriptedItem& item, const std::vector<std::uint8_t>& level) const {
+        item.Fields.Installed = true;
+        item.Fields.DataPath = TempFolder() / std::to_string(item.Id());
+        Files::Write(item.DataPath() / "bw2level.bytes", level);
+    }
+
+    const std::shared_ptr<ScriptedWorkshop> Service = std::make_shared<ScriptedWorkshop>();
+};
+
+TEST_F(WorkshopBrowser, TabsOrdersAndSearchesChooseTheRows) {
+    ScriptedItem& mine = Service->Add(0.2f);
+    ScriptedItem& featured = Service->Add(0.9f, {"level", "Featured"});
+    ScriptedItem& played = Service->Add(0.5f);
+    Service->Add(1, {"Level"});
+    mine.Fields.Description = "Über den Fluss, by Zoe's mill";
+    mine.Fields.TimeUpdated = 9;
+    played.Fields.IsSubscribed = true;
+    played.Own->Stars = 5;
+    Preferences::SetString("LevelPlayTime_3", "2024-05-01T10:00:00");
+    Preferences::SetString("LevelPlayTime_1", "2023-12-31T23:00:00");
+    Browse();
+    mine.Own->SendName("bob");
+    featured.Own->SendName("Zoe");
+    played.Own->SendName("Ann");
+    EXPECT_THAT(Listed(), ElementsAre(2, 3, 1));
+    Choose(1);
+    LookAt("workshop");
+
+    using Ids = std::vector<std::uint64_t>;
+    for (const auto& [order, ids] : {std::pair{1, Ids{1, 2, 3}}, {2, {3, 1}}, {3, {3, 1, 2}}, {0, {2, 3, 1}}}) {
+        Player::Choose("Order", order);
+        EXPECT_EQ(Listed(), ids) << order;
+    }
+    for (const auto& [query, ids] : {std::pair{"über", Ids{1}}, {"A:zoe", {2}}, {"zoe", {2, 1}}}) {
+        Enter("Tabs/Search", query);
+        EXPECT_EQ(Listed(), ids) << query;
+    }
+    for (const auto& [control, ids] : {std::pair{"Tabs/Featured", Ids{2}},
+                                       {"Tabs/Subscribed", {3}},
+                                       {"Tabs/MyLevels", {1}},
+                                       {"Tabs/AllLevels", {2, 3, 1}},
+                                       {"HidePlayed", {2, 1}}}) {
+        Click(control);
+        EXPECT_EQ(Listed(), ids) << control;
+    }
+}
+
+TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
+    for (int i = 0; i < 120; ++i)
+        Service->Add();
+    Browse();
+    Enter("Pages/Page", "2147483647");
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_THAT(TextOf("Pages/Info"), HasSubstr("107374182301"));
+    Click("Pages/First");
+    EXPECT_EQ(Listed().size(), 50u);
+    Click("Pages/Last");
+    Choose(19);
+    const Vec2 place = CentreOf(*FindWidgets("Workshop/Row").at(19));
+
+    Browse();
+    Step(2);
+    EXPECT_EQ(Listed().size(), 20u);
+    EXPECT_EQ(Listed().front(), 101u);
+    EXPECT_NEAR(CentreOf(*FindWidgets("Workshop/Row").at(19)).y, place.y, 1);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+}
+
+TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
+    ScriptedItem& first = Service->Add(1);
+    Service->Add().Fields.Installed = true;
+    Deliver(first, *LevelFromSource("stars 181 242 303"));
+    Browse();
+    Choose(0);
+    EXPECT_THAT(TextOf("Details/Goals"), HasSubstr("2:02"));
+
+    Choose(1);
+    first.Own->SendName("Ann");
+    EXPECT_EQ(TextOf("Details/Goals"), "");
+    EXPECT_THAT(TextOf("Details/Author"), HasSubstr("?"));
+}
+
+TEST_F(WorkshopBrowser, ALevelThatIsBrokenOrNeverArrivesStartsNothing) {
+    ScriptedItem& level = Service->Add();
+    Open(SceneNames::MainMenu);
+    Click("Best/Row");
+    StepSeconds(29);
+    EXPECT_TRUE(Sees("Waiting"));
+    StepSeconds(2);
+    EXPECT_FALSE(Sees("Waiting"));
+
+    Click("MainMenu/Editor");
+    Choose(0);
+    EXPECT_TRUE(Sees("Details/Downloading"));
+    Deliver(level, {1, 2, 3});
+    Step(2);
+    EXPECT_EQ(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
+    Click("Details/Play");
+    level.Own->SendName("Ann");
+    Settle();
+    EXPECT_TRUE(Sees("Details/Play"));
+    EXPECT_FALSE(Sees("Waiting"));
+}
+
+TEST_F(WorkshopBrowser, ThePreloaderWaitsForALevelsObjectsAndGivesUpOnAFailure) {
+    Service->Add().Children = {2, 3, 99};
+    ScriptedItem& quick = Service->Add(0, {"levelobject"});
+    ScriptedItem& slow = Service->Add(0, {"levelobject"});
+    const auto play = [] {
+        LevelLoader::LoadGame({.WorkshopId = 1, .SavedLevel = LevelFromSource("size 40")});
+        Settle();
+    };
+    slow.SubscribeError = "no network";
+    play();
+    EXPECT_TRUE(Sees("Workshop/Levels"));
+
+    slow.SubscribeError.reset();
+    play();
+    quick.Fields.Installed = true;
+    Step(2);
+    EXPECT_EQ(TextOf("Fetching/Progress"), "1 / 2");
+    slow.Fields.Installed = true;
+    Step(3);
+    Settle();
+    EXPECT_TRUE(Game::Instantinated());
+}
+
+class Promotions : public WorkshopBrowser {
+public:
+    Promotions() {
+        setenv("BRANWICK_PROMO_HOST", Server.Url("").c_str(), 1);
+        Clock::SetUnixTime(1000);
+    }
+    ~Promotions() override { unsetenv("BRANWICK_PROMO_HOST"); }
+
+    LoopbackServer Server;
+};
+
+TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
+    Service->Add(0.1f).Own->Stars = 5;
+    Service->Add(0.2f, {"level", "featured"});
+    Service->Add(1).Own->Stars = 1;
+    Service->Add(0.8f);
+    Service->Add(0.9f);
+    const auto picture = Bitmap::RasteriseSvg(Files::ReadText(Folders::Assets() / "icons/brand/Emblem.svg"), 240, 90);
+    const auto png = picture->EncodePng();
+    Server.Serve("/a.png", {png.begin(), png.end()});
+    Server.Serve("/promo/data.json", fmt::format(R"({{"main": [
+        {{"id": "cup", "img": "{}", "url": "https://example.org/cup", "exp": 91061, "countdown": true, "level": 1}},
+        {{"id": "local", "img": "file:///etc/hostname", "url": "file:///bin/sh"}},
+        {{"id": "over", "exp": 1000, "level": 3}}, {{"id": "soon", "start": 999999, "level": 4}}]}})",
+                                                 Server.Url("/a.png")));
+    std::vector<std::string> opened;
+    Links::Connect([&](const std::string& url) { return opened.push_back(url), true; });
+
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([] { return Sees("Banner") && GetWidget("Banner/Picture").Get<Image>().Picture; }));
+    Service->OnFinish.Raise();
+    EXPECT_THAT(Listed("Best/List"), ElementsAre(1, 2, 5));
+    EXPECT_EQ(TextOf("Banner/Days") + " " + TextOf("Banner/Hours"), "1 01");
+    LookAt("main_menu_workshop");
+
+    for (const char* control : {"Picture", "Forward", "Picture", "Previous"})
+        Click(std::string("Banner/") + control);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/cup"));
+    EXPECT_EQ(StoreStandIn::Current().OfferedEvents.back().Name, "promo_click");
+
+    Clock::SetUnixTime(92000);
+    Step();
+    EXPECT_EQ(TextOf("Banner/Days"), "0");
+    ASSERT_TRUE(StepWhileWaitingFor([] { return LevelLoader::PromoLevels.empty(); }));
+    EXPECT_THAT(Listed("Best/List"), ElementsAre(2, 5, 4));
+}
+
+TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {
+    Server.Serve("/promo/data.json", R"({"main": [{"exp": "never"}]})");
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return WasLogged("The promotions"); }));
+    Open(SceneNames::MainMenu);
+    EXPECT_FALSE(Sees("Banner"));
+    EXPECT_EQ(Server.Requests("/promo/data.json").size(), 1u);
+}
+
+}
+}
