@@ -5,10 +5,12 @@
 #include "front_end/FrontEndScenes.h"
 #include "front_end/store/Toasts.h"
 #include "interface/hud/Hud.h"
+#include "interface/markers/MarkersLayout.h"
 #include "platform/core/Scenes.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/SceneLevelHost.h"
 #include "scene/loading/SceneNames.h"
+#include "scene/templates/GamePrefabs.h"
 #include "scene/templates/PrefabsHolder.h"
 
 namespace Branwick {
@@ -18,6 +20,7 @@ namespace {
 void FurnishRegistry(GamePrefabs& prefabs) {
     GameCanvasVC::AddTemplates(prefabs);
     AddDepotTemplates(prefabs);
+    AddMarkerTemplates(prefabs.UI);
     AddEditorTemplates(prefabs);
 }
 

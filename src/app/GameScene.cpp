@@ -3,6 +3,7 @@
 #include "editor/EditorLayout.h"
 #include "interface/gamepad/GamepadController.h"
 #include "interface/hud/Hud.h"
+#include "interface/markers/MarkersLayout.h"
 #include "interface/results/ResultScreens.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
@@ -23,6 +24,7 @@ void BuildGameScene() {
     SceneObject::Create("Music").Add<Music>();
 
     GameCanvasVC& canvas = GameCanvasVC::Build();
+    FurnishMarkers(canvas);
     TrackTools::Furnish(camera, canvas);
     AddHud(canvas);
     GamepadController::Furnish(canvas);

@@ -22,6 +22,14 @@ int NextTrainId(const TrainsModel& model, int trainId, bool allowBroken) {
     return next;
 }
 
+int WorkingDepotTrain(const TrainsModel& trains) {
+    const int next = trains.NextTrain.V();
+    const TrainModel* train = trains.Trains.Find(next);
+    if (!train)
+        return -1;
+    return train->IsBroken.V() ? NextTrainId(trains, next, /*allowBroken=*/false) : next;
+}
+
 int GarageTrainsCount(const TrainsModel& model) {
     int count = 0;
     for (const auto& [id, train] : model.Trains)

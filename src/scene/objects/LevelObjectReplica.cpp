@@ -46,12 +46,6 @@ bool TakesClicks(const LevelObjectModel& object, const LevelObjectParameters& pa
              parameters.IsImmutable);
 }
 
-void SelectInEditor(LevelObject& levelObject) {
-    LevelEditorRuntime& editor = Game::Runtime().LevelEditorRuntime;
-    editor.SelectedLevelObject = levelObject;
-    editor.NotifyChanged();
-}
-
 /// Keeps windmills and grazing herds out of step with each other.
 void RandomizeAnimation(ClipPlayer& animation) {
     if (!animation.IsPlaying() || !animation.Clip()->Loops || animation.Speed <= 0)
@@ -67,6 +61,12 @@ ClipPlayer* OwnAnimation(const SceneObject& object) {
     return animation;
 }
 
+}
+
+void SelectInEditor(LevelObject& levelObject) {
+    LevelEditorRuntime& editor = Game::Runtime().LevelEditorRuntime;
+    editor.SelectedLevelObject = levelObject;
+    editor.NotifyChanged();
 }
 
 LevelObjectReplica* LevelObjectReplica::Find(const std::string& id) {

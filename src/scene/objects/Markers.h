@@ -66,6 +66,9 @@ public:
 /// How far above a level object its marker floats.
 inline constexpr Vec3 MarkerLift{0, 1.5f, 0};
 
+/// What a click on an object, or on its marker, does in the editor.
+void SelectInEditor(LevelObject& levelObject);
+
 /// A marker on loan from the pool.
 template <class View>
 class PooledMarker {

@@ -71,15 +71,6 @@ bool GiveColorToPlainProduction(BWModel& model, BWController& controller) {
     return false;
 }
 
-// The depot's next train, or the first after it that is not wrecked. -1 when there is none.
-int WorkingDepotTrain(const TrainsModel& trains) {
-    const int next = trains.NextTrain.V();
-    const TrainModel* train = trains.Trains.Find(next);
-    if (!train)
-        return -1;
-    return train->IsBroken.V() ? TrainModelUtils::NextTrainId(trains, next, /*allowBroken=*/false) : next;
-}
-
 void ForceDispatch(BWModel& model, BWController& controller) {
     const std::string id = model.ColorTrainsModel.ForcedProduction.V();
     ProductionModel* station = model.LevelObjectsModel.Productions.Find(id);
@@ -88,7 +79,7 @@ void ForceDispatch(BWModel& model, BWController& controller) {
         return;
     }
 
-    const int trainId = WorkingDepotTrain(model.TrainsModel);
+    const int trainId = TrainModelUtils::WorkingDepotTrain(model.TrainsModel);
     if (station->Blocked.V() || trainId < 0)
         return;
 
