@@ -6,6 +6,7 @@
 #include "front_end/store/Toasts.h"
 #include "interface/hud/Hud.h"
 #include "interface/markers/MarkersLayout.h"
+#include "interface/tutorial/hints/MessageBoxVC.h"
 #include "platform/core/Scenes.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/SceneLevelHost.h"
@@ -21,6 +22,7 @@ void FurnishRegistry(GamePrefabs& prefabs) {
     GameCanvasVC::AddTemplates(prefabs);
     AddDepotTemplates(prefabs);
     AddMarkerTemplates(prefabs.UI);
+    prefabs.UI.MessageBoxVC = std::make_shared<ObjectTemplate>("MessageBox", MessageBoxVC::Build);
     AddEditorTemplates(prefabs);
 }
 

@@ -5,6 +5,8 @@
 #include "interface/hud/Hud.h"
 #include "interface/markers/MarkersLayout.h"
 #include "interface/results/ResultScreens.h"
+#include "interface/tutorial/TutorialController.h"
+#include "interface/tutorial/hints/TutorialVC.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/Music.h"
 #include "scene/camera/CameraVC.h"
@@ -25,10 +27,12 @@ void BuildGameScene() {
 
     GameCanvasVC& canvas = GameCanvasVC::Build();
     FurnishMarkers(canvas);
-    TrackTools::Furnish(camera, canvas);
+    SceneObject& input = TrackTools::Furnish(camera, canvas);
     AddHud(canvas);
     GamepadController::Furnish(canvas);
     AddResultScreens(canvas);
+    TutorialController::Build(input, canvas);
+    canvas.TutorialLayer->Add<TutorialVC>();
     FurnishEditor(canvas);
 
     Game::Failed.Subscribe(game, ShowLevelFailure);

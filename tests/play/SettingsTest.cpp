@@ -4,6 +4,8 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
 #include "platform/io/Preferences.h"
+#include "scene/level/Game.h"
+#include "scene/runtime/GameRuntime.h"
 #include "scene/loading/SceneNames.h"
 #include "scene/persistence/HighScores.h"
 #include "scene/persistence/PersistentData.h"
@@ -13,6 +15,7 @@
 #include "support/Player.h"
 #include "support/Screenshots.h"
 #include "support/app/GameTest.h"
+#include "support/app/Levels.h"
 #include "utility/scene/Pool.h"
 
 namespace Branwick {
@@ -131,6 +134,29 @@ TEST_F(SettingsTest, AGamepadWalksTheRowsRoundAndWorksThem) {
     EXPECT_TRUE(IsOn("GamepadSupport"));
     Tap(KeyCode::PadB);
     EXPECT_FALSE(Player::Sees("Settings"));
+}
+
+TEST_F(SettingsTest, AKeyReboundInTheGameMenuWorksAfterARestart) {
+    Click("Close");
+    StartLevel({.Level = SampleLevel()});
+    Click("MenuButton");
+    Click("GameMenu/Settings");
+    Click("HotkeyRails/Secondary");
+    Tap(KeyCode::Escape);
+    Click("HotkeyRails/Primary");
+    Tap(KeyCode::G);
+    Screen::Resize(1920, 1080);
+    Step(2);
+    SaveScreenshot("settings_in_game");
+    Click("Settings/Close");
+
+    Preferences::Close();
+    InputManager::ClearCaches();
+    StartLevel({.Level = SampleLevel()});
+    Tap(KeyCode::R);
+    EXPECT_FALSE(Game::Runtime().InterfaceRuntime.IsBuildingRails);
+    Tap(KeyCode::G);
+    EXPECT_TRUE(Game::Runtime().InterfaceRuntime.IsBuildingRails);
 }
 
 }

@@ -3,7 +3,9 @@
 #include "game_state/statistics/UserStat.h"
 #include "interface/results/ScreenKeys.h"
 #include "interface/results/VictoryScreenVC.h"
+#include "interface/tooltips/TooltipVC.h"
 #include "platform/audio/SoundPlayer.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 
@@ -19,6 +21,7 @@ void DefeatScreenVC::OnWake() {
 void DefeatScreenVC::PropertyChanged(ModelProperty<DefeatReason>& property, BWModel&) {
     const DefeatReason reason = property.V();
     _parts.Screen->SetActive(reason != DefeatReason::None);
+    Game::GameCanvasVC().TooltipVC->Hide(nullptr, true);
     if (reason == DefeatReason::None)
         return;
 

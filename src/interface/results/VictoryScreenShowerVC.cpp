@@ -1,7 +1,9 @@
 #include "interface/results/VictoryScreenShowerVC.h"
 
 #include "interface/results/Achievements.h"
+#include "interface/tooltips/TooltipVC.h"
 #include "platform/audio/SoundPlayer.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
 #include "scene/level/Game.h"
@@ -94,6 +96,7 @@ void VictoryScreenShowerVC::PropertyChanged(ModelProperty<bool>& won, BWModel& m
 
     _screen->Show(VictoryScreenVC::Mode::Victory, report);
     Game::SoundSource().PlayOnce(SoundClip::Load("Victory"));
+    Game::GameCanvasVC().TooltipVC->Hide(nullptr, true);
     CheckAchievements(model, run, report.TotalStars() == VictoryScreenVC::AllStars);
 }
 

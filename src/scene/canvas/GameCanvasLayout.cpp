@@ -72,7 +72,7 @@ GameCanvasVC& GameCanvasVC::Build() {
     canvas.HudLayer = root.Add("HudLayer").Fill();
     canvas.TutorialLayer = root.Add("TutorialLayer").Fill();
     canvas.LevelEdtitorCanvas = root.Add("LevelEditor").Fill().Hidden();
-    canvas.PopupsLayer = root.Add("Popups").Fill().IgnorePointer();
+    canvas.PopupsLayer = root.Add("Popups").Fill();
     canvas.ScreensLayer = root.Add("Screens").Fill();
     canvas.TipsLayer = root.Add("Tips").Fill();
     canvas._updateRequiredScreen =

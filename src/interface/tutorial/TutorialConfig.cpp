@@ -1,0 +1,91 @@
+#include "interface/tutorial/TutorialConfig.h"
+
+#include "interface/tutorial/steps/FlowSteps.h"
+#include "interface/tutorial/steps/InterfaceSteps.h"
+#include "interface/tutorial/steps/TrackSteps.h"
+#include "localisation/Locale.h"
+#include "platform/io/Folders.h"
+
+namespace Branwick::inline UI {
+namespace {
+
+using StepRef = std::unique_ptr<BaseTutorialStep>;
+
+template <class Step>
+StepRef Make(const Json& fields) {
+    return std::make_unique<Step>(fields);
+}
+
+StepRef MakeStep(const Json& fields) {
+    return fields["step"].AsOneOf<StepRef (*)(const Json&)>({
+        {"Text", Make<TextStep>},
+        {"Time", Make<TimeStep>},
+        {"SceneEvent", Make<SceneEventStep>},
+        {"CameraMove", Make<CameraMoveStep>},
+        {"Activity", Make<ActivityStep>},
+        {"ClickCell", Make<ClickCellStep>},
+        {"AcceptBuilding", Make<AcceptBuildingStep>},
+        {"PlaneBridge", Make<PlaneBridgeStep>},
+        {"DestroyCell", Make<DestroyCellStep>},
+        {"ChangeMode", Make<ChangeMode>},
+        {"Pause", Make<PauseStep>},
+        {"BuildProduction", Make<BuildProductionVCStep>},
+        {"ClickProduction", Make<ClickProductionVCStep>},
+        {"ClickCity", Make<ClickCityVCStep>},
+        {"ResourcesProduced", Make<ResourcesProducedStep>},
+        {"PauseTrain", Make<PauseTrainStep>},
+        {"ResumeTrain", Make<ResumeTrainStep>},
+        {"RepairTrain", Make<RepairTrainStep>},
+    })(fields);
+}
+
+/// A step that lists what it allows forbids all the rest; one without a list forbids nothing.
+Restrictes ReadRestrictions(const Json& fields) {
+    if (!fields.Has("allow"))
+        return Restrictes::None;
+    using enum Restrictes;
+    auto forbidden = static_cast<int>(CantBuildRails | CantDestroy | CantSendTrain | CantStopTrain |
+                                      CantBuildProduction | CantReversTrain | CantResumeTrain | CantBuyTrain);
+    for (const Json& name : fields.Items("allow"))
+        forbidden &= ~static_cast<int>(name.AsOneOf<Restrictes>({{"Destroy", CantDestroy},
+                                                                 {"SendTrain", CantSendTrain},
+                                                                 {"StopTrain", CantStopTrain},
+                                                                 {"BuildProduction", CantBuildProduction},
+                                                                 {"ReverseTrain", CantReversTrain},
+                                                                 {"ResumeTrain", CantResumeTrain},
+                                                                 {"BuyTrain", CantBuyTrain}}));
+    return static_cast<Restrictes>(forbidden);
+}
+
+StepRef ReadStep(const Json& fields) {
+    StepRef step = MakeStep(fields);
+    step->Restrictes = ReadRestrictions(fields);
+    step->Text = fields.Get("text", "");
+    step->Key = fields.Get("key", "");
+    if (!step->Key.empty() && !Locale::Find(step->Key))
+        fields["key"].Fail("there is no such text");
+    return step;
+}
+
+}
+
+std::vector<TutorialConfig> TutorialConfig::ReadAll(const Json& configs) {
+    std::vector<TutorialConfig> all;
+    for (const Json& fields : configs.Items()) {
+        fields.AllowOnly({"season", "level", "hideHideUIButton", "startEvent", "steps"});
+        TutorialConfig& config = all.emplace_back();
+        config.Season = fields.Get<std::string>("season");
+        config.LevelNum = fields.Get<int>("level");
+        config.HideHideUIButton = fields.Get("hideHideUIButton", false);
+        config.StartEvent = ReadSceneEvents(fields, "startEvent");
+        for (const Json& step : fields.Items("steps"))
+            config.Steps.push_back(ReadStep(step));
+    }
+    return all;
+}
+
+std::vector<TutorialConfig> TutorialConfig::LoadAll() {
+    return ReadAll(Json::Load(Folders::Assets() / "levels" / "tutorials.json"));
+}
+
+}

@@ -1,0 +1,186 @@
+#include "interface/tutorial/TutorialController.h"
+
+#include <algorithm>
+
+#include "interface/results/VictoryScreenVC.h"
+#include "localisation/Locale.h"
+#include "platform/core/Log.h"
+#include "scene/level/LevelLoader.h"
+#include "scene/persistence/PersistentData.h"
+#include "track_input/TrackTools.h"
+
+namespace Branwick::inline UI {
+namespace {
+
+/// Off during a tutorial, whose steps change the mode themselves.
+constexpr std::string_view ReturnOption = "Options:ReturnToSwitchMode";
+constexpr float SamePointDistanceSq = 1e-10f;
+
+Vec3 MiddleOf(Vector2I cell) {
+    return {static_cast<float>(cell.X) + 0.5f, 0, static_cast<float>(cell.Y) + 0.5f};
+}
+
+}
+
+void TutorialController::OnWake() {
+    _parts.FinishAllTutorButton->Clicked.Subscribe(*this, [this] { FinishAllTutor(); });
+    _parts.NextButton->Clicked.Subscribe(*this, [this] { ForceNextStep(); });
+    TrackTools::NextStepRequested.Subscribe(*this, [this] { ForceNextStep(); });
+}
+
+void TutorialController::OnStart() {
+    AvailableCells.clear();
+    _levelStart = VictoryScreenVC::LevelStartHandler.Subscribe([this] { OnLevelStarted(); });
+}
+
+void TutorialController::OnLevelStarted() {
+    _levelStart.Reset();
+    const GameRunParameters& run = LevelLoader::CurrentParameters();
+    Log::Debug("{} {}", run.Bundle, run.LevelIndex);
+    _wasReturnOptionOn = PersistentData::GetInt(ReturnOption, 0) == 1;
+    PersistentData::SetInt(ReturnOption, 0);
+    AvailableCells.clear();
+    if (run.Bundle == "s1" && run.LevelIndex <= 1)
+        _parts.FinishAllTutorButton->Object().SetActive(true);
+
+    const auto config = std::ranges::find_if(TutorialConfigs, [&](const TutorialConfig& candidate) {
+        return candidate.LevelNum == run.LevelIndex && candidate.Season == run.Bundle;
+    });
+    if (config == TutorialConfigs.end()) {
+        IsCompleted = true;
+        return;
+    }
+    _currentConfig = &*config;
+    if (config->HideHideUIButton)
+        SetHideUIButtonShown(false);
+    Invoke(config->StartEvent);
+    RunStep();
+}
+
+void TutorialController::NextStep() {
+    if (!_currentConfig)
+        return;
+    HideArrowOnCell();
+    ++_index;
+    RunStep();
+}
+
+void TutorialController::RunStep() {
+    if (_index >= _currentConfig->Steps.size())
+        return FinishTutor();
+    if (_currentStep)
+        _currentStep->FinishStep();
+
+    BaseTutorialStep& step = *_currentConfig->Steps[_index];
+    _currentStep = &step;
+    Log::Debug("NextStep {}", _index);
+    step.Apply(*this);
+    // It may have ended at once.
+    if (_currentStep == &step && !IsCompleted)
+        ShowText(step);
+}
+
+void TutorialController::ShowText(const BaseTutorialStep& step) {
+    if (!step.Key.empty())
+        _parts.TextField->SetText(Locale::Text(step.Key));
+    _parts.TextParent->SetActive(!step.Key.empty() || !step.Text.empty());
+}
+
+void TutorialController::OnLateUpdate() {
+    if (_currentStep && !IsCompleted)
+        _parts.NextButton->Object().SetActive(_currentStep->NeedsNextButton());
+}
+
+void TutorialController::NextStep(const BaseTutorialStep& tutorialStep) {
+    if (&tutorialStep == _currentStep)
+        NextStep();
+}
+
+void TutorialController::NextStepFromTrigger(int levelNum, int stepIndex) {
+    if (_currentConfig && _currentConfig->LevelNum == levelNum && std::cmp_equal(stepIndex, _index))
+        NextStep();
+}
+
+void TutorialController::FinishAllTutor() {
+    if (!_currentConfig)
+        return;
+    _index = _currentConfig->Steps.size();
+    FinishTutor();
+}
+
+void TutorialController::FinishTutor() {
+    if (_currentStep)
+        _currentStep->FinishStep();
+    IsCompleted = true;
+    SetHideUIButtonShown(true);
+    if (_parts.TextParent)
+        _parts.TextParent->SetActive(false);
+    RemoveCellCollider();
+    HideArrowOnCell();
+    Restrictes = Client::Restrictes::None;
+    PersistentData::SetInt(ReturnOption, _wasReturnOptionOn ? 1 : 0);
+}
+
+bool TutorialController::TryClick(Vector2I cellPosition) {
+    if (IsCompleted)
+        return true;
+    if (std::ranges::count(AvailableCells, cellPosition) == 0)
+        return false;
+    NextStep();
+    return true;
+}
+
+bool TutorialController::TryClick(const Vec3& colliderPosition) {
+    if (IsCompleted)
+        return true;
+    const Vec3 offset = _activeCollider ? _activeCollider->Position() - colliderPosition : Vec3(1);
+    NextStep();
+    return glm::dot(offset, offset) < SamePointDistanceSq;
+}
+
+void TutorialController::TryShowHideUIButton() {
+    if (!_currentConfig || !_currentConfig->HideHideUIButton)
+        SetHideUIButtonShown(true);
+}
+
+void TutorialController::SetHideUIButtonShown(bool shown) {
+    if (_parts.HideUIButton)
+        _parts.HideUIButton->SetActive(shown);
+}
+
+void TutorialController::Invoke(const SceneEvents& events) {
+    for (const SceneEvent event : events)
+        if (event == SceneEvent::ShowHideUIButton)
+            TryShowHideUIButton();
+        else
+            _parts.MoveSlider->SetActive(event == SceneEvent::ShowMoveSlider);
+}
+
+void TutorialController::SpawnCellCollider(Vector2I cell) {
+    RemoveCellCollider();
+    _activeCollider = _parts.ColliderPrefab->Instantiate();
+    _activeCollider->SetPosition(MiddleOf(cell));
+    ShowArrowOn(*_activeCollider);
+}
+
+void TutorialController::RemoveCellCollider() {
+    if (SceneObject* marker = std::exchange(_activeCollider, {}).Get())
+        marker->Destroy();
+}
+
+void TutorialController::ShowArrowOnCell(Vector2I cell) {
+    _parts.Arrow->Object().SetActive(true);
+    _parts.Arrow->SetTarget(MiddleOf(cell));
+}
+
+void TutorialController::ShowArrowOn(SceneObject& target) {
+    _parts.Arrow->Object().SetActive(true);
+    _parts.Arrow->SetTarget(target);
+}
+
+void TutorialController::HideArrowOnCell() {
+    if (_parts.Arrow)
+        _parts.Arrow->Object().SetActive(false);
+}
+
+}

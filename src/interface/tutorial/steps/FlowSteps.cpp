@@ -1,0 +1,39 @@
+#include "interface/tutorial/steps/FlowSteps.h"
+
+#include "interface/tutorial/TutorialController.h"
+#include "platform/core/Clock.h"
+#include "platform/render/Camera.h"
+#include "scene/canvas/ActivityIconVC.h"
+#include "scene/level/Game.h"
+#include "simulation/mechanics/TeslaCoilsMechanics.h"
+#include "track_input/camera/MovableCamera.h"
+
+namespace Branwick::inline UI {
+
+void TimeStep::Arm() {
+    Controller().StartRoutine(Wait());
+}
+
+// Scaled twice, as the simulation's time is.
+Routine TimeStep::Wait() const {
+    for (float timer = 0; timer < _time; timer += Clock::Delta() * Clock::TimeScale())
+        co_await NextFrame();
+    Complete();
+}
+
+void SceneEventStep::Arm() {
+    Controller().Invoke(_event);
+    Complete();
+}
+
+void CameraMoveStep::Arm() {
+    Game::Camera().Object().Get<MovableCamera>().MoveTo(_cameraPosition,
+                                                        Controller().WhileAlive([this] { Complete(); }));
+}
+
+void ActivityStep::Arm() {
+    CompleteOn(ActivityIconVC::ActivitySoCloseHandler);
+    CompleteOn(TeslaCoilsMechanics::TeslaSoCloseHandler);
+}
+
+}

@@ -1,0 +1,241 @@
+// Plays the tutorials as a newcomer would: by doing what each step asks, and only that.
+#include "game_state/model/BWModel.h"
+#include "interface/markers/ProductionVC.h"
+#include "interface/tutorial/TutorialController.h"
+#include "interface/tutorial/TutorialWidgets.h"
+#include "localisation/Locale.h"
+#include "platform/core/Scenes.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/ui/Layout.h"
+#include "scene/level/Game.h"
+#include "scene/persistence/PersistentData.h"
+#include "scene/persistence/SavedData.h"
+#include "support/Player.h"
+#include "support/Screenshots.h"
+#include "support/app/GameTest.h"
+#include "support/app/Levels.h"
+
+namespace Branwick {
+namespace {
+
+using Player::Click, Player::Sees;
+
+constexpr int Minute = 3600;
+
+class TutorialTest : public GameTest {
+protected:
+    static void Open(const std::string& source, int index) {
+        const std::string text = Files::ReadText(Folders::Assets() / "levels" / "s1" / (source + ".level"));
+        OpenLevel({.Level = LevelFromSource(text), .Bundle = "s1", .LevelIndex = index});
+    }
+
+    /// Starts a level with these steps in place of its own.
+    static void Run(const std::string& steps, const std::string& source) {
+        OpenLevel({.Level = LevelFromSource("size 40\nplace city_1 9,14 wants:Jewelry*9\n" + source), .Bundle = "x"});
+        Tutorial().TutorialConfigs =
+            TutorialConfig::ReadAll(Json::Parse(R"([{"season": "x", "level": 0, "steps": [)" + steps + "]}]"));
+        Click("Start");
+    }
+
+    static TutorialController& Tutorial() { return *Scenes::Find<TutorialController>(); }
+    static bool Says(const std::string& key) {
+        return Sees("Tutorial") && Player::TextOf("Tutorial/Message") == Locale::Text(key);
+    }
+    static void Read(const std::string& key) {
+        if (!StepUntil([&] { return Says(key); }, Minute)) {
+            SaveScreenshot("tutorial_stuck");
+            throw std::runtime_error("The tutorial never came to " + key);
+        }
+        Step(2);
+        EXPECT_EQ(Player::CutLabels(), std::vector<std::string>{}) << key;
+    }
+    static void On(const std::string& key, std::string_view widget) {
+        Read(key);
+        Click(widget);
+    }
+    static void On(const std::string& key, Vector2I cell) {
+        Read(key);
+        Player::ClickAt(ScreenPointOf(cell));
+    }
+    static void DrawTrack(const std::string& pressKey, Vector2I from, const std::string& dragKey, Vector2I to) {
+        Read(pressKey);
+        Player::PressAt(ScreenPointOf(from));
+        Read(dragKey);
+        for (int i = 1; i <= 10; ++i)
+            Player::MoveTo(glm::mix(ScreenPointOf(from), ScreenPointOf(to), static_cast<float>(i) / 10));
+        Player::Release();
+    }
+
+    static ProductionVC& Marker(const std::string& id) {
+        const std::vector<ProductionVC*> markers = ProductionVC::All();
+        return **std::ranges::find(markers, id, &ProductionVC::ProductionId);
+    }
+    static void Dispatch(const std::string& id) { Click(*Marker(id).Object().FindDescendant("DispatchButton")); }
+    static bool IsTrainOut() {
+        for (const auto& [id, train] : Game::Model().TrainsModel.Trains)
+            if (train.Engine.IsDispatched.V())
+                return true;
+        return false;
+    }
+    static void FinishTrip() {
+        StepSeconds(1);
+        ASSERT_TRUE(StepUntil([] { return !IsTrainOut() || Sees("Victory"); }, Minute));
+        StepSeconds(1);
+    }
+    static void SendTwoCars(const std::string& id) {
+        ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
+        Dispatch(id);
+        FinishTrip();
+    }
+};
+
+class LessonTest : public TutorialTest, public testing::WithParamInterface<Player::Device> {
+protected:
+    LessonTest() { Player::Use(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByHand, LessonTest, testing::Values(Player::Device::Mouse, Player::Device::Finger));
+
+TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
+    Open("railroad", 0);
+    Click("Start");
+    Read("Tutor0_1");
+    Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
+    Read("Tutor0_2");
+    Dispatch("village");
+    Step(30);
+    EXPECT_FALSE(IsTrainOut());
+    EXPECT_FALSE(Sees("HideInterface"));
+
+    On("Tutor0_2", "CityMarker");
+    On("Tutor0_3", "Modes/Rails");
+    Player::Drag({ScreenPointOf({25, 19}), ScreenPointOf({22, 16})});
+    EXPECT_FALSE(Sees("AcceptTrack"));
+    DrawTrack("Tutor0_4", {19, 13}, "Tutor0_5", {24, 18});
+    EXPECT_FALSE(Sees("CancelTrack"));
+    On("Tutor0_6", "AcceptTrack");
+    On("Tutor0_7", "Modes/Junctions");
+    Read("Tutor0_8");
+    Read("Tutor0_9");
+    Dispatch("village");
+    Read("Tutor0_10");
+    On("Tutor0_11", "Tutorial/Next");
+    EXPECT_FALSE(Sees("Tutorial"));
+    EXPECT_TRUE(Sees("HideInterface"));
+
+    FinishTrip();
+    SendTwoCars("village");
+    SendTwoCars("village");
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 0), 5);
+}
+
+TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
+    constexpr Vector2I CampJunction{30, 24};
+    Open("sawmill", 1);
+    Click("Start");
+    On("Tutor1_1", "CityMarker");
+    On("Tutor1_2", "Tutorial/Next");
+    On("Tutor1_3", "BuildButton");
+    On("Tutor1_4", "Modes/Destroy");
+    On("Tutor1_5", Vector2I{30, 22});
+    On("Tutor1_5", "AcceptDemolition");
+    On("Tutor1_6", "Modes/Rails");
+    DrawTrack("Tutor1_7", CampJunction, "Tutor1_8", {30, 19});
+    On("Tutor1_9", "AcceptTrack");
+    On("Tutor1_10", "Modes/Junctions");
+    On("Tutor1_11", "Tutorial/Next");
+    On("Tutor1_12", Vector2I{19, 17});
+    Read("Tutor1_13");
+    Dispatch("village");
+    On("Tutor1_14", "StopButton");
+    StepSeconds(2);
+    On("Tutor1_15", "Tutorial/Next");
+    On("Tutor1_16", "ResumeButton");
+    Read("Tutor1_17");
+    On("Tutor1_18", "Pace/Pause");
+    On("Tutor1_19", CampJunction);
+    On("Tutor1_20", "Pace/Pause");
+    Read("Tutor1_21");
+    Dispatch("camp");
+    Read("Tutor1_22");
+    On("Tutor1_23", Vector2I{23, 17});
+    SaveScreenshot("tutorial_junctions");
+    Dispatch("mill");
+    On("Tutor1_24", "Tutorial/Next");
+
+    FinishTrip();
+    for (const char* production : {"village", "camp", "mill"})
+        SendTwoCars(production);
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+}
+
+TEST_F(TutorialTest, SkippingLiftsTheRestrictionsAndGivesTheOptionBack) {
+    Open("railroad", 0);
+    PersistentData::SetInt("Options:ReturnToSwitchMode", 1);
+    Click("Start");
+    On("Tutor0_1", "Tutorial/Next");
+    Read("Tutor0_2");
+    Player::Tap(KeyCode::N);
+    On("Tutor0_3", "Modes/Rails");
+    Read("Tutor0_4");
+    SaveScreenshot("tutorial_cell");
+    EXPECT_EQ(PersistentData::GetInt("Options:ReturnToSwitchMode", -1), 0);
+
+    Click("Tutorial/Skip");
+    EXPECT_FALSE(Sees("Tutorial"));
+    EXPECT_FALSE(Sees("TutorialLayer/TutorialArrow"));
+    EXPECT_EQ(TutorialController::Restrictes, Restrictes::None);
+    EXPECT_TRUE(TutorialController::AvailableCells.empty());
+    EXPECT_EQ(PersistentData::GetInt("Options:ReturnToSwitchMode", -1), 1);
+}
+
+TEST_F(TutorialTest, NoStepLeavesThePlayerStuckOrShowsAfterItsEnd) {
+    Run(R"({"step": "RepairTrain", "key": "Tutor0_1"}, {"step": "ResumeTrain", "key": "Tutor0_2"},
+           {"step": "RepairTrain", "key": "Tutor0_3", "train": 5},
+           {"step": "RepairTrain", "key": "Tutor0_4", "isUpgrade": true},
+           {"step": "ResourcesProduced", "key": "Tutor0_5", "resource": "Workers", "count": 1},
+           {"step": "SceneEvent", "key": "Tutor0_6"})",
+        "epochs 1 2\nplace station 20,20 stock:2");
+    for (const char* key : {"Tutor0_2", "Tutor0_3", "Tutor0_4", "Tutor0_5"})
+        On(key, "Tutorial/Next");
+    EXPECT_TRUE(WasLogged("_trainVC is NULL"));
+    EXPECT_TRUE(Tutorial().IsCompleted);
+    EXPECT_FALSE(Sees("Tutorial"));
+}
+
+TEST_F(TutorialTest, StepsWaitForTheirOwnEventOnly) {
+    Run(R"({"step": "Activity"}, {"step": "Time", "key": "Tutor0_1", "time": 1},
+           {"step": "ChangeMode", "key": "Tutor5_1", "mode": "Bridges", "arrow": "Bridge"},
+           {"step": "PlaneBridge", "key": "Tutor5_2", "isBridge": true, "buttons": ["Accept"]},
+           {"step": "AcceptBuilding", "key": "Tutor5_3", "buttons": ["Accept"]})",
+        "funds 900000\nmechanic TeslaCoils 12\nplace lightning 0,0 special:2\nground -1 rect 20,8 24,30");
+    Step(30);
+    EXPECT_FALSE(Sees("Tutorial"));
+    On("Tutor0_1", "Pace/Pause");
+    StepSeconds(2);
+    On("Tutor0_1", "Pace/Pause");
+    On("Tutor5_1", "Modes/Rails");
+    On("Tutor5_1", "Modes/Bridge");
+    On("Tutor5_2", Vector2I{19, 18});
+    On("Tutor5_3", "AcceptTrack");
+    EXPECT_TRUE(Tutorial().IsCompleted);
+}
+
+TEST_F(TutorialTest, ATriggerEndsOnlyItsOwnStepAndASceneButtonLeaves) {
+    Run(R"({"step": "Text", "key": "Tutor0_1"}, {"step": "Text", "key": "Tutor0_2"})", "");
+    for (const auto& [level, step] : {std::pair(1, 0), {0, 1}, {0, 0}, {0, 0}}) {
+        SceneObject::Create("Trigger").Add<TutorialTrigger>(level, step).Triggered();
+        Step();
+    }
+    EXPECT_TRUE(Says("Tutor0_2"));
+
+    Layout::NewCanvas("Exit", 10).TextButton("NextScene", "").Attach<NextSceneButton>(0);
+    Step(2);
+    Click("NextScene");
+    FinishLoading();
+    EXPECT_FALSE(Sees("NextScene"));
+}
+
+}
+}
