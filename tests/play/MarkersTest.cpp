@@ -93,8 +93,9 @@ TEST_F(MarkersTest, ACounterFollowsItsValueAndAnnouncesEachChangeOnce) {
 }
 
 TEST_F(MarkersTest, AProductionShowsItsStockAndSharesDeliveriesAmongEqualInputs) {
-    Play("place workshop 24,24 as:shop needs:Coal,Coal,IronOre stock:3 store:8\n"
-         "place station 30,20 as:full stock:8 store:8");
+    Play(
+        "place workshop 24,24 as:shop needs:Coal,Coal,IronOre stock:3 store:8\n"
+        "place station 30,20 as:full stock:8 store:8");
     Production("shop").StoredResources.SetValue({Coal, Logs, Coal, Coal});
     StepSeconds(0.6f);
 
@@ -107,8 +108,9 @@ TEST_F(MarkersTest, AProductionShowsItsStockAndSharesDeliveriesAmongEqualInputs)
 }
 
 TEST_F(MarkersTest, BuildingAndAMarketChargeOnlyForWhatThePlayerGets) {
-    Play("funds 14000\nplace sawmill 30,22 as:mill unbuilt:10000\n"
-         "place market 22,26 as:market time:5000 stock:9\nplace station 22,16 as:dear unbuilt:90000");
+    Play(
+        "funds 14000\nplace sawmill 30,22 as:mill unbuilt:10000\n"
+        "place market 22,26 as:market time:5000 stock:9\nplace station 22,16 as:dear unbuilt:90000");
     Player::Click(Part("dear", "BuildButton"));
     Player::Click(Part("mill", "BuildButton"));
     EXPECT_TRUE(Production("dear").Incomplete.V());
@@ -220,8 +222,10 @@ TEST_F(MarkersTest, ACityFansItsQuestsOutAndBack) {
 }
 
 TEST_F(MarkersTest, AColourStationShowsItsRewardUntilTheAlarmAndSendsItsTrain) {
-    Play("colours 30 0,500\nreward AB 15\nplace colour_station_a 18,22 face:E as:a\nplace colour_station_b 34,28 face:W as:b\n"
-         "place colour_station_c 26,14 as:c unbuilt:0\ntrack a b");
+    Play(
+        "colours 30 0,500\nreward AB 15\nplace colour_station_a 18,22 face:E as:a\nplace colour_station_b 34,28 face:W "
+        "as:b\n"
+        "place colour_station_c 26,14 as:c unbuilt:0\ntrack a b");
     Production("a").StoredResources.SetValue({ColorB});
     Production("b").StoredResources.SetValue({ColorA});
     Step(2);

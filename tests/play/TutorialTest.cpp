@@ -141,7 +141,9 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     On("Tutor1_5", Vector2I{30, 22});
     On("Tutor1_5", "AcceptDemolition");
     On("Tutor1_6", "Modes/Rails");
-    DrawTrack("Tutor1_7", CampJunction, "Tutor1_8", {30, 19});
+    // One who lets go too early gets there as well.
+    On("Tutor1_7", CampJunction);
+    On("Tutor1_8", Vector2I{30, 19});
     On("Tutor1_9", "AcceptTrack");
     On("Tutor1_10", "Modes/Junctions");
     On("Tutor1_11", "Tutorial/Next");

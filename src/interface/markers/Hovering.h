@@ -19,7 +19,8 @@ public:
 private:
     void OnLateUpdate() override {
         Widget& widget = Object().Get<Widget>();
-        const float headroom = (Screen::Size().y - widget.ScreenPosition().y) / widget.OwnCanvas()->ScaleFactor.value_or(1);
+        const float headroom =
+            (Screen::Size().y - widget.ScreenPosition().y) / widget.OwnCanvas()->ScaleFactor.value_or(1);
         const float fits = (headroom - _hudHeight) / Object().LocalScale().y - _height;
         widget.Pivot.y = -std::clamp(fits, -_height, _clearance) / _height;
     }

@@ -187,31 +187,30 @@ void ProductionVC::Build(SceneObject& object, TemplateRef outputButton) {
     const Layout fee = Beyond(Bubble(face, "Fee", TagHeight, Theme::Gold), Anchor::Right);
     fee["Text"].Tint(Theme::Ink);
 
-    object.Add<ProductionVC>(
-        CounterLayout::Face(icon, counter, filler),
-        Parts{.ResourcesPanel = inputs,
-              .DecompositorPanel = outputs,
-              .DecompositionButtonPrefab = std::move(outputButton),
-              .DispatchButton = face,
-              .BuildButton = build,
-              .BuildPriceText = build["Text"],
-              .MarketLabelText = fee["Text"],
-              .MaxValueText = capacity,
-              .ProductionIcon = face,
-              .ProgressBar = progress,
-              .MainIcon = icon,
-              .PaidDrivethroughIcon = toll,
-              .OneWayIcon = oneWay,
-              .ForbiddenCircle = forbidden,
-              .MarketLabel = fee,
-              .DispatchableIcon = DispatchSign(face),
-              .OutsideOfSafeAreaWarning = Warning(root),
-              .GamepadSelector = GamepadSelector::Build(root),
-              .TutorialArrow = TutorialPointer(root, "Arrow", Anchor::Top),
-              .TutorialDownArrow = TutorialPointer(root, "DownArrow", Anchor::Bottom, TagHeight),
-              .Tooltip = object.Add<Tooltip>("TooltipProduces"),
-              .Normal = {Theme::Card, StockFill, FillKind::FromBottom},
-              .Special = {SpecialFace, Theme::Gold, FillKind::Radial}});
+    object.Add<ProductionVC>(CounterLayout::Face(icon, counter, filler),
+                             Parts{.ResourcesPanel = inputs,
+                                   .DecompositorPanel = outputs,
+                                   .DecompositionButtonPrefab = std::move(outputButton),
+                                   .DispatchButton = face,
+                                   .BuildButton = build,
+                                   .BuildPriceText = build["Text"],
+                                   .MarketLabelText = fee["Text"],
+                                   .MaxValueText = capacity,
+                                   .ProductionIcon = face,
+                                   .ProgressBar = progress,
+                                   .MainIcon = icon,
+                                   .PaidDrivethroughIcon = toll,
+                                   .OneWayIcon = oneWay,
+                                   .ForbiddenCircle = forbidden,
+                                   .MarketLabel = fee,
+                                   .DispatchableIcon = DispatchSign(face),
+                                   .OutsideOfSafeAreaWarning = Warning(root),
+                                   .GamepadSelector = GamepadSelector::Build(root),
+                                   .TutorialArrow = TutorialPointer(root, "Arrow", Anchor::Top),
+                                   .TutorialDownArrow = TutorialPointer(root, "DownArrow", Anchor::Bottom, TagHeight),
+                                   .Tooltip = object.Add<Tooltip>("TooltipProduces"),
+                                   .Normal = {Theme::Card, StockFill, FillKind::FromBottom},
+                                   .Special = {SpecialFace, Theme::Gold, FillKind::Radial}});
 }
 
 void CityVC::Build(SceneObject& object) {
@@ -261,21 +260,21 @@ void TrainVC::Build(SceneObject& object) {
     const Layout selector = GamepadSelector::Build(body);
     GamepadButtonView::Build(selector, GamepadButton::A);
 
-    object.Add<TrainVC>(Parts{.Body = body,
-                              .MarkerButton = face,
-                              .ResumeButton = RoundButton(Beyond(resume, Anchor::Right, 2 * Spacing)),
-                              .ReverseButton = RoundButton(Beyond(reverse, Anchor::Left, 2 * Spacing)),
-                              .Face = face,
-                              .ResourceIcon = cargo,
-                              .ColorIcon = color,
-                              .Reward = reward["Text"],
-                              .StopSign = Badge(face, "StopSign", "ui/Pause", Theme::Ink, Anchor::TopRight),
-                              .GamepadSelection = selector,
-                              .Arrows = {TutorialPointer(body, "Arrow", Anchor::Top),
-                                         TutorialPointer(resume, "Arrow", Anchor::Top),
-                                         TutorialPointer(reverse, "Arrow", Anchor::Top)},
-                              .NormalColor = Theme::Card,
-                              .SpecialColor = SpecialFace});
+    object.Add<TrainVC>(
+        Parts{.Body = body,
+              .MarkerButton = face,
+              .ResumeButton = RoundButton(Beyond(resume, Anchor::Right, 2 * Spacing)),
+              .ReverseButton = RoundButton(Beyond(reverse, Anchor::Left, 2 * Spacing)),
+              .Face = face,
+              .ResourceIcon = cargo,
+              .ColorIcon = color,
+              .Reward = reward["Text"],
+              .StopSign = Badge(face, "StopSign", "ui/Pause", Theme::Ink, Anchor::TopRight),
+              .GamepadSelection = selector,
+              .Arrows = {TutorialPointer(body, "Arrow", Anchor::Top), TutorialPointer(resume, "Arrow", Anchor::Top),
+                         TutorialPointer(reverse, "Arrow", Anchor::Top)},
+              .NormalColor = Theme::Card,
+              .SpecialColor = SpecialFace});
 }
 
 void AddMarkerTemplates(UIPrefabs& prefabs) {

@@ -98,8 +98,9 @@ ResourceType ProductionVC::ShownResource() const {
 }
 
 int ProductionVC::Stock(Shared::ResourceType output) const {
-    return Is(Mechanics::Decompositor) ? int(std::ranges::count(_productionModel->StoredProducedResources.Value(), output))
-                                       : _productionModel->ProducedResources.V();
+    return Is(Mechanics::Decompositor)
+               ? int(std::ranges::count(_productionModel->StoredProducedResources.Value(), output))
+               : _productionModel->ProducedResources.V();
 }
 
 bool ProductionVC::CanDispatch() const {
@@ -165,7 +166,8 @@ void ProductionVC::ShowProgress() {
     if (isTimed)
         Filler()->FillAmount = progress;
     else
-        Filler()->FillAmount = _countStyle == CountStyle::Number ? InverseLerp(0, float(MaxValue()), float(Value())) : 0;
+        Filler()->FillAmount =
+            _countStyle == CountStyle::Number ? InverseLerp(0, float(MaxValue()), float(Value())) : 0;
 
     _parts.ProgressBar->Object().SetActive(production.IsProducing.V() && !isTimed && !isMountain);
     _parts.ProgressBar->FillAmount = RoundHalfToEven(progress * ProgressSteps) / ProgressSteps;

@@ -14,7 +14,8 @@ void SwitchDecompositorVC::Show(ResourceType output, int stock, int capacity) {
 }
 
 void SwitchDecompositorVC::OnClick() {
-    Game::ActionSender().SendAction(ChangeProducingResourceAction{ProductionVC->ProductionId(), Counter().ResourceType()});
+    Game::ActionSender().SendAction(
+        ChangeProducingResourceAction{ProductionVC->ProductionId(), Counter().ResourceType()});
 }
 
 }

@@ -80,7 +80,8 @@ void TrainVC::ShowButtons(const TrainModel& train, bool allVagonsInstantinated) 
     const bool obeys = !train.ForceReverse.V();
     const bool waits = obeys && train.IsStopped.V();
     _parts.ResumeButton->Object().SetActive(waits);
-    _parts.ReverseButton->Object().SetActive(waits && train.Speed.V() < ReversibleBelowSpeed && HasLeftTheStation(train));
+    _parts.ReverseButton->Object().SetActive(waits && train.Speed.V() < ReversibleBelowSpeed &&
+                                             HasLeftTheStation(train));
 
     _canStop = obeys && !train.IsStopped.V() && !train.OnStation.V() && allVagonsInstantinated;
     _parts.StopSign->SetActive(_canStop);

@@ -42,7 +42,8 @@ void BuildCellMarker(SceneObject& object) {
 
 TutorialController& TutorialController::Build(SceneObject& input, GameCanvasVC& canvas) {
     const Layout layer(*canvas.TutorialLayer);
-    const Layout panel = layer.Card("Tutorial").AsRow().Width(PanelWidth).Pad(Theme::Gap, Theme::TightGap * 1.5f).Hidden();
+    const Layout panel =
+        layer.Card("Tutorial").AsRow().Width(PanelWidth).Pad(Theme::Gap, Theme::TightGap * 1.5f).Hidden();
     panel.At(Anchor::Top, {0, -PanelFromTop}).Attach<ScreenSizeTypeChanger>(1.f);
     panel.Box("Badge", Theme::Gold, Theme::Round).Size(Theme::Target, Theme::Target).Icon("Icon", "ui/Bulb");
     const Layout body = panel.Column("Body").Grow().Gap(Theme::TightGap);

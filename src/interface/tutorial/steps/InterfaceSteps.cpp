@@ -114,8 +114,9 @@ ClickCityVCStep::ClickCityVCStep(const Json& fields)
       _showArrow(fields.Get("showArrow", true)) {}
 
 void ClickCityVCStep::Arm() {
-    CompleteOn(CityVC::ClickHandler,
-               [this](const std::string& city, ResourceType resource) { return city == _cityID && resource == _resource; });
+    CompleteOn(CityVC::ClickHandler, [this](const std::string& city, ResourceType resource) {
+        return city == _cityID && resource == _resource;
+    });
     if (_showArrow)
         _cityVC = FindLast<CityVC>([this](const CityVC& marker) { return marker.CityId() == _cityID; });
     if (_cityVC)
