@@ -112,6 +112,30 @@ TEST_F(GamepadTest, ALongPressBuysAnEngineAndOnlyAShortOneUpgrades) {
     EXPECT_LT(General().Money(), money);
 }
 
+TEST_F(GamepadTest, ThePadDispatchesATrainStopsItAndSendsItOn) {
+    constexpr auto Stations = SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Engines = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    Play(R"(place station 16,22 face:E as:home stock:4
+        place coal_mine 34,27 face:W as:mine
+        track home mine)");
+    const TrainModel& train = Trains().Trains[Trains().NextTrain.V()];
+    Wait(1);
+
+    Set(Stations, true);
+    SaveScreenshot("gamepad-stations");
+    Press(A);
+    Set(Stations, false);
+    Wait(5);
+    ASSERT_TRUE(train.Engine.IsDispatched.V());
+
+    for (const bool stopped : {true, false}) {
+        Set(Engines, true);
+        Press(A);
+        Set(Engines, false);
+        EXPECT_EQ(train.IsStopped.V(), stopped);
+        Wait(1);
+    }
+}
+
 TEST_F(GamepadTest, TheStickStepsBetweenJunctionsAndConfirmThrowsOne) {
     Play(R"(track 16,16 32,32
         track 19,19 20,20 22,20
