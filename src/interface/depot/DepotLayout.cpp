@@ -18,6 +18,7 @@ constexpr float EngineWidth = 76;
 constexpr float ActionWidth = 62;
 constexpr float CardWidth = ActionWidth + Theme::TightGap + EngineWidth;
 constexpr float ActionIconSize = 20;
+constexpr float EngineIconSize = 56;
 constexpr float CargoSize = 42;
 constexpr float PriceSize = 13;
 constexpr float BelowThePace = 2 * Theme::Edge + 1.3f * Theme::Target;
@@ -68,8 +69,8 @@ void BuildCard(SceneObject& object) {
     ui.SelectButton = engine;
     ui.SelectHotkey = engine.Attach<Hotkey>();
     ui.CurrentEngineTooltip = engine.Attach<Tooltip>("TooltipCurrentEngine");
-    ui.TrainIcon = engine.Picture("Engine", {}, EngineWidth - Theme::Gap).At(Anchor::Center);
-    ui.SecondaryTrainIcon = engine.Picture("NextEngine", {}, EngineWidth - Theme::Gap).At(Anchor::Center);
+    ui.TrainIcon = engine.Picture("Engine", {}, EngineIconSize).At(Anchor::Center);
+    ui.SecondaryTrainIcon = engine.Picture("NextEngine", {}, EngineIconSize).At(Anchor::Center);
 
     ui.GamepadButtonNextTrain = GamepadButtonView::Build(engine, GamepadButton::X).Hidden();
     ui.GamepadButtonUpgradeRepair = GamepadButtonView::Build(buttons, GamepadButton::Y).Hidden();

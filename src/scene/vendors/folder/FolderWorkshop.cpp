@@ -1,0 +1,94 @@
+#include "scene/vendors/folder/FolderWorkshop.h"
+
+#include <algorithm>
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Environment.h"
+#include "platform/io/Files.h"
+#include "scene/vendors/Vendors.h"
+#include "scene/vendors/folder/FolderWorkshopItem.h"
+
+namespace Branwick::inline Client {
+
+FolderWorkshop::FolderWorkshop(std::filesystem::path folder, std::uint64_t user) : _folder(std::move(folder)), _user(user) {
+    Attempt([this] { List(); });
+}
+
+void FolderWorkshop::InstallIfSet() {
+    const std::uint64_t user = ParseUInt64(EnvironmentSetting("BRANWICK_WORKSHOP_USER")).value_or(1);
+    if (const std::string folder = EnvironmentSetting("BRANWICK_WORKSHOP"); !folder.empty())
+        Vendors::Install(std::make_shared<FolderWorkshop>(folder, user));
+}
+
+bool FolderWorkshop::Exists(std::uint64_t id) const { return Files::Exists(_folder / std::to_string(id) / "item.json"); }
+
+const std::shared_ptr<FolderWorkshopItem>& FolderWorkshop::Item(std::uint64_t id) {
+    auto& item = _items[id];
+    if (!item)
+        item = std::make_shared<FolderWorkshopItem>(_folder / std::to_string(id), id, _user);
+    return item;
+}
+
+// A broken item, or one that has no files yet, is left out.
+void FolderWorkshop::List() {
+    std::filesystem::create_directories(_folder);
+    WorkshopObjectList listed;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        const auto id = ParseUInt64(entry.path().filename().string());
+        if (id && Exists(*id) && !Attempt([&] { Item(*id)->Read(); }) && Item(*id)->Installed())
+            listed.push_back(Item(*id));
+    }
+    std::ranges::sort(listed, {}, &IWorkshopObject::Id);
+    _listed = std::move(listed);
+}
+
+void FolderWorkshop::ReloadObjects() {
+    Runtime::Post(WhileAlive([this] {
+        if (const WorkshopError error = Attempt([this] { List(); }))
+            return OnFail.Raise(*error);
+        OnProgress.Raise(1, _listed);
+        OnFinish.Raise();
+    }));
+}
+
+// Making a folder succeeds for only one of two players who try at once.
+std::uint64_t FolderWorkshop::Create() {
+    std::uint64_t id = _items.empty() ? 1 : _items.rbegin()->first + 1;
+    while (id == 0 || !std::filesystem::create_directory(_folder / std::to_string(id)))
+        ++id;
+    Item(id)->Create();
+    return id;
+}
+
+void FolderWorkshop::CreateItem(CreateItemCallback callback) {
+    std::uint64_t id = 0;
+    const WorkshopError error = Attempt([&] { id = Create(); });
+    Runtime::Post([=] { callback(id, error); });
+}
+
+void FolderWorkshop::UpdateItem(std::uint64_t id, const std::filesystem::path& dir, const std::vector<std::string>& files, const std::string& title,
+                                const std::string& description, const std::vector<std::string>& tags, UpdateItemCallback callback, bool autoCreate) {
+    if (!Exists(id) && !autoCreate)
+        return Runtime::Post([=] { callback(0, "There is no such item.", true); });
+    const WorkshopError error = Attempt([&] {
+        if (!Exists(id))
+            id = Create();
+        Item(id)->Read();
+        Item(id)->Submit({dir, files, title, description, tags});
+        List();
+    });
+    Runtime::Post([=] { callback(error ? 0 : id, error, false); });
+}
+
+void FolderWorkshop::LoadObject(std::uint64_t id, LoadObjectCallback callback) {
+    const WorkshopError error = Exists(id) ? Attempt([&] { Item(id)->Read(); }) : "There is no such item.";
+    Runtime::Post([callback, error, item = error ? nullptr : Item(id)] { callback(item, error); });
+}
+
+void FolderWorkshop::StartPlaytimeTracking(std::uint64_t, ResultCallback callback) {
+    if (callback)
+        Runtime::Post([callback] { callback(std::nullopt); });
+}
+
+}

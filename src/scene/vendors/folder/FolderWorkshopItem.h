@@ -1,0 +1,104 @@
+// One item of the folder workshop, as one user sees it. In its folder, "item.json" names the folder of its present files,
+// so replacing that one file publishes a whole update; "users/" holds each user's subscription, vote and score.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/vendors/IWorkshopObject.h"
+
+namespace Branwick::inline Client {
+
+class FolderWorkshopItem final : public IWorkshopObject,
+                                 public IWorkshopPreview,
+                                 public IWorkshopVote,
+                                 public IWorkshopUserScore,
+                                 public std::enable_shared_from_this<FolderWorkshopItem> {
+public:
+    struct Submission {
+        std::filesystem::path Folder;
+        std::vector<std::string> Files;
+        std::string Title, Description;
+        std::vector<std::string> Tags;
+    };
+
+    FolderWorkshopItem(std::filesystem::path folder, std::uint64_t id, std::uint64_t user);
+
+    // These three throw when the folder cannot be read or written, or the item is another user's.
+    void Read();
+    void Create();
+    void Submit(const Submission& submission);
+
+    std::uint64_t Id() const override { return _id; }
+    /// The files are on this device from the start.
+    bool Installed() const override { return _record.Revision > 0; }
+    std::filesystem::path DataPath() const override { return Installed() ? FilesOf(_record.Revision) : ""; }
+    void GetChildren(ChildrenCallback callback) override;
+    void AddChild(std::uint64_t id, ResultCallback callback) override;
+    void RemoveChild(std::uint64_t id, ResultCallback callback) override;
+    bool IsSubscribed() const override { return _own.IsSubscribed; }
+    void Subscribe(ResultCallback callback) override { SetSubscribed(true, std::move(callback)); }
+    void Unsubscribe(ResultCallback callback) override { SetSubscribed(false, std::move(callback)); }
+    std::string Title() const override { return _record.Title; }
+    std::string Description() const override { return _record.Description; }
+    std::shared_ptr<IWorkshopAuthor> Author() const override;
+    std::shared_ptr<IWorkshopPreview> Preview() const override { return Self(); }
+    std::shared_ptr<IWorkshopVote> UserVote() const override { return Self(); }
+    float Rating() const override;
+    std::shared_ptr<IWorkshopUserScore> UserScore() const override { return Self(); }
+    const std::vector<std::string>& Tags() const override { return _record.Tags; }
+    std::uint32_t TimeUpdated() const override { return _record.TimeUpdated; }
+    /// A folder has no pages.
+    void ShowObjectPage() override {}
+
+    std::string Url() const override { return _folder / "preview.png"; }
+    void GetTexture(std::function<void(const TextureRef&)> callback) override;
+
+    void GetVote(std::function<void(Vote)> callback) override;
+    void SetVote(Vote vote, std::function<void(Vote)> callback) override;
+
+    HighScores::LevelResult Result() const override { return _own.Result; }
+    int TimeStars() const override { return _own.TimeStars; }
+    bool ChallengeA() const override { return _own.ChallengeA; }
+    bool ChallengeB() const override { return _own.ChallengeB; }
+    int TotalStars() const override { return TimeStars() + ChallengeA() + ChallengeB(); }
+    HighScores::LevelResult Update(int timeStars, bool challengeA, bool challengeB, const HighScores::LevelResult& result) override;
+
+private:
+    struct Record {
+        std::uint64_t Author = 0;
+        int Revision = 0;
+        std::uint32_t TimeUpdated = 0;
+        std::string Title, Description;
+        std::vector<std::string> Tags;
+        std::vector<std::uint64_t> Children;
+    };
+    struct UserRecord {
+        bool IsSubscribed = false;
+        Vote Verdict = Vote::None;
+        int TimeStars = 0;
+        bool ChallengeA = false, ChallengeB = false;
+        HighScores::LevelResult Result{HighScores::NoTime, 0, HighScores::NoTime};
+    };
+
+    std::shared_ptr<FolderWorkshopItem> Self() const { return std::const_pointer_cast<FolderWorkshopItem>(shared_from_this()); }
+    std::filesystem::path FilesOf(int revision) const { return _folder / ("files" + std::to_string(revision)); }
+    static UserRecord ReadUser(const std::filesystem::path& file);
+    void Store(Record record);
+    void Store(const UserRecord& own);
+    void ChangeChildren(std::uint64_t child, bool isUsed, ResultCallback callback);
+    void SetSubscribed(bool subscribed, ResultCallback callback);
+
+    std::filesystem::path _folder;
+    std::uint64_t _id, _user;
+    Record _record;
+    UserRecord _own;
+    int _othersFor = 0, _othersAgainst = 0;
+};
+
+/// Runs the work, and gives the text of what it throws.
+WorkshopError Attempt(const std::function<void()>& work);
+
+}
