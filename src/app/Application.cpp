@@ -13,6 +13,7 @@
 #include "scene/loading/SceneNames.h"
 #include "scene/templates/GamePrefabs.h"
 #include "scene/templates/PrefabsHolder.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
 
 namespace Branwick {
 namespace {
@@ -30,6 +31,7 @@ void FurnishRegistry(GamePrefabs& prefabs) {
 
 void Application::Assemble() {
     LevelHost::Install(std::make_shared<SceneLevelHost>());
+    FolderWorkshop::InstallIfSet();
     Toasts::Install();
 
     Scenes::Register(SceneNames::Consent, BuildConsentScene);

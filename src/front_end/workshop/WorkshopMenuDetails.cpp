@@ -8,13 +8,17 @@
 #include "interface/results/VictoryScreenVC.h"
 #include "platform/core/Log.h"
 #include "scene/level/LevelLoader.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 
 namespace Branwick::inline Menu {
 namespace {
 
 std::string Describe(const ChallengeInfoProperty& challenge) {
-    return Localized::Localize(std::string(EnumName(challenge.Type.V())),
-                               ChallengeArguments(challenge.Type.V(), challenge.Argument.V(), 0));
+    const ChallengeType type = challenge.Type.V();
+    // A limit counts down from its argument, and is shown by how much of it is used up.
+    const int untouched = ChallengesUpdater::InitiallyAchieved(type) ? challenge.Argument.V() : 0;
+    return Localized::Localize(std::string(EnumName(type)),
+                               ChallengeArguments(type, challenge.Argument.V(), untouched));
 }
 
 std::string DescribeGoals(const std::filesystem::path& file) {

@@ -11,7 +11,8 @@
 
 namespace Branwick::inline Client {
 
-FolderWorkshop::FolderWorkshop(std::filesystem::path folder, std::uint64_t user) : _folder(std::move(folder)), _user(user) {
+FolderWorkshop::FolderWorkshop(std::filesystem::path folder, std::uint64_t user)
+    : _folder(std::move(folder)), _user(user) {
     Attempt([this] { List(); });
 }
 
@@ -21,7 +22,9 @@ void FolderWorkshop::InstallIfSet() {
         Vendors::Install(std::make_shared<FolderWorkshop>(folder, user));
 }
 
-bool FolderWorkshop::Exists(std::uint64_t id) const { return Files::Exists(_folder / std::to_string(id) / "item.json"); }
+bool FolderWorkshop::Exists(std::uint64_t id) const {
+    return Files::Exists(_folder / std::to_string(id) / "item.json");
+}
 
 const std::shared_ptr<FolderWorkshopItem>& FolderWorkshop::Item(std::uint64_t id) {
     auto& item = _items[id];
@@ -67,8 +70,10 @@ void FolderWorkshop::CreateItem(CreateItemCallback callback) {
     Runtime::Post([=] { callback(id, error); });
 }
 
-void FolderWorkshop::UpdateItem(std::uint64_t id, const std::filesystem::path& dir, const std::vector<std::string>& files, const std::string& title,
-                                const std::string& description, const std::vector<std::string>& tags, UpdateItemCallback callback, bool autoCreate) {
+void FolderWorkshop::UpdateItem(std::uint64_t id, const std::filesystem::path& dir,
+                                const std::vector<std::string>& files, const std::string& title,
+                                const std::string& description, const std::vector<std::string>& tags,
+                                UpdateItemCallback callback, bool autoCreate) {
     if (!Exists(id) && !autoCreate)
         return Runtime::Post([=] { callback(0, "There is no such item.", true); });
     const WorkshopError error = Attempt([&] {

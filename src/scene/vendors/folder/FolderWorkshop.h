@@ -22,13 +22,16 @@ public:
     bool Available() const override { return true; }
 
     void CreateItem(CreateItemCallback callback) override;
-    void UpdateItem(std::uint64_t id, const std::filesystem::path& dir, const std::vector<std::string>& files, const std::string& title,
-                    const std::string& description, const std::vector<std::string>& tags, UpdateItemCallback callback, bool autoCreate) override;
+    void UpdateItem(std::uint64_t id, const std::filesystem::path& dir, const std::vector<std::string>& files,
+                    const std::string& title, const std::string& description, const std::vector<std::string>& tags,
+                    UpdateItemCallback callback, bool autoCreate) override;
     void LoadObject(std::uint64_t id, LoadObjectCallback callback) override;
 
     // It keeps no play times and has no pages, and its list is read faster than any copy of it.
     void StartPlaytimeTracking(std::uint64_t, ResultCallback callback) override;
-    void StopPlaytimeTracking(std::uint64_t id, ResultCallback callback) override { StartPlaytimeTracking(id, std::move(callback)); }
+    void StopPlaytimeTracking(std::uint64_t id, ResultCallback callback) override {
+        StartPlaytimeTracking(id, std::move(callback));
+    }
     void ShowObjectsListInBrowserByTags(const std::vector<std::string>&) override {}
     void ShowObjectsListInBrowserByAuthor(std::uint64_t) override {}
     std::vector<std::uint8_t> GetObjectsCache() const override { return {}; }

@@ -28,7 +28,9 @@ class NumberedAuthor final : public IWorkshopAuthor {
 public:
     explicit NumberedAuthor(std::uint64_t id) : _id(id) {}
     std::uint64_t Id() const override { return _id; }
-    void GetName(std::function<void(const std::string&)> callback) override { Later(std::move(callback), fmt::format("Player {}", _id)); }
+    void GetName(std::function<void(const std::string&)> callback) override {
+        Later(std::move(callback), fmt::format("Player {}", _id));
+    }
 
 private:
     std::uint64_t _id;
@@ -46,7 +48,8 @@ WorkshopError Attempt(const std::function<void()>& work) {
     }
 }
 
-FolderWorkshopItem::FolderWorkshopItem(fs::path folder, std::uint64_t id, std::uint64_t user) : _folder(std::move(folder)), _id(id), _user(user) {}
+FolderWorkshopItem::FolderWorkshopItem(fs::path folder, std::uint64_t id, std::uint64_t user)
+    : _folder(std::move(folder)), _id(id), _user(user) {}
 
 void FolderWorkshopItem::Read() {
     const Json item = Json::Load(_folder / "item.json");
@@ -85,8 +88,14 @@ void FolderWorkshopItem::Store(Record record) {
     if (record.Author != _user)
         throw std::runtime_error("The item belongs to another player.");
     JsonWriter json;
-    json.BeginObject().Member("author", record.Author).Member("revision", record.Revision).Member("updated", record.TimeUpdated);
-    json.Member("title", record.Title).Member("description", record.Description).List("tags", record.Tags).List("children", record.Children);
+    json.BeginObject()
+        .Member("author", record.Author)
+        .Member("revision", record.Revision)
+        .Member("updated", record.TimeUpdated);
+    json.Member("title", record.Title)
+        .Member("description", record.Description)
+        .List("tags", record.Tags)
+        .List("children", record.Children);
     Files::Write(_folder / "item.json", json.EndObject().Text());
     _record = std::move(record);
 }
@@ -100,7 +109,9 @@ void FolderWorkshopItem::Store(const UserRecord& own) {
     _own = own;
 }
 
-void FolderWorkshopItem::Create() { Store(Record{.Author = _user}); }
+void FolderWorkshopItem::Create() {
+    Store(Record{.Author = _user});
+}
 
 void FolderWorkshopItem::Submit(const Submission& submission) {
     if (_record.Author != _user)
@@ -117,16 +128,23 @@ void FolderWorkshopItem::Submit(const Submission& submission) {
     if (const fs::path picture = Folders::Cache() / "screenshot.png"; Files::Exists(picture))
         Files::Write(Url(), Files::ReadBytes(picture));
 
-    Store(Record{_user, previous + 1, static_cast<std::uint32_t>(Clock::UnixTime()), submission.Title, submission.Description, submission.Tags, _record.Children});
+    Store(Record{_user, previous + 1, static_cast<std::uint32_t>(Clock::UnixTime()), submission.Title,
+                 submission.Description, submission.Tags, _record.Children});
     std::error_code ignored;
     fs::remove_all(FilesOf(previous), ignored);
 }
 
-void FolderWorkshopItem::GetChildren(ChildrenCallback callback) { Later(std::move(callback), _record.Children); }
+void FolderWorkshopItem::GetChildren(ChildrenCallback callback) {
+    Later(std::move(callback), _record.Children);
+}
 
-void FolderWorkshopItem::AddChild(std::uint64_t id, ResultCallback callback) { ChangeChildren(id, true, std::move(callback)); }
+void FolderWorkshopItem::AddChild(std::uint64_t id, ResultCallback callback) {
+    ChangeChildren(id, true, std::move(callback));
+}
 
-void FolderWorkshopItem::RemoveChild(std::uint64_t id, ResultCallback callback) { ChangeChildren(id, false, std::move(callback)); }
+void FolderWorkshopItem::RemoveChild(std::uint64_t id, ResultCallback callback) {
+    ChangeChildren(id, false, std::move(callback));
+}
 
 void FolderWorkshopItem::ChangeChildren(std::uint64_t child, bool isUsed, ResultCallback callback) {
     Record record = _record;
@@ -142,7 +160,9 @@ void FolderWorkshopItem::SetSubscribed(bool subscribed, ResultCallback callback)
     Later(std::move(callback), Attempt([&] { Store(own); }));
 }
 
-std::shared_ptr<IWorkshopAuthor> FolderWorkshopItem::Author() const { return std::make_shared<NumberedAuthor>(_record.Author); }
+std::shared_ptr<IWorkshopAuthor> FolderWorkshopItem::Author() const {
+    return std::make_shared<NumberedAuthor>(_record.Author);
+}
 
 float FolderWorkshopItem::Rating() const {
     const int votesFor = _othersFor + (_own.Verdict == Vote::Positive);
@@ -157,7 +177,9 @@ void FolderWorkshopItem::GetTexture(std::function<void(const TextureRef&)> callb
     Later(std::move(callback), picture ? MakeTexture(std::move(*picture), TextureFilter::Mipmapped) : nullptr);
 }
 
-void FolderWorkshopItem::GetVote(std::function<void(Vote)> callback) { Later(std::move(callback), _own.Verdict); }
+void FolderWorkshopItem::GetVote(std::function<void(Vote)> callback) {
+    Later(std::move(callback), _own.Verdict);
+}
 
 void FolderWorkshopItem::SetVote(Vote vote, std::function<void(Vote)> callback) {
     UserRecord own = _own;
@@ -166,12 +188,14 @@ void FolderWorkshopItem::SetVote(Vote vote, std::function<void(Vote)> callback) 
     GetVote(std::move(callback));
 }
 
-HighScores::LevelResult FolderWorkshopItem::Update(int timeStars, bool challengeA, bool challengeB, const HighScores::LevelResult& result) {
+HighScores::LevelResult FolderWorkshopItem::Update(int timeStars, bool challengeA, bool challengeB,
+                                                   const HighScores::LevelResult& result) {
     UserRecord own = _own;
     own.TimeStars = std::max(own.TimeStars, timeStars);
     own.ChallengeA |= challengeA;
     own.ChallengeB |= challengeB;
-    own.Result = {std::min(own.Result.Time, result.Time), std::max(own.Result.Funds, result.Funds), std::min(own.Result.Realtime, result.Realtime)};
+    own.Result = {std::min(own.Result.Time, result.Time), std::max(own.Result.Funds, result.Funds),
+                  std::min(own.Result.Realtime, result.Realtime)};
     Attempt([&] { Store(own); });
     return own.Result;
 }

@@ -1,5 +1,5 @@
-// One item of the folder workshop, as one user sees it. In its folder, "item.json" names the folder of its present files,
-// so replacing that one file publishes a whole update; "users/" holds each user's subscription, vote and score.
+// One item of the folder workshop, as one user sees it. In its folder, "item.json" names the folder of its present
+// files, so replacing that one file publishes a whole update; "users/" holds each user's subscription, vote and score.
 #pragma once
 
 #include <filesystem>
@@ -64,7 +64,8 @@ public:
     bool ChallengeA() const override { return _own.ChallengeA; }
     bool ChallengeB() const override { return _own.ChallengeB; }
     int TotalStars() const override { return TimeStars() + ChallengeA() + ChallengeB(); }
-    HighScores::LevelResult Update(int timeStars, bool challengeA, bool challengeB, const HighScores::LevelResult& result) override;
+    HighScores::LevelResult Update(int timeStars, bool challengeA, bool challengeB,
+                                   const HighScores::LevelResult& result) override;
 
 private:
     struct Record {
@@ -83,7 +84,9 @@ private:
         HighScores::LevelResult Result{HighScores::NoTime, 0, HighScores::NoTime};
     };
 
-    std::shared_ptr<FolderWorkshopItem> Self() const { return std::const_pointer_cast<FolderWorkshopItem>(shared_from_this()); }
+    std::shared_ptr<FolderWorkshopItem> Self() const {
+        return std::const_pointer_cast<FolderWorkshopItem>(shared_from_this());
+    }
     std::filesystem::path FilesOf(int revision) const { return _folder / ("files" + std::to_string(revision)); }
     static UserRecord ReadUser(const std::filesystem::path& file);
     void Store(Record record);

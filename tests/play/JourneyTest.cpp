@@ -1,0 +1,114 @@
+// Whole visits, from the first screen to a won level and back.
+#include "app/Application.h"
+#include "platform/io/Folders.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/controls/Button.h"
+#include "scene/objects/LevelObject.h"
+#include "scene/vendors/Vendors.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
+#include "support/app/EditorTest.h"
+#include "support/app/FrontEndTest.h"
+#include "support/app/Levels.h"
+#include "support/app/UserModels.h"
+
+namespace Branwick {
+namespace {
+
+constexpr std::string_view Commute = R"(size 40
+stars 200 300 400
+challenge DoNotCrashTrains
+challenge DoNotStopTrains
+place station 13,11 face:E as:village stock:2
+place town_station 25,22 face:S as:terminus
+place city_1 27,22 wants:Workers*1
+track village 18,12 25,19 terminus
+)";
+
+class Journey : public FrontEndTest {
+public:
+    /// The first community pack is that level, twice.
+    void StartGame() const {
+        SeasonBundles::SetBundleRoot(TempFolder() / "bundles");
+        const SeasonBundleItem item{"Oasis", "palm"};
+        SeasonBundleInfo{.Levels = {item, item}, .Name = "Pack1_Season1", .DlcName = "pack1"}.Write(
+            SeasonBundles::InfoFile("pack1s1"));
+        const LevelBytes level = LevelFromSource(Commute);
+        SeaonBundleLevels{{*level, *level}}.Write(SeasonBundles::LevelsFile("pack1s1"));
+        Open(SceneNames::Consent);
+    }
+
+    /// Nothing outlives it but the files.
+    static void Restart() {
+        Runtime::Shutdown();
+        Application::Assemble();
+    }
+
+    void SignIn(std::uint64_t user) const {
+        Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", user));
+    }
+
+    /// Clicks each once it is shown.
+    static void ClickThrough(std::initializer_list<const char*> controls) {
+        for (const char* control : controls) {
+            ASSERT_TRUE(StepUntil([&] { return Player::Sees(control) && !Player::Sees("Splash"); }, 6000)) << control;
+            Player::Click(control);
+            Settle();
+        }
+    }
+};
+
+TEST_F(Journey, WinningOpensTheNextLevelAndARestartFindsItOpen) {
+    StartGame();
+    ClickThrough({"Consent/Accept", "Login/Agreement", "MainMenu/Pack1"});
+    ASSERT_FALSE(PanelAt(1).IsActive());
+
+    Player::ClickAt(PointOn(PanelAt(0)));
+    Settle();
+    ClickThrough({"VictoryScreen/Start", "DispatchButton", "VictoryScreen/Continue"});
+    ASSERT_TRUE(IsIn(SceneNames::LevelSelector));
+    EXPECT_TRUE(PanelAt(1).IsActive());
+
+    Restart();
+    StartGame();
+    ClickThrough({"MainMenu/Pack1"});
+    EXPECT_EQ(PanelAt(0).StarsCount(), 5);
+    EXPECT_TRUE(PanelAt(1).IsActive());
+}
+
+TEST_F(Journey, AnotherUserFindsPlaysWinsAndRatesALevelWithAnImportedModel) {
+    EnableDrawing();
+    SignIn(1);
+    Open(SceneNames::MainMenu);
+    ClickThrough({"MainMenu/Editor", "Workshop/LevelEditor"});
+    WriteTexturedModel(Folders::Data() / "Models/tent.obj");
+    PublishModel(1);
+
+    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource(Commute)});
+    Player::Tap(KeyCode::F5);
+    Player::Click("Tabs/Workshop");
+    EditorTest::Place("Author", "ws-1", {19, 22});
+    Player::Click("Toolbar/Publish");
+    Player::Enter("PublishDialog/Title", "Camp site");
+    ClickThrough({"PublishDialog/Ok"});
+
+    Restart();
+    SignIn(2);
+    Open(SceneNames::MainMenu);
+    ClickThrough({"MainMenu/Editor"});
+    Player::Enter("Tabs/Search", "camp");
+    ClickThrough({"Workshop/Row", "Details/Subscribe"});
+    SaveScreenshot("workshop_details");
+    ClickThrough({"Details/Play", "VictoryScreen/Start"});
+    const auto objects = Scenes::FindAll<LevelObject>();
+    const auto tent = std::ranges::find(objects, "ws-1", &LevelObject::PrefabId);
+    ASSERT_NE(tent, objects.end());
+    EXPECT_TRUE((*tent)->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+
+    ClickThrough({"DispatchButton", "VictoryScreen/Like", "VictoryScreen/Continue", "Workshop/Row"});
+    EXPECT_EQ(Player::FindWidgets("Details/OwnStars/Filled").size(), 5u);
+    EXPECT_FALSE(Player::GetWidget("Details/Like").Get<Button>().IsInteractable());
+    EXPECT_GT(Vendors::Workshop().FindObject(2)->Rating(), 0.5f);
+}
+
+}
+}
