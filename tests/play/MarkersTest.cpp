@@ -273,6 +273,7 @@ TEST_F(MarkersTest, OnlyKindsThatSendTrainsOfferTo) {
     EXPECT_EQ(offering, (std::vector<std::string>{"market", "mill"}));
     EXPECT_EQ(TextIn(Part("toll", "DispatchButton")), Price(1500));
     EXPECT_EQ(TextIn(Part("timed", "DispatchButton")), "");
+    EXPECT_EQ(MarkerOf<ProductionVC>("market").Get<ProductionVC>().ResourceType(), Goods) << "the template's own";
     EXPECT_EQ(Player::CutLabels(), std::vector<std::string>());
 
     Player::MoveTo(Player::CentreOf(Part("site", "DispatchButton")));

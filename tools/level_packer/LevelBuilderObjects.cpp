@@ -69,8 +69,11 @@ void LevelBuilder::Place(Line& line) {
 
     LevelObjectModel& object = AddObject(prefab, id, line.Cell(), rotation);
     Furnish(object, line);
-    if (prefab.Production)
-        FurnishProduction(_model->LevelObjectsModel.Productions[id], line);
+    if (prefab.Production) {
+        ProductionModel& production = _model->LevelObjectsModel.Productions[id];
+        production.ProducingResource.SetV(prefab.Production->Parameters.ProducingResource);
+        FurnishProduction(production, line);
+    }
     if (prefab.City)
         FurnishCity(_model->LevelObjectsModel.Cities[id], line);
 
