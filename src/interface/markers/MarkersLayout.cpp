@@ -179,7 +179,6 @@ void ProductionVC::Build(SceneObject& object, TemplateRef outputButton) {
     progress.Get<Panel>().Fill = FillKind::Radial;
     const Layout icon = face.Picture("Icon", {}, FaceIcon);
     const Layout toll = face.Icon("Toll", "ui/Toll", FaceIcon - Spacing);
-    const Layout oneWay = face.Icon("OneWay", "ui/OneWay", FaceIcon - Spacing);
     const Layout forbidden = face.Icon("Forbidden", "ui/Ban", FaceSize + Overhang).Tint(Theme::Bad);
     Cover(face);
     const Layout counter = Tag(face, "Counter");
@@ -200,7 +199,6 @@ void ProductionVC::Build(SceneObject& object, TemplateRef outputButton) {
                                    .ProgressBar = progress,
                                    .MainIcon = icon,
                                    .PaidDrivethroughIcon = toll,
-                                   .OneWayIcon = oneWay,
                                    .ForbiddenCircle = forbidden,
                                    .MarketLabel = fee,
                                    .DispatchableIcon = DispatchSign(face),

@@ -34,7 +34,7 @@ public:
         Handle<Button> DispatchButton, BuildButton;
         Handle<Label> BuildPriceText, MarketLabelText, MaxValueText;
         Handle<Panel> ProductionIcon, ProgressBar;
-        Handle<SceneObject> MainIcon, PaidDrivethroughIcon, OneWayIcon, ForbiddenCircle, MarketLabel, DispatchableIcon;
+        Handle<SceneObject> MainIcon, PaidDrivethroughIcon, ForbiddenCircle, MarketLabel, DispatchableIcon;
         Handle<SceneObject> OutsideOfSafeAreaWarning, GamepadSelector, TutorialArrow, TutorialDownArrow;
         Handle<UI::Tooltip> Tooltip;
         /// Special is for time-based productions.

@@ -71,10 +71,9 @@ void ProductionVC::UpdateUI(const Shared::ProductionModel& production, Client::P
 }
 
 void ProductionVC::ShowKind() {
-    const bool isToll = Is(Mechanics::PaidDrivethrough), isOneWay = Is(Mechanics::OneWayDrivethrough);
-    _parts.MainIcon->SetActive(!isToll && !isOneWay);
+    const bool isToll = Is(Mechanics::PaidDrivethrough);
+    _parts.MainIcon->SetActive(!isToll);
     _parts.PaidDrivethroughIcon->SetActive(isToll);
-    _parts.OneWayIcon->SetActive(isOneWay);
     _parts.ForbiddenCircle->SetActive(Is(Mechanics::EmbargoStation));
 }
 
@@ -104,8 +103,8 @@ int ProductionVC::Stock(Shared::ResourceType output) const {
 }
 
 bool ProductionVC::CanDispatch() const {
-    if (Is(Mechanics::PaidDrivethrough) || Is(Mechanics::OneWayDrivethrough) || Is(Mechanics::CountedDrivethrough) ||
-        Is(Mechanics::Customs) || Is(Mechanics::ExplodingMountain) || Parameters().TimeBasedProduction ||
+    if (Is(Mechanics::PaidDrivethrough) || Is(Mechanics::CountedDrivethrough) || Is(Mechanics::Customs) ||
+        Is(Mechanics::ExplodingMountain) || Parameters().TimeBasedProduction ||
         ShownResource() == ResourceType::Electricity)
         return false;
     if (Stock(ShownResource()) < 1 || _productionModel->Blocked.V() || IsIncomplete())
@@ -116,7 +115,7 @@ bool ProductionVC::CanDispatch() const {
 ProductionVC::CountStyle ProductionVC::ChooseCountStyle() const {
     const bool isCustoms = Is(Mechanics::Customs);
     if (IsIncomplete() || Parameters().TimeBasedProduction || Is(Mechanics::ExplodingMountain) ||
-        Is(Mechanics::EmbargoStation) || Is(Mechanics::OneWayDrivethrough) || Is(Mechanics::PaidDrivethrough) ||
+        Is(Mechanics::EmbargoStation) || Is(Mechanics::PaidDrivethrough) ||
         (isCustoms && _productionModel->ProducingResource.V() == ResourceType::Electricity))
         return CountStyle::None;
     if (isCustoms || ShownResource() == ResourceType::Electricity)
