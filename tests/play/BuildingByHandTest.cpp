@@ -21,12 +21,8 @@ namespace {
 using namespace RailsUtils;
 
 using Hand = Player::Device;
-using Tool = bool InterfaceRuntime::*;
-constexpr Tool Idle = nullptr;
-constexpr Tool Rails = &InterfaceRuntime::IsBuildingRails;
-constexpr Tool Bridge = &InterfaceRuntime::IsBuildingBridge;
-constexpr Tool Tunnel = &InterfaceRuntime::IsBuildingTunnel;
-constexpr Tool Demolition = &InterfaceRuntime::IsDestroying;
+constexpr auto Idle = "Modes/Junctions", Rails = "Modes/Rails", Bridge = "Modes/Bridge", Tunnel = "Modes/Tunnel",
+               Demolition = "Modes/Destroy";
 
 /// A stub of track, and east of it a valley with ramps at x = 30 and 34 and a hill with ramps at 39 and 44.
 class BuildingByHandTest : public GameTest, public testing::WithParamInterface<Hand> {
@@ -46,12 +42,7 @@ protected:
         StepSeconds(1.1f);
     }
 
-    static void Choose(Tool tool) {
-        InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
-        for (const Tool flag : {Rails, Bridge, Tunnel, Demolition})
-            mode.*flag = flag == tool;
-        mode.NotifyChanged();
-    }
+    static void Choose(const char* tool) { Player::Click(tool); }
 
     void Draw(Vector2I from, Vector2I to) {
         std::vector<Vec2> points{ScreenPointOf(from)};

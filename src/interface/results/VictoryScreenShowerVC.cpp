@@ -10,6 +10,7 @@
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/SavedData.h"
 #include "scene/vendors/Vendors.h"
+#include "simulation/challenges/ChallengesUpdater.h"
 
 namespace Branwick::inline UI {
 namespace {
@@ -105,7 +106,9 @@ void VictoryScreenShowerVC::ShowObjectives() const {
     const GeneralModel& level = Game::Model().GeneralModel;
     const auto [stars, best] = StoredResultOf(run);
     const auto goal = [](const ChallengeInfoProperty& challenge, bool passed) {
-        return VictoryScreenVC::Challenge{challenge.Type.V(), challenge.Argument.V(), 0, passed};
+        // A limit counts down from its argument, and nothing of it is used up yet.
+        const int progress = ChallengesUpdater::InitiallyAchieved(challenge.Type.V()) ? challenge.Argument.V() : 0;
+        return VictoryScreenVC::Challenge{challenge.Type.V(), challenge.Argument.V(), progress, passed};
     };
     _screen->Show(VictoryScreenVC::Mode::Objectives,
                   {.LevelNameOrAuthor = run.Name,

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/InputFeed.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/controls/Button.h"
+#include "scene/objects/LevelObject.h"
+#include "scene/vendors/Vendors.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
+#include "support/Screenshots.h"
+#include "support/app/EditorTest.h"
+#include "support/app/Levels.h"
+#include "support/app/UserModels.h"
+
+namespace Branwick {
+namespace {
+
+using namespace Player;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PublishingTest : public EditorTest {
+protected:
+    PublishingTest() {
+        SignIn(1);
+        StartLevel({.IsEditor = true});
+    }
+
+    void SignIn(std::uint64_t user) {
+        Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", user));
+    }
+    static const WorkshopObjectList& Items() { return Vendors::Workshop().WorkshopObjects(); }
+
+    static void PublishLevel() {
+        Click("Toolbar/Publish");
+        Click("PublishDialog/Ok");
+        Step(20);
+    }
+    static std::vector<std::string> FilesOf(const IWorkshopObject& item) {
+        std::vector<std::string> names;
+        for (const auto& file : Files::ListRecursively(item.DataPath()))
+            names.push_back(file.lexically_relative(item.DataPath()));
+        return names;
+    }
+};
+
+TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
+    EnableDrawing();
+    WriteTexturedModel(Folders::Data() / "Models/tent.obj");
+    PublishModel(1);
+    SaveScreenshot("editor_own_object");
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items()[0]->Title(), "tent.obj");
+    EXPECT_THAT(FilesOf(*Items()[0]), ElementsAre("canvas.png", "tent.mtl", "tent.obj", "tent.obj.data"));
+    PublishModel(1);
+    EXPECT_EQ(Items().size(), 1u) << "an update made a second item";
+
+    Tap(KeyCode::F5);
+    Click("Tabs/Workshop");
+    Place("Author", "ws-1", {38, 34});
+    const LevelObject& placed = *Game::Runtime().LevelEditorRuntime.SelectedLevelObject;
+    EXPECT_EQ(placed.Parameters().Width, 2);
+    EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+
+    PublishLevel();
+    EXPECT_TRUE(Sees("Saved"));
+    ASSERT_EQ(Items().size(), 2u);
+    EXPECT_THAT(Items()[1]->Tags(), ElementsAre("medium", "level"));
+    EXPECT_EQ(Bitmap::Decode(Files::ReadBytes(Items()[1]->Preview()->Url()))->Width(), 896);
+    std::vector<std::uint64_t> children;
+    Items()[1]->GetChildren([&](const auto& ids) { children = ids.value(); });
+    Step();
+    EXPECT_THAT(children, ElementsAre(1));
+
+    StartLevel({.IsEditor = true, .SavedLevel = ShareLevel(ModelSerializer::OpenStream("Untitled").value())});
+    Step(5);
+    EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
+    EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1) << "its template was not fetched";
+}
+
+TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplained) {
+    Files::Write(Folders::Data() / "secret.png", Bitmap(2, 2).EncodePng());
+    Files::Write(Folders::Data() / "Models/broken.fbx", "not a model");
+    WriteTexturedModel(Folders::Data() / "Models/spy.obj", "../secret.png");
+    Tap(KeyCode::F6);
+    Choose("Model", 1);
+    EXPECT_THAT(TextOf("Result"), HasSubstr("broken.fbx"));
+    EXPECT_FALSE(GetWidget("PublishObject").Get<Button>().IsInteractable());
+
+    PublishModel(2);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_THAT(FilesOf(*Items()[0]), ElementsAre("spy.mtl", "spy.obj", "spy.obj.data"));
+
+    Files::Write(Items()[0]->DataPath() / "spy.obj.data", "nonsense");
+    Tap(KeyCode::F5);
+    Click("Tabs/Workshop");
+    Click("Author/Header");
+    Step(5);
+    EXPECT_FALSE(Sees("Author/Pending") || Sees("Tiles/ws-1"));
+}
+
+TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {
+    const auto problem = [] { return Sees("Saved") ? "saved" : TextOf("PublishDialog/Problem"); };
+    Click("Toolbar/Publish");
+    Enter("PublishDialog/Title", "");
+    Click("PublishDialog/Ok");
+    EXPECT_THAT(problem(), HasSubstr("title"));
+    EXPECT_FALSE(Sees("Loader"));
+
+    Enter("PublishDialog/Title", "Mine");
+    Click("PublishDialog/Ok");
+    InputFeed::MouseDown();
+    InputFeed::MouseUp();
+    StepSeconds(4);
+    EXPECT_EQ(Items().size(), 1u) << "a second click published twice";
+
+    SignIn(2);
+    PublishLevel();
+    EXPECT_THAT(problem(), HasSubstr("another player"));
+
+    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("", "../escape")});
+    PublishLevel();
+    EXPECT_THAT(problem(), HasSubstr("no plain file name"));
+    EXPECT_FALSE(std::filesystem::exists(Folders::Cache() / "../escape"));
+}
+
+}
+}
