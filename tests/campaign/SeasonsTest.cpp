@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "localisation/Locale.h"
@@ -29,6 +30,14 @@ TEST_F(SeasonsTest, EveryLevelHasANameOfItsOwn) {
             EXPECT_TRUE(names.insert(level.LevelName).second) << level.LevelName;
         }
     }
+}
+
+TEST_F(SeasonsTest, TheCampaignsAreComplete) {
+    std::map<std::string, size_t> counts;
+    for (const SeasonBundleInfo& season : PackedSeasons())
+        counts[season.DlcName] += season.Levels.size();
+    const std::map<std::string, size_t> expected{{"", 51}, {"dlc1", 20}, {"pack1", 3}, {"pack2", 3}, {"pack3", 3}};
+    EXPECT_EQ(counts, expected);
 }
 
 }

@@ -85,7 +85,7 @@ private:
                                 _query.Starts.front().Cell == station.Start.Cell;
             for (int cells = 0; cells < 2 && !isOurs; ++cells)
                 _landCost[IndexOf(station.Along(station.Parameters.ExitLength + cells))] += DoorstepCost;
-            if (station.State().Incomplete.V())
+            if (station.State().Incomplete.V() && station.Kind() != Mechanics::ExplodingMountain)
                 _closed.insert(IndexOf(station.Exit()));
         }
     }

@@ -87,6 +87,15 @@ std::string Picture(const std::function<char(Vector2I)>& symbolOf) {
 
 }
 
+const ProductionModel& Station::State() const {
+    struct Gone : ProductionModel {
+        Gone() { Incomplete.SetV(true); }
+    };
+    static const Gone gone;
+    const ProductionModel* state = Game::Model().LevelObjectsModel.Productions.Find(Id);
+    return state ? *state : gone;
+}
+
 int Station::Quests(ResourceType cargo, bool all) const {
     int count = 0;
     for (const std::string& id : Cities) {
@@ -130,7 +139,7 @@ const Station* Stations::Find(const std::string& id) const {
 
 const Station* Stations::TerminusAt(Vector2I cell) const {
     for (const Station& station : All)
-        if (station.Start.Cell == cell && !IsDrivethrough(station.Kind()))
+        if (station.Start.Cell == cell && !IsDrivethrough(station.Kind()) && !station.State().Incomplete.V())
             return &station;
     return nullptr;
 }

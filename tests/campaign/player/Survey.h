@@ -21,7 +21,8 @@ struct Station {
     /// The ids of the cities it delivers to.
     std::vector<std::string> Cities;
 
-    const ProductionModel& State() const { return Game::Model().LevelObjectsModel.Productions[Id]; }
+    /// A mountain that has been blown up reads as unbuilt.
+    const ProductionModel& State() const;
     Mechanics Kind() const { return Parameters.SpecialMechanics; }
     /// The cell of its track that lies so many cells out from where trains start.
     Vector2I Along(int cells) const { return Start.Cell - Start.InDirection.Delta() * cells; }
