@@ -1,15 +1,19 @@
 // Builds, demolishes and moves the camera through pointer and key events, once as a mouse and once as a finger.
+#include "game_state/actions/PlayActions.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "scene/camera/CameraVC.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/templates/GamePrefabs.h"
+#include "simulation/BWClient.h"
 #include "support/Player.h"
 #include "support/Screenshots.h"
 #include "support/app/GameTest.h"
+#include "support/app/Levels.h"
 #include "support/app/Meadow.h"
 #include "track_input/camera/MovableCamera.h"
 #include "track_input/painter/BridgePainter.h"
@@ -175,6 +179,47 @@ TEST_P(BuildingByHandTest, ATapOnAnObjectSwitchesOnlyAJunctionUnderIt) {
     EXPECT_FALSE(RailsModelUtils::GetArrowState(Game::Model().TerrainModel, Game::Model().RailsModel, Stub));
 }
 
+TEST_P(BuildingByHandTest, AJunctionUnderATrainIsNotSwitchedThroughAnObjectEither) {
+    StartLevel({.Level = LevelFromSource(R"(size 48
+        place station 16,26 face:E as:home stock:4
+        place city_1 9,14 wants:Jewelry*9
+        track home 34,27
+        track 24,27 26,29)")});
+    const Vector2I junction(24, 27);
+    const BWModel& model = Game::Model();
+    const Vec3 centre = TerrainModelUtils::GetCellCenter(model.TerrainModel, junction.X, junction.Y);
+    Game::ActionSender().SendAction(ChangeGameStatusAction{.IsPaused = false});
+    Game::ActionSender().SendAction(DispatchTrainAction{"home"});
+    const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, junction);
+    ASSERT_TRUE(StepUntil([&] { return model.RailsModel.BlockedCells.Contains(index); }, 3000));
+    Game::ActionSender().SendAction(ChangeGameStatusAction{.IsPaused = true});
+    Game::GameCanvasVC().TrainsLayer->SetActive(false);
+
+    const DirectionMask before = ActiveRail(junction);
+    Tap(junction);
+    EXPECT_EQ(ActiveRail(junction), before);
+    Game::ActionSender().SendAction(AddLevelObjectAction{.PrefabId = "boulder", .Position = centre});
+    ASSERT_EQ(model.LevelObjectsModel.Objects.Count(), 3);
+    Tap(junction);
+    EXPECT_EQ(ActiveRail(junction), before);
+}
+
+TEST_P(BuildingByHandTest, AStrokeThatEndsBesideTheHudCanStillBeAccepted) {
+    // Under the clock, and under the depot.
+    for (const Vec2& nearHud : {Vec2(640, 590), Vec2(1200, 480)}) {
+        Begin();
+        const Vector2I end = TerrainModelUtils::GetCell(MovableCamera::GroundAt(nearHud).value());
+        const Vector2I start = end - Vector2I(0, 3);
+        Level.Track(start, Direction_N_S);
+        Begin();
+        Choose(Rails);
+        Draw(start, end);
+        Picture(fmt::format("building-beside-hud-{}", nearHud.x));
+        Press("AcceptTrack");
+        EXPECT_EQ(Spent(), 3000);
+    }
+}
+
 TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {
     Level.Track({32, 32}, Direction_N_S);
     Begin();
@@ -209,7 +254,7 @@ TEST_P(BuildingByHandTest, TheCameraZoomsAndStaysWhereItIsDragged) {
         InputFeed::MouseMove(middle);
     for (int round = 0; round < 4; ++round) {
         if (GetParam() == Hand::Mouse) {
-            InputFeed::Wheel({0, 3});
+            InputFeed::Wheel({0, 1});
         } else {
             InputFeed::FingerDown(1, middle);
             InputFeed::FingerDown(2, middle + Vec2(20, 0));

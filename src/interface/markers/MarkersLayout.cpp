@@ -43,8 +43,6 @@ constexpr float Overhang = 7;
 constexpr float BuildingClearance = 50;
 constexpr float TrainClearance = 30;
 
-/// Of the screen's top edge, in units of the canvas.
-constexpr float HudHeight = 72;
 
 constexpr Vec2 QuestStackStep{13, 9};
 constexpr int CountdownSegments = 10;
@@ -70,7 +68,7 @@ Layout Beyond(const Layout& widget, const Vec2& edge, float distance = Spacing) 
 
 Layout Root(SceneObject& object, float clearance) {
     object.Add<ScreenSizeTypeChanger>(BaseScale);
-    object.Add<Hovering>(clearance, FaceSize, HudHeight);
+    object.Add<Hovering>(clearance, FaceSize, GameCanvasVC::HudHeight);
     return Layout(object).Size(FaceSize, FaceSize);
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float ZoomSpeed = 16;
 constexpr float MoveSpeed = 2;
-constexpr float ZoomPerNotch = 4;
+constexpr float ZoomPerLine = 4;
 constexpr float ZoomPerButton = 800;
 constexpr float GamepadZoomOut = -100;
 constexpr float FineZoom = 0.1f;
@@ -205,7 +205,7 @@ void CameraVC::Zoom(float zoomDelta, bool ignorePlatformReverse) {
 }
 
 void CameraVC::OnScroll(const Vec2& scrollDelta) {
-    Zoom(scrollDelta.y * ZoomPerNotch);
+    Zoom(scrollDelta.y * ZoomPerLine);
 }
 
 void CameraVC::ZoomIn() {

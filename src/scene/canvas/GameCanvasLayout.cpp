@@ -67,9 +67,10 @@ GameCanvasVC& GameCanvasVC::Build() {
     GameCanvasVC& canvas = root.Attach<GameCanvasVC>();
     canvas.ProductionsLayer = root.Add("Productions").Fill();
     canvas.TrainsLayer = root.Add("Trains").Fill();
-    canvas.ToolsLayer = root.Add("Tools").Fill();
     canvas.DepotLayer = root.Add("DepotLayer").Fill();
     canvas.HudLayer = root.Add("HudLayer").Fill();
+    // A stroke may end anywhere, and its buttons must be within reach.
+    canvas.ToolsLayer = root.Add("Tools").Fill();
     canvas.TutorialLayer = root.Add("TutorialLayer").Fill();
     canvas.LevelEdtitorCanvas = root.Add("LevelEditor").Fill().Hidden();
     canvas.PopupsLayer = root.Add("Popups").Fill();

@@ -28,8 +28,11 @@ public:
     /// The small views that float on it, and the demolition marker.
     static void AddTemplates(GamePrefabs& prefabs);
 
+    /// What the HUD takes of the screen's top edge, in units of the canvas.
+    static constexpr float HudHeight = 72;
+
     /// From the bottom up. Each covers the screen.
-    Handle<SceneObject> ProductionsLayer, TrainsLayer, ToolsLayer, DepotLayer, HudLayer, TutorialLayer;
+    Handle<SceneObject> ProductionsLayer, TrainsLayer, DepotLayer, HudLayer, ToolsLayer, TutorialLayer;
     /// Inactive unless the level is being edited.
     Handle<SceneObject> LevelEdtitorCanvas;
     Handle<SceneObject> PopupsLayer, ScreensLayer, TipsLayer;

@@ -20,6 +20,8 @@ constexpr float SmallestPinch = 1.5f;
 constexpr float LargestPinch = 200;
 constexpr float ZoomPerPixel = 0.1f;
 
+/// The camera takes the wheel in lines, as a text would; by single notches the way down is over fifty of them.
+constexpr float LinesPerNotch = 3;
 constexpr float CameraYaw = -45;
 /// How the ground moves in each frame, with x to the screen's right and z up the screen.
 constexpr std::pair<KeyCode, Vec3> KeySteps[] = {
@@ -63,7 +65,7 @@ void Scroller::OnUpdate() {
     if (!Keyboard::TextEntryCaret())
         ReadKeys();
     if (Pointer::Wheel().y != 0 && !InputController::IsOverInterface(Pointer::LastPosition()))
-        _movableCamera->Object().Get<CameraVC>().OnScroll(Pointer::Wheel());
+        _movableCamera->Object().Get<CameraVC>().OnScroll(Pointer::Wheel() * LinesPerNotch);
 }
 
 void Scroller::FollowPointer() {

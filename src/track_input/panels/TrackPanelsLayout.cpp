@@ -60,8 +60,13 @@ void Build(GameCanvasVC& canvas) {
 }
 
 void PinOver(Widget& panel, const Vec3& point) {
-    const Vec2 reach = Reach * panel.Object().LocalScale().x * panel.OwnCanvas()->PixelsPerUnit();
-    const Vec2 wanted = CameraVC::Main().WorldToScreen(point);
+    const float pixelsPerUnit = panel.OwnCanvas()->PixelsPerUnit();
+    const float scale = panel.Object().LocalScale().x * pixelsPerUnit;
+    const Vec2 reach = Reach * scale + Vec2(0, GameCanvasVC::HudHeight * pixelsPerUnit);
+    Vec2 wanted = CameraVC::Main().WorldToScreen(point);
+    // With no room above the point, the panel hangs as far below it.
+    if (wanted.y + reach.y > Screen::Size().y)
+        wanted.y -= (Reach.y + Lift) * scale;
     panel.SetScreenPosition(glm::max(glm::min(wanted, Screen::Size() - reach), Vec2(reach.x, 0)));
 }
 
