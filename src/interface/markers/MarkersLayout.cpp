@@ -43,7 +43,6 @@ constexpr float Overhang = 7;
 constexpr float BuildingClearance = 50;
 constexpr float TrainClearance = 30;
 
-
 constexpr Vec2 QuestStackStep{13, 9};
 constexpr int CountdownSegments = 10;
 constexpr float SegmentSize = 16;
