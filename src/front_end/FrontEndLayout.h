@@ -20,7 +20,7 @@ struct CampaignEntry {
 inline constexpr std::array Campaigns{
     CampaignEntry{"", "MainPack", "Main pack", "seasons/s1", Theme::Accent},
     CampaignEntry{"dlc1", "Expansion", "Expansion #1 Colour trains", "seasons/dlc1s1", Color::Hex(0xd05688)},
-    CampaignEntry{"pack1", "Pack1", "Community levels #1", "seasons/pack1s1", Color::Hex(0xbd8628)},
+    CampaignEntry{"pack1", "Pack1", "Community levels #1", "seasons/pack1s1", Color::Hex(0x3f86bd)},
     CampaignEntry{"pack2", "Pack2", "Community levels #2", "seasons/pack2s1", Color::Hex(0xcc6422)},
     CampaignEntry{"pack3", "Pack3", "Community levels #3", "seasons/pack3s1", Color::Hex(0x2a9474)},
 };
