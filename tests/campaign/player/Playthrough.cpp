@@ -14,6 +14,7 @@ using namespace Survey;
 
 constexpr float FrameSeconds = 0.1f;
 constexpr float LongestIdleSeconds = 120;
+constexpr int SettlingFrames = 5;
 constexpr int MostFrames = 15'000;
 
 int TrackTiles() {
@@ -97,6 +98,9 @@ std::string FaultsOf(const GeneralModel& general, const SolutionPlayer& player) 
 
 Playthrough Playthrough::Of(std::string_view solution, const std::string& fileName) {
     const GeneralModel& general = Game::Model().GeneralModel;
+    // Water that starts away from where it was placed floods the land a few frames into the level.
+    for (int frame = 0; frame < SettlingFrames; ++frame)
+        Runtime::StepFrame(FrameSeconds);
     SolutionPlayer player(solution, fileName);
     Ledger ledger;
     Random::Seed(1);
@@ -110,8 +114,9 @@ Playthrough Playthrough::Of(std::string_view solution, const std::string& fileNa
         ledger.Update();
     }
     return {FaultsOf(general, player),
-            fmt::format("time {:.0f} s of {} for three stars\n{}{}{}", Now(), general.Time3Stars.V(), ledger.Figures(),
-                        Describe(general.ChallengeA), Describe(general.ChallengeB)),
+            fmt::format("{} {:.0f} s of {} for three stars\n{}{}{}", general.Won.V() ? "time" : "given up at", Now(),
+                        general.Time3Stars.V(), ledger.Figures(), Describe(general.ChallengeA),
+                        Describe(general.ChallengeB)),
             player.Diary()};
 }
 
