@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "game_state/actions/EditorActions.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/model/BWModel.h"
 #include "platform/backend/Window.h"
@@ -41,6 +42,8 @@ public:
     ~BusyGame() override { TearDown(); }
 
     void Start() const { StartLevel({.Level = _level}); }
+
+    void Edit() const { StartLevel({.IsEditor = true, .SavedLevel = _level}); }
 
     void StartWithTrains() const {
         Start();
@@ -98,6 +101,37 @@ void LevelStart(benchmark::State& state) {
         game.Start();
 }
 BENCHMARK(LevelStart)->Unit(benchmark::kMillisecond);
+
+/// The largest brush raises the wooded ground, or lowers it again, and the frame that shows it follows. Strokes that
+/// lie more than a second apart each pay for an undo snapshot as well.
+void BrushStep(benchmark::State& state, float pause, int earlierStrokes) {
+    constexpr int BrushSide = 9, Corner = 54;
+    const IdleGraphicsDevice device;
+    const BusyGame game;
+    game.Edit();
+    auto stroke = [level = 0]() mutable {
+        level = 1 - level;
+        SetTerrainLevelAction action;
+        for (int i = 0; i < BrushSide * BrushSide; ++i)
+            action.Level.push_back({Corner + i % BrushSide, Corner + i / BrushSide, level});
+        Game::ActionSender().SendAction(action);
+        Runtime::StepFrame(BusyGame::FrameStep, true);
+    };
+    for (int i = 0; i < earlierStrokes; ++i) {
+        BusyGame::StepSeconds(pause);
+        stroke();
+    }
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        BusyGame::StepSeconds(pause);
+        state.ResumeTiming();
+        stroke();
+    }
+    state.counters["objects"] = Game::Model().LevelObjectsModel.Objects.Count();
+}
+BENCHMARK_CAPTURE(BrushStep, quick, 0.f, 5)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BrushStep, growing_history, 1.1f, 1)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BrushStep, full_history, 1.1f, 25)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }
 }

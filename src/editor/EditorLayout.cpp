@@ -170,9 +170,9 @@ private:
         _controller.Ui.SavedNotification = saved;
 
         const Layout failure =
-            _root.Card("SaveFailure").AsRow().MaxWidth(2 * PanelWidth).Dock(Anchor::Bottom, Theme::WideGap).Hidden();
+            _root.Card("Failure").AsRow().MaxWidth(2 * PanelWidth).Dock(Anchor::Bottom, Theme::WideGap).Hidden();
         failure.Icon("Icon", "ui/Warning").Tint(Theme::Bad);
-        _controller.Ui.SaveFailure = failure.Text("Text").NoMarkup();
+        _controller.Ui.Failure = failure.Text("Text").NoMarkup();
         failure.IconButton("Close", "ui/Close").OnClick(_view, [failure] { failure.Hidden(); });
     }
 

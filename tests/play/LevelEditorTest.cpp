@@ -2,12 +2,15 @@
 
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "editor/terrain/LevelEditorCursorController.h"
+#include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
+#include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
+#include "simulation/BWController.h"
 #include "support/Screenshots.h"
 #include "support/app/EditorTest.h"
 #include "support/app/Levels.h"
@@ -17,6 +20,7 @@ namespace {
 
 using namespace Player;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -156,8 +160,95 @@ TEST_F(LevelEditorTest, AFailedSaveIsShownInsteadOfTheNotice) {
     Files::Write(TempFolder() / "file", "");
     ModelSerializer::SetEditorStoragePath(TempFolder() / "file/levels");
     Click("Save");
-    EXPECT_TRUE(Sees("SaveFailure"));
+    EXPECT_TRUE(Sees("Failure"));
     EXPECT_FALSE(Sees("Saved"));
+}
+
+TEST_F(LevelEditorTest, ALevelThatCannotStartLeavesTheEditorAndItsWorkAlone) {
+    Files::Write(ModelSerializer::EditorStoragePath() / "Broken.bw2level.bytes", "not a level");
+    LetAnUndoStepPass();
+    Tap(KeyCode::F7);
+    Enter("InitialTrainCount", "5000");
+    Click("PlayTest");
+    FinishLoading();
+    EXPECT_THAT(TextOf("Failure/Text"), HasSubstr("5000 trains"));
+
+    Click("Open");
+    Click("SavedLevel");
+    FinishLoading();
+    EXPECT_THAT(TextOf("Failure/Text"), HasSubstr("not opened"));
+    EXPECT_EQ(Level().TrainsModel.InitialTrainCount.V(), 5000);
+    EXPECT_TRUE(GetWidget("Undo").Get<Button>().IsInteractable());
+}
+
+TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchanged) {
+    NewLevel("Timber");
+    Tap(KeyCode::F1);
+    ClickVertex({46, 44});
+    Place("Productions", "lumber_camp", {30, 33});
+    Enter("Rotation", "90");
+    Enter("InitialResources", "2");
+    const std::string camp = Selected().Id.V();
+    Place("Stations", "station", {39, 35});
+    Enter("Rotation", "270");
+    const std::string station = Selected().Id.V();
+    Place("Cities", "city_1", {40, 39});
+    Choose("Quest0/Resource", OptionOf("Logs"));
+    Enter("Quest0/Count", "1");
+
+    LetAnUndoStepPass();
+    Place("Forest", "oak", {35, 34});
+    Click("Undo");
+    EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 3);
+    Click("Resize");
+    Click("ResizeDialog/Size");
+    Click("ResizeDialog/Ok");
+    Click("Save");
+
+    const auto saved = ModelSerializer::OpenStream("Timber");
+    for (int visit = 0; visit < 2; ++visit) {
+        Click("Open");
+        Click("SavedLevel");
+        FinishLoading();
+        Click("Save");
+    }
+    EXPECT_TRUE(ModelSerializer::OpenStream("Timber") == saved) << "opening and saving changed the level";
+    EXPECT_EQ(Level().GeneralModel.Time3Stars.V(), 180);
+    EXPECT_EQ(Level().TerrainModel.Width.V(), 76);
+    EXPECT_EQ(LevelAt({46, 44}), 1);
+
+    Click("PlayTest");
+    FinishLoading();
+    StepSeconds(1.1f);
+    const auto exitOf = [](const std::string& id) {
+        return ProductionModelUtils::GetDispatchPosition(Level(), Game::Controller(), id).value().Cell;
+    };
+    Click("Modes/Rails");
+    Drag({ScreenPointOf(exitOf(camp) + Vector2I(3, 0)), ScreenPointOf(exitOf(station) - Vector2I(4, 0))}, 20);
+    Step(10);
+    Click("AcceptTrack");
+    Click("Modes/Junctions");
+    Click("DispatchButton");
+    ASSERT_TRUE(StepUntil([] { return Sees("VictoryScreen/Continue"); }, 3000));
+    StepSeconds(3);
+    SaveScreenshot("editor_play_test");
+    Click("VictoryScreen/Continue");
+    FinishLoading();
+    ASSERT_TRUE(LevelLoader::IsEditing());
+    EXPECT_TRUE(Sees("Toolbar"));
+    EXPECT_TRUE(ModelSerializer::Serialize(Level()) == saved) << "the play-test changed the level";
+}
+
+TEST_F(LevelEditorTest, AStationWhoseResourceCanBeChosenStartsWithItsTemplates) {
+    const std::pair<const char*, ResourceType> stations[] = {{"market", ResourceType::Goods},
+                                                             {"customs", ResourceType::Bonds},
+                                                             {"embargo_gate", ResourceType::Coal},
+                                                             {"timetable_station", ResourceType::Workers}};
+    for (const auto& [id, resource] : stations) {
+        Place("Stations", id, Middle);
+        EXPECT_EQ(Level().LevelObjectsModel.Productions[Selected().Id.V()].ProducingResource.V(), resource) << id;
+        Tap(KeyCode::Delete);
+    }
 }
 
 TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {

@@ -120,6 +120,15 @@ TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {
     PublishLevel();
     EXPECT_THAT(problem(), HasSubstr("another player"));
 
+    // The item is made, and then a file stands where the upload's folder belongs.
+    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("", "Blocked")});
+    Files::Write(Folders::Cache() / "Blocked", "");
+    PublishLevel();
+    EXPECT_THAT(problem(), HasSubstr("Failed to save file"));
+    EXPECT_EQ(
+        ModelSerializer::Deserialize(ModelSerializer::OpenStream("Blocked").value())->GeneralModel.PublishedFileId.V(),
+        2u);
+
     StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("", "../escape")});
     PublishLevel();
     EXPECT_THAT(problem(), HasSubstr("no plain file name"));

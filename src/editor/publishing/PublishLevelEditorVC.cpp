@@ -103,6 +103,9 @@ void PublishLevelEditorVC::OnPublished(std::uint64_t id, const WorkshopError& er
     Ui.Loader->SetActive(false);
     if (id == 0) {
         Log::Error("{}", error.value_or(""));
+        // An item that was made before the failure must be remembered, or the next visit makes a second one.
+        if (Game::Model().GeneralModel.PublishedFileId.V() != 0)
+            Ui.Controller->Save();
         return ShowProblem(error.value_or(""));
     }
     {

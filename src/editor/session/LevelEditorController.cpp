@@ -4,6 +4,7 @@
 
 #include "editor/objects/LevelEditorPreviewGenerator.h"
 #include "game_state/GameCaches.h"
+#include "game_state/files/LevelValidation.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -125,29 +126,44 @@ void LevelEditorController::OnOpenClick() {
     EditorState().NotifyChanged();
 }
 
+// A level that cannot start would close the editor, and the open level with it: so it is tried first.
 void LevelEditorController::OpenLevel(const std::string& name) {
-    auto bytes = ModelSerializer::OpenStream(name);
-    ForgetHistory();
-    LevelLoader::LoadGame({.IsEditor = true, .SavedLevel = bytes ? ShareLevel(std::move(*bytes)) : nullptr});
+    Attempt("The level was not opened", [&] {
+        auto bytes = ModelSerializer::OpenStream(name);
+        if (bytes)
+            ModelSerializer::Deserialize(*bytes);
+        ForgetHistory();
+        LevelLoader::LoadGame({.IsEditor = true, .SavedLevel = bytes ? ShareLevel(std::move(*bytes)) : nullptr});
+    });
 }
 
 void LevelEditorController::OnSaveClick() {
     if (Game::Model().GeneralModel.LevelName.V().empty())
-        return OnSaveAsClick();
+        OnSaveAsClick();
+    else if (Save())
+        StartRoutine(ShowSavedNotification());
+}
+
+bool LevelEditorController::Save() {
     _lastSaveTime = Clock::RealTime();
-    SceneObject& failure = *Ui.SaveFailure->Object().Parent();
+    const bool isSaved = Attempt("The level was not saved", Game::Save);
+    hasUnsavedEdits &= !isSaved;
+    return isSaved;
+}
+
+bool LevelEditorController::Attempt(std::string_view failure, const std::function<void()>& command) {
+    SceneObject& notice = *Ui.Failure->Object().Parent();
     try {
-        Game::Save();
+        command();
     } catch (const std::exception& error) {
-        Log::Error("The level was not saved: {}", error.what());
-        Ui.SaveFailure->SetText(std::string("The level was not saved: ") + error.what());
+        Log::Error("{}: {}", failure, error.what());
+        Ui.Failure->SetText(fmt::format("{}: {}", failure, error.what()));
         Ui.SavedNotification->SetActive(false);
-        failure.SetActive(true);
-        return;
+        notice.SetActive(true);
+        return false;
     }
-    hasUnsavedEdits = false;
-    failure.SetActive(false);
-    StartRoutine(ShowSavedNotification());
+    notice.SetActive(false);
+    return true;
 }
 
 Routine LevelEditorController::ShowSavedNotification() {
@@ -223,7 +239,12 @@ void LevelEditorController::OnUndoButtonClick() {
     hasUnsavedEdits = true;
 }
 
+void LevelEditorController::OnPlayClick() {
+    Attempt("The level cannot be tested", SwitchToRuntime);
+}
+
 void LevelEditorController::SwitchToRuntime() {
+    ValidateLevel(Game::Model());
     LevelLoader::LoadGame(
         {.IsEditor = true, .IsPreview = true, .SavedLevel = ShareLevel(ModelSerializer::Serialize(Game::Model()))});
 }

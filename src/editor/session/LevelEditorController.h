@@ -1,7 +1,9 @@
 // The editor's commands: modes and their hotkeys, files and autosave, undo, play-test and leaving.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "editor/EditorState.h"
 
@@ -14,7 +16,7 @@ public:
         Handle<InputField> LevelNameInputField;
         Handle<Label> LevelNameProblem;
         Handle<SceneObject> SavedNotification;
-        Handle<Label> SaveFailure;
+        Handle<Label> Failure;
         Handle<SceneObject> ResizeDialog, PublishDialog;
         Handle<Button> UndoButton;
     } Ui;
@@ -23,9 +25,12 @@ public:
     /// Whether a text field is being typed in.
     static bool FocusGrabbed();
 
-    static void OpenLevel(const std::string& name);
-    /// Starts a play-test.
+    /// Starts a play-test. Throws for a level that could not start.
     static void SwitchToRuntime();
+
+    void OpenLevel(const std::string& name);
+    /// Shows a failure, but no notice of success.
+    bool Save();
 
     void OnModeChane(LevelEditorStateMode mode);
     void OnNewClick();
@@ -37,7 +42,7 @@ public:
     void OnResizeClick();
     void OnPublishLevelClick();
     void OnUndoButtonClick();
-    void OnPlayClick() { SwitchToRuntime(); }
+    void OnPlayClick();
     void OnQuitClick();
 
 protected:
@@ -46,6 +51,8 @@ protected:
 
 private:
     void UpdateInput();
+    /// Whether the command went through. If not, the user is told why.
+    bool Attempt(std::string_view failure, const std::function<void()>& command);
     void AskForName(const std::string& suggestion, bool creatingLevel);
     void StartNewLevel(const std::string& name);
     Routine ShowSavedNotification();

@@ -67,7 +67,7 @@ void LevelEditorView::ListLevels() {
     for (const std::string& name : names) {
         auto& item = Pool::Instantiate<OpenFileItemUI>(*Game::Prefabs().LevelEditor.OpenFileItemUI);
         item.SetFileName(name);
-        item.ItemClicked = LevelEditorController::OpenLevel;
+        item.ItemClicked = std::bind_front(&LevelEditorController::OpenLevel, &Object().Get<LevelEditorController>());
         item.Object().SetParent(Ui.LevelsList.Get());
     }
 }

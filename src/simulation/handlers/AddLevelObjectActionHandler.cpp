@@ -21,6 +21,8 @@ std::string FreeId(const LevelObjectsModel& objects) {
 
 std::shared_ptr<ProductionModel> NewProduction(const ProductionObjectParameters& parameters) {
     auto production = std::make_shared<ProductionModel>(parameters);
+    // A restart fills this in only for the kinds whose resource the designer cannot choose.
+    production->ProducingResource.SetV(parameters.ProducingResource);
     if (IsHyperloop(parameters.SpecialMechanics))
         production->TimeToProduce.SetV(0);
 
