@@ -69,6 +69,17 @@ TEST_F(RailsPainterTest, StartsOnlyOnTrackTurnsBy45DegreesAndIsCutBack) {
     EXPECT_TRUE(Preview({32, 31}).IsEmpty());
 }
 
+TEST_F(RailsPainterTest, AStrokeDraggedOntoDiagonalTrackStaysInLineWithIt) {
+    Level.Track({34, 34}, Direction_SW_NE);
+    Level.Track({38, 38}, Direction_SW_NE);
+    StartLevel(Level.Model());
+    const Cells gap{{34, 34}, {35, 35}, {36, 36}, {37, 37}};
+    for (const Cells& targets : {Cells{{34, 34}, {35, 35}, {36, 36}, {37, 37}, {38, 38}}, Cells{{34, 34}, {38, 38}}}) {
+        Stroke(targets);
+        EXPECT_EQ(Painter.Path(), gap);
+    }
+}
+
 TEST_F(RailsPainterTest, SlopesAndExistingTrackLimitTheSteps) {
     Level.Raise({32, 28}, {34, 33}, 1);
     Level.Raise({26, 28}, {29, 33}, 2);

@@ -39,12 +39,6 @@ IReplicaView* CreateReplica(const std::any& prefab) {
     return &Pool::Instantiate<IReplicaView>(*std::any_cast<const TemplateRef&>(prefab));
 }
 
-template <class Record>
-void RegisterReplica(IModelObserver& observer, const TemplateRef& prefab) {
-    if (prefab)
-        observer.RegisterReplica<Record>(prefab);
-}
-
 void DestroyReplica(IReplicaView& replica) {
     Pool::Destroy(dynamic_cast<Component&>(replica));
 }
@@ -203,10 +197,10 @@ void Game::Build(std::unique_ptr<BWModel> model) {
     _level = std::make_unique<Level>(*model, LevelLoader::IsEditing());
     _level->Runtime.RailsRuntime.SetTerrainSize(model->TerrainModel.Width.V());
     const Replicas& replicas = Prefabs().Replicas;
-    RegisterReplica<TerrainModel>(_level->Observer, replicas.Terrain);
-    RegisterReplica<LevelObjectModel>(_level->Observer, replicas.LevelObject);
-    RegisterReplica<RailsModel>(_level->Observer, replicas.Rails);
-    RegisterReplica<TrainModel>(_level->Observer, replicas.Train);
+    _level->Observer.RegisterReplica<TerrainModel>(replicas.Terrain);
+    _level->Observer.RegisterReplica<LevelObjectModel>(replicas.LevelObject);
+    _level->Observer.RegisterReplica<RailsModel>(replicas.Rails);
+    _level->Observer.RegisterReplica<TrainModel>(replicas.Train);
 
     BindedComponent::ActionSender = {&_level->Sender, _level->Observer.Life()};
     BindedComponent::ModelObserver = _level->Observer;

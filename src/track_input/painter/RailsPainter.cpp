@@ -47,6 +47,14 @@ Cells RailCellList(const BWModel& model, Vector2I cell) {
     return found;
 }
 
+/// Whether the stroke's last rail meets the end of track that lies in the target already.
+bool RunsInto(const BWModel& model, const Cells& path, Vector2I target) {
+    if (path.size() < 2)
+        return false;
+    const Vector2I step = path.back() - path[path.size() - 2];
+    return path.back() + step == target && TrackOf(model, target).Contains(Direction::FromDelta(step).Negative());
+}
+
 /// Where a rail with one end at `side` has its other: at an end of the track already there, or else straight on.
 Direction OtherEnd(Direction side, DirectionMask track) {
     for (const Direction& end : Direction::All)
@@ -131,9 +139,13 @@ bool RailsPainter::DoMoveTo(const BWModel& model, Vector2I target, const Cells& 
         return false;
 
     // A list that loops could be followed for ever.
-    for (std::size_t steps = 0; preferred.empty() || steps < preferred.size(); ++steps)
+    for (std::size_t steps = 0; preferred.empty() || steps < preferred.size(); ++steps) {
+        // A cell beside diagonal track is nearer to it than the one in line, but going there would undo the join.
+        if (!Contains(_availableCells, target) && RunsInto(model, _path, target))
+            return true;
         if (!MoveToOneCell(model, BestStep(target, preferred)))
             break;
+    }
     return GetDistance(_path.back(), target) < 2;
 }
 

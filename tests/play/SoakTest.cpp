@@ -1,0 +1,103 @@
+// Random input, thrown at the whole game. It passes when nothing crashes, hangs or logs an exception.
+// SOAK_FRAMES and SOAK_SEED ask for a longer or another run.
+#include "platform/core/Clock.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputFeed.h"
+#include "platform/io/Environment.h"
+#include "platform/ui/controls/Control.h"
+#include "scene/vendors/Vendors.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
+#include "support/app/FrontEndTest.h"
+#include "support/app/Levels.h"
+
+namespace Branwick {
+namespace {
+
+/// Random input soon wanders off, so it is brought back to the place under test this often.
+constexpr int FramesPerVisit = 1500;
+
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed) : _chance(seed) {}
+
+    void DoSomething() {
+        const int roll = _chance.Range(0, 100);
+        if (roll < 25)
+            Player::ClickAt(PointOnAControl());
+        else if (roll < 45)
+            Player::ClickAt(AnyPoint());
+        else if (roll < 60)
+            Player::Drag({AnyPoint(), AnyPoint(), AnyPoint()});
+        else if (roll < 65)
+            Player::TurnWheel(AnyPoint(), _chance.Range(-3.f, 3.f));
+        else if (roll < 80)
+            Player::Tap(AnyKey());
+        else if (roll < 84)
+            Player::Tap(KeyCode::LeftControl, AnyKey());
+        else if (roll < 88)
+            DragWhileTyping();
+        else if (roll < 91)
+            InputFeed::Type(std::to_string(_chance.Range(-200, 2000)));
+        else if (roll < 94)
+            InputFeed::GamepadStick({_chance.Range(-1, 2), _chance.Range(-1, 2)});
+        else if (roll < 96)
+            Player::Use(_chance.Value() < 0.5f ? Player::Device::Mouse : Player::Device::Finger);
+        else
+            RuntimeTest::Step(_chance.Range(1, 90));
+    }
+
+private:
+    Vec2 AnyPoint() { return Vec2{_chance.Value(), _chance.Value()} * Vec2(Screen::Size()); }
+    /// Gamepad buttons among them.
+    KeyCode AnyKey() { return static_cast<KeyCode>(_chance.Range(1, KeyCodeCount)); }
+
+    Vec2 PointOnAControl() {
+        const auto controls = Scenes::FindAll<Control>();
+        if (controls.empty())
+            return AnyPoint();
+        return Player::CentreOf(controls[_chance.Range(0, static_cast<int>(controls.size()))]->Object());
+    }
+
+    void DragWhileTyping() {
+        Player::PressAt(AnyPoint());
+        Player::Tap(AnyKey());
+        Player::MoveTo(AnyPoint());
+        Player::Release();
+    }
+
+    RandomSource _chance;
+};
+
+class Soak : public FrontEndTest {
+public:
+    void Haunt(const std::function<void()>& enter) const {
+        const auto frames = static_cast<std::int64_t>(ParseUInt64(EnvironmentSetting("SOAK_FRAMES")).value_or(4000));
+        Monkey monkey(ParseUInt64(EnvironmentSetting("SOAK_SEED")).value_or(1));
+        Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 1));
+        InputFeed::GamepadAdded();
+        while (Clock::Frame() < frames) {
+            FinishLoading();
+            enter();
+            for (const auto end = Clock::Frame() + FramesPerVisit; Clock::Frame() < end;)
+                monkey.DoSomething();
+            InputFeed::ReleaseAll();
+            Settle();
+        }
+    }
+};
+
+TEST_F(Soak, Menus) {
+    Haunt([] { Open(SceneNames::MainMenu); });
+}
+
+TEST_F(Soak, Level) {
+    Haunt([] { OpenLevel({.Level = SampleLevel()}); });
+}
+
+TEST_F(Soak, Editor) {
+    Haunt([] { OpenLevel({.IsEditor = true, .SavedLevel = SampleLevel()}); });
+}
+
+}
+}
