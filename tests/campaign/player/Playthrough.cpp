@@ -103,11 +103,12 @@ Playthrough Playthrough::Of(std::string_view solution, const std::string& fileNa
         Runtime::StepFrame(FrameSeconds);
     SolutionPlayer player(solution, fileName);
     Ledger ledger;
-    Random::Seed(1);
     Send(ChangeGameStatusAction{.IsPaused = false});
     for (int frame = 0; frame < MostFrames && !general.Won.V() && general.DefeatReason.V() == DefeatReason::None &&
                         Now() < player.LastMoveTime() + LongestIdleSeconds;
          ++frame) {
+        // Smoke and sounds draw on the same source as the colour schedule, and must not shift it from run to run.
+        Random::Seed(frame);
         player.Update();
         ledger.Update();
         Runtime::StepFrame(FrameSeconds);
