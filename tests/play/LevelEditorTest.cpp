@@ -224,7 +224,7 @@ TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchang
         return ProductionModelUtils::GetDispatchPosition(Level(), Game::Controller(), id).value().Cell;
     };
     Click("Modes/Rails");
-    Drag({ScreenPointOf(exitOf(camp) + Vector2I(3, 0)), ScreenPointOf(exitOf(station) - Vector2I(4, 0))}, 20);
+    Drag({ScreenPointOf(exitOf(camp) + Vector2I(3, 0)), ScreenPointOf(exitOf(station) - Vector2I(2, 0))}, 20);
     Step(10);
     Click("AcceptTrack");
     Click("Modes/Junctions");

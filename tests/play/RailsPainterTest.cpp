@@ -123,6 +123,14 @@ TEST_F(RailsPainterTest, AStrokeNearAStationSnapsIntoItsTrack) {
     EXPECT_TRUE(Preview({38, 32}).Contains(Direction::E));
 }
 
+TEST_F(RailsPainterTest, AStrokeDraggedOnAlongTheTrackItMetStaysJoined) {
+    for (int x = 35; x <= 37; ++x)
+        Level.Track({x, 30}, Direction_E_W);
+    StartLevel(Level.Model());
+    Stroke({Stub, {32, 30}, {37, 30}});
+    EXPECT_EQ(Painter.Path().back(), Vector2I(34, 30));
+}
+
 TEST_F(RailsPainterTest, ALinkedGroupOnThePathIsPaidForOnceAndInFull) {
     Level.Place("a", "oak", {31, 30}, 100, 7);
     Level.Place("b", "oak", {32, 30}, 200, 7);

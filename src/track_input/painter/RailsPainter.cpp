@@ -47,12 +47,16 @@ Cells RailCellList(const BWModel& model, Vector2I cell) {
     return found;
 }
 
-/// Whether the stroke's last rail meets the end of track that lies in the target already.
+/// Whether the stroke's last rail meets the end of track that lies in the target already, or leads straight to it.
 bool RunsInto(const BWModel& model, const Cells& path, Vector2I target) {
     if (path.size() < 2)
         return false;
     const Vector2I step = path.back() - path[path.size() - 2];
-    return path.back() + step == target && TrackOf(model, target).Contains(Direction::FromDelta(step).Negative());
+    const Direction heading = Direction::FromDelta(step);
+    Vector2I cell = path.back() + step;
+    while (cell != target && TrackOf(model, cell) == RailsUtils::Straight(heading))
+        cell += step;
+    return cell == target && TrackOf(model, target).Contains(heading.Negative());
 }
 
 /// Where a rail with one end at `side` has its other: at an end of the track already there, or else straight on.
@@ -96,6 +100,8 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
 
     const Vector2I startCell = _path.back();
     const bool reached = DoMoveTo(model, target);
+    if (RunsInto(model, _path, target))
+        return;
     if (beforeLength >= 2 && reached)
         DoMoveToAuto(model, startCell, target);
     else if (beforeLength <= 1 && !reached && !RetraceFromTarget(model, startCell, target))
