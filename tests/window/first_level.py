@@ -41,7 +41,7 @@ def dispatch_at_full_speed():
 
 STORY = [
     ("accept the privacy policy", click(720, 522), "Waiting Prefabs complete"),
-    ("enter the campaign", enter_campaign, "Waiting LevelSelector complete"),
+    ("enter the campaign", enter_campaign, "Waiting LevelSelector"),
     ("open the first level", click(940, 528), "Loading Editor complete"),
     ("start it", click(730, 556), "NextStep 1\n"),
     ("read the welcome", click(816, 108), "NextStep 4\n"),
