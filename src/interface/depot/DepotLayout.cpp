@@ -18,7 +18,7 @@ constexpr float EngineWidth = 76;
 constexpr float ActionWidth = 62;
 constexpr float CardWidth = ActionWidth + Theme::TightGap + EngineWidth;
 constexpr float ActionIconSize = 20;
-constexpr float EngineIconSize = 56;
+constexpr float EngineIconSize = CardHeight - 4;
 constexpr float CargoSize = 42;
 constexpr float PriceSize = 13;
 constexpr float BelowThePace = 2 * Theme::Edge + 1.3f * Theme::Target;
@@ -60,7 +60,8 @@ void BuildCard(SceneObject& object) {
     ui.RepairButton = repair;
     ui.RepairPrice = repair["Text"];
 
-    ui.Cargo = ProductionRequiredResourceVC::Build(root.Add("Cargo").At(Anchor::Center).IgnorePointer(), CargoSize);
+    const Layout berth = root.Add("Berth").Size(EngineWidth, CardHeight).At(Anchor::Right).IgnorePointer();
+    ui.Cargo = ProductionRequiredResourceVC::Build(berth.Add("Cargo").At(Anchor::Center), CargoSize);
 
     const Layout engine =
         root.Add("Select").Size(EngineWidth, CardHeight).At(Anchor::Right).AsButton(ButtonKind::Raised);

@@ -22,7 +22,7 @@ namespace Branwick::inline UI {
 namespace {
 
 constexpr float SpeedToKPH = 100;
-constexpr float TrainPanelDispatchedOffset = 35;
+constexpr float TrainPanelDispatchedOffset = 140;
 constexpr float LeavingTime = 2, ReturningTime = 0.5f, CrossFadeTime = 0.5f;
 constexpr Color Wrecked{0.5f, 0.5f, 0.5f, 0.5f};
 

@@ -22,6 +22,8 @@ constexpr float SlotSize = 42;
 constexpr float MarkSize = 20;
 constexpr float MenuWidth = 340;
 constexpr float ColourBarWidth = 110;
+/// Roughly.
+constexpr float PurseWidth = 220, ModesWidth = 350;
 
 /// From left to right.
 constexpr struct {
@@ -37,10 +39,11 @@ constexpr struct {
 
 constexpr std::pair<const char*, const char*> SpeedKeys[] = {{"Z", "Alpha7"}, {"X", "Alpha8"}, {"C", "Alpha9"}};
 
-/// A group of controls in a corner, which grows with the screen size setting.
-Layout Corner(const Layout& panel, const char* name, const Vec2& anchor) {
+/// A group of controls at an edge, which grows with the screen size setting. One in the middle also gives way to its
+/// growing left neighbour, by that width times the growth.
+Layout Corner(const Layout& panel, const char* name, const Vec2& anchor, float givesWay = 0) {
     const Layout corner = panel.Row(name).Dock(anchor);
-    corner.Attach<ScreenSizeTypeChanger>(1.f);
+    corner.Attach<ScreenSizeTypeChanger>(1.f, ScreenSizeTypeChanger::WorkMode::AlsoFixPos, Vec2(givesWay, 0));
     return corner;
 }
 
@@ -95,9 +98,14 @@ void BuildPace(const Layout& panel, InterfaceVC& hud) {
         face.OnClick(hud, std::bind_front(InterfaceVC::SetSpeed, Speeds[(i + 1) % Speeds.size()]));
         face.Attach<Tooltip>(fmt::format("TooltipSpeedX{}", Speeds[i]));
         hud.Ui.SpeedFaces[i] = face;
+    }
+}
 
-        // A face is hidden most of the time, so the key has a button of its own that nobody sees.
-        const Layout key = panel.Add(fmt::format("SpeedKey{}", Speeds[i]));
+/// A speed's face is hidden most of the time, so its key has a button of its own that nobody sees.
+void BuildSpeedKeys(const Layout& parent, InterfaceVC& hud) {
+    constexpr auto& Speeds = InterfaceVC::Speeds;
+    for (size_t i = 0; i < Speeds.size(); ++i) {
+        const Layout key = parent.Add(fmt::format("SpeedKey{}", Speeds[i]));
         key.Attach<Button>().Clicked.Subscribe(hud, std::bind_front(InterfaceVC::SetSpeed, Speeds[i]));
         key.Attach<Hotkey>(fmt::format("SpeedX{}", Speeds[i]), SpeedKeys[i].first, SpeedKeys[i].second);
     }
@@ -136,8 +144,11 @@ InterfaceVC::ChallengeSlot BuildChallenge(const Layout& goals, const char* name)
 }
 
 void BuildGoals(const Layout& panel, InterfaceVC& hud, GameCanvasVC& canvas) {
-    const Layout goals =
-        Corner(panel, "Goals", Anchor::Top).AsPill().Radius(Theme::ControlRadius).Gap(Theme::Gap).Height(Theme::Target);
+    const Layout goals = Corner(panel, "Goals", Anchor::Top, PurseWidth)
+                             .AsPill()
+                             .Radius(Theme::ControlRadius)
+                             .Gap(Theme::Gap)
+                             .Height(Theme::Target);
     hud.Ui.TimeLabel = goals.Heading("Clock").OneLine().Centered().Width(ClockWidth);
     for (int stars = 3; stars >= 1; --stars)
         canvas.LevelInfoTooltips.push_back((hud.Ui.Deadlines[stars - 1] = BuildDeadline(goals, stars)).Tooltip);
@@ -147,7 +158,7 @@ void BuildGoals(const Layout& panel, InterfaceVC& hud, GameCanvasVC& canvas) {
 }
 
 void BuildColourBar(const Layout& panel) {
-    const Layout holder = Corner(panel, "ColourTrains", Anchor::Bottom);
+    const Layout holder = Corner(panel, "ColourTrains", Anchor::Bottom, ModesWidth);
     auto& view = holder.Attach<ColorTrainsBarVC>();
     const Layout bar = holder.Card("Bar")
                            .AsRow()
@@ -218,6 +229,7 @@ void AddHud(GameCanvasVC& canvas) {
     BuildMoney(panel, hud);
     BuildGoals(panel, hud, canvas);
     BuildPace(panel, hud);
+    BuildSpeedKeys(playing, hud);
     BuildModes(panel, hud);
     BuildColourBar(panel);
     BuildHideToggle(playing.Add("HideHolder").Fill(), hud);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float DelaySeconds = 10;
 constexpr float FadeSeconds = 10;
-constexpr float UnitsPerSecond = 50;
+constexpr float UnitsPerSecond = 200;
 
 }
 

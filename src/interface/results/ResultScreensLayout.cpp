@@ -11,7 +11,7 @@ namespace {
 constexpr float DefeatWidth = 520;
 constexpr float DefeatIcon = 64;
 /// So far below the screen that the first line comes up as the roll fades in.
-constexpr float RollHeadStart = 600;
+constexpr float RollHeadStart = 3400;
 
 DefeatScreenVC& BuildDefeat(const Layout& parent) {
     const Layout root = parent.Add("DefeatScreen").Fill();

@@ -27,8 +27,9 @@ void Hotkey::SetSuspend(bool suspend) {
 void Hotkey::OnUpdate() {
     if (Suspend() || !InputManager::GetKeyUp(Name, Default, Alternative))
         return;
+    // Also a button that takes no clicks: the key of the present build mode is how that mode is left.
     if (_button)
-        _button->Click();
+        _button->Clicked.Raise();
     if (_toggle)
         _toggle->SetOn(!_toggle->IsOn());
 }
