@@ -7,6 +7,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Json.h"
 #include "platform/ui/Layout.h"
 #include "scene/level/Game.h"
 #include "scene/persistence/PersistentData.h"
@@ -25,9 +26,13 @@ constexpr int Minute = 3600;
 
 class TutorialTest : public GameTest {
 protected:
-    static void Open(const std::string& source, int index) {
-        const std::string text = Files::ReadText(Folders::Assets() / "levels" / "s1" / (source + ".level"));
-        OpenLevel({.Level = LevelFromSource(text), .Bundle = "s1", .LevelIndex = index});
+    static void Open(const std::string& season, int index) {
+        const std::filesystem::path folder = Folders::Assets() / "levels" / season;
+        const Json info = Json::Load(folder / "season.json");
+        const auto source = info["levels"][static_cast<size_t>(index)].Get<std::string>("source");
+        OpenLevel({.Level = LevelFromSource(Files::ReadText(folder / (source + ".level"))),
+                   .Bundle = season,
+                   .LevelIndex = index});
     }
 
     /// Starts a level with these steps in place of its own.
@@ -98,7 +103,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(ByHand, LessonTest, testing::Values(Player::Device::Mouse, Player::Device::Finger));
 
 TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
-    Open("railroad", 0);
+    Open("s1", 0);
     Click("Start");
     Read("Tutor0_1");
     Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
@@ -132,7 +137,7 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
 
 TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     constexpr Vector2I CampJunction{30, 24};
-    Open("sawmill", 1);
+    Open("s1", 1);
     Click("Start");
     On("Tutor1_1", "CityMarker");
     On("Tutor1_2", "Tutorial/Next");
@@ -172,8 +177,48 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
 }
 
+TEST_F(TutorialTest, DraggingPastTheMarkedCellStillJoinsTheLine) {
+    Open("s1", 0);
+    Click("Start");
+    On("Tutor0_1", "Tutorial/Next");
+    On("Tutor0_2", "CityMarker");
+    On("Tutor0_3", "Modes/Rails");
+    DrawTrack("Tutor0_4", {19, 13}, "Tutor0_5", {25, 19});
+    On("Tutor0_6", "AcceptTrack");
+    On("Tutor0_7", "Modes/Junctions");
+    Read("Tutor0_9");
+    const auto before = Game::Model().GeneralModel.Money();
+    Dispatch("village");
+    FinishTrip();
+    EXPECT_GT(Game::Model().GeneralModel.Money(), before);
+}
+
+TEST_F(TutorialTest, TheLaterLessonsGetWhatTheyWaitForFromTheirLevels) {
+    struct Span {
+        const char *Season, *Lesson, *Tool;
+        int Level;
+        Vector2I Start;
+    };
+    for (const auto& [season, lesson, tool, level, start] :
+         {Span{"s1", "Tutor5_", "Modes/Bridge", 5, {25, 21}}, {"s2", "Tutor10_", "Modes/Tunnel", 0, {26, 21}}}) {
+        Open(season, level);
+        Click("Start");
+        On(fmt::format("{}1", lesson), tool);
+        On(fmt::format("{}2", lesson), start);
+        On(fmt::format("{}3", lesson), "AcceptTrack");
+        EXPECT_TRUE(Tutorial().IsCompleted) << lesson;
+    }
+    for (const int level : {5, 7}) {
+        Open("s3", level);
+        Click("Start");
+        On(fmt::format("Tutor2{}_1", level), "Tutorial/Next");
+        On(fmt::format("Tutor2{}_2", level), "Tutorial/Next");
+        EXPECT_TRUE(Tutorial().IsCompleted) << level;
+    }
+}
+
 TEST_F(TutorialTest, SkippingLiftsTheRestrictionsAndGivesTheOptionBack) {
-    Open("railroad", 0);
+    Open("s1", 0);
     PersistentData::SetInt("Options:ReturnToSwitchMode", 1);
     Click("Start");
     On("Tutor0_1", "Tutorial/Next");
