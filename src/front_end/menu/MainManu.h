@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "localisation/Locale.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/Canvas.h"
@@ -33,6 +34,8 @@ public:
 
     /// Filled by the layout before the menu wakes.
     Parts View;
+
+    static Locale::Locales GetDefaultLocale() { return Locale::Current; }
 
     void OnGameClick(const std::string& dlcName);
     void OnSettingsClick();
