@@ -43,6 +43,14 @@ public:
         Application::Assemble();
     }
 
+    /// Ends a child process, whose failures nobody else would print.
+    static void ExitWithVerdict() {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < result.total_part_count(); ++i)
+            fmt::print(stderr, "{}\n", testing::PrintToString(result.GetTestPartResult(i)));
+        std::_Exit(HasFailure());
+    }
+
     void SignIn(std::uint64_t user) const {
         Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", user));
     }
@@ -57,16 +65,23 @@ public:
     }
 };
 
-TEST_F(Journey, WinningOpensTheNextLevelAndARestartFindsItOpen) {
-    StartGame();
-    ClickThrough({"Consent/Accept", "Login/Agreement", "MainMenu/Pack1"});
-    ASSERT_FALSE(PanelAt(1).IsActive());
+// A suite of this name runs first, before drawing has started threads that a fork would lose.
+using JourneyDeathTest = Journey;
 
-    Player::ClickAt(PointOn(PanelAt(0)));
-    Settle();
-    ClickThrough({"VictoryScreen/Start", "DispatchButton", "VictoryScreen/Continue"});
-    ASSERT_TRUE(IsIn(SceneNames::LevelSelector));
-    EXPECT_TRUE(PanelAt(1).IsActive());
+TEST_F(JourneyDeathTest, WinningOpensTheNextLevelAndAnotherProcessFindsItOpen) {
+    const auto firstVisit = [this] {
+        StartGame();
+        ClickThrough({"Consent/Accept", "Login/Agreement", "MainMenu/Pack1"});
+        ASSERT_FALSE(PanelAt(1).IsActive());
+
+        Player::ClickAt(PointOn(PanelAt(0)));
+        Settle();
+        ClickThrough({"VictoryScreen/Start", "DispatchButton", "VictoryScreen/Continue"});
+        ASSERT_TRUE(IsIn(SceneNames::LevelSelector));
+        EXPECT_TRUE(PanelAt(1).IsActive());
+    };
+    // The child ends without shutting down, so only what was saved on the way is left.
+    ASSERT_EXIT((firstVisit(), ExitWithVerdict()), testing::ExitedWithCode(0), "");
 
     Restart();
     StartGame();

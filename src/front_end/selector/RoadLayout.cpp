@@ -24,6 +24,7 @@ constexpr float ViewHeight = 7.2f;
 constexpr float Lens = 5;
 constexpr float UnitsPerCanvasUnit = 0.01f;
 constexpr float IconWidth = 1.6f, IconHeight = 1.3f;
+constexpr float DeepestHiddenByPlinth = 0.25f;
 constexpr int EndPieces = 4;
 constexpr int ColumnsOfTrees = 7;
 
@@ -146,7 +147,10 @@ SceneObject& MakeIcon(const std::string& model) {
     const Vec3 size = glm::max(bounds.Size(), Vec3(0.5f));
     const float scale = std::min(IconWidth / glm::length(Vec2(size.x, size.z)), IconHeight * 0.75f / size.y);
     Scenery::Place(icon, "menuPlinth");
-    Scenery::Place(icon, model, -bounds.Center() * Vec3(scale, 0, scale), 0, scale);
+    // A bridge or a dam reaches below the ground, and would hang out under the plinth.
+    const float base = -bounds.Min.y * scale > DeepestHiddenByPlinth ? bounds.Min.y : 0;
+    const Vec3 foot{bounds.Center().x, base, bounds.Center().z};
+    Scenery::Place(icon, model, -foot * scale, 0, scale);
     return icon;
 }
 
