@@ -2,14 +2,22 @@
 
 #include "campaign/player/Playthrough.h"
 #include "campaign/player/Survey.h"
+#include "game_state/actions/PlayActions.h"
+#include "game_state/rules/TrainModelUtils.h"
+#include "interface/markers/ProductionVC.h"
 #include "interface/results/VictoryScreenVC.h"
-#include "platform/io/Bundle.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Screen.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
-#include "platform/io/Json.h"
-#include "scene/campaign/SeasonBundle.h"
+#include "platform/ui/pointer/PointerRouter.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/level/Game.h"
+#include "scene/objects/Rocket.h"
+#include "scene/persistence/SavedData.h"
+#include "support/Player.h"
 #include "support/Screenshots.h"
+#include "support/app/CampaignLevels.h"
 #include "support/app/GameTest.h"
 #include "support/app/Levels.h"
 
@@ -18,39 +26,71 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CampaignLevel {
-    std::string Season;
-    size_t Index;
-    std::string Source;
-};
-
-std::vector<CampaignLevel> AllLevels() {
-    std::vector<CampaignLevel> levels;
-    for (const fs::path& file : Files::ListRecursively(Folders::Assets() / "levels", "season.json")) {
-        const Json season = Json::Load(file);
-        size_t index = 0;
-        for (const Json& level : season.Items("levels"))
-            levels.push_back({file.parent_path().filename(), index++, level.Get<std::string>("source")});
-    }
-    return levels;
-}
-
 Playthrough Play(const fs::path& solution) {
     return Playthrough::Of(Files::ReadText(solution), solution.filename());
+}
+
+/// The solutions never use the pointer, so they would not notice a button that a person cannot reach.
+std::string CoveredMarkers() {
+    constexpr float Reach = 15;
+    std::string faults;
+    for (const ProductionVC* marker : ProductionVC::All()) {
+        for (const Vec2& offset : {Vec2(-Reach, 0), Vec2(Reach, 0), Vec2(0, -Reach), Vec2(0, Reach)}) {
+            const Vec2 point = Player::CentreOf(marker->ProductionIcon().Object()) + offset;
+            const auto top = PointerRouter::TopmostAt(point).Object;
+            if (!Rect{{}, Screen::Size()}.Contains(point))
+                faults += fmt::format("the marker of {} is off the screen\n", marker->ProductionId());
+            else if (top && !top->IsWithin(*marker->Object().Parent()))
+                faults += fmt::format("the marker of {} is under {}\n", marker->ProductionId(), top->Path());
+        }
+    }
+    return faults;
 }
 
 class CampaignTest : public GameTest, public testing::WithParamInterface<CampaignLevel> {};
 
 TEST_P(CampaignTest, IsWonWithEveryStar) {
-    const CampaignLevel& level = GetParam();
-    const Bundle bundle(SeasonBundles::LevelsFile(level.Season));
-    StartLevel({.Level = ShareLevel(SeaonBundleLevels::Read(bundle).Levels.at(level.Index))});
-    const Playthrough run = Play(Folders::Assets() / "levels" / level.Season / (level.Source + ".solution"));
+    StartLevel({.Level = GetParam().Bytes()});
+    const Playthrough run = Play(GetParam().Solution());
     EXPECT_TRUE(run.Faults.empty()) << run.Diary << run.Figures << run.Faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(AllLevels()),
-                         [](const auto& level) { return level.param.Season + "_" + level.param.Source; });
+TEST_P(CampaignTest, KeepsItsMarkersClearOfTheHud) {
+    StartLevel({.Level = GetParam().Bytes()});
+    const TrainsModel& depot = Game::Model().TrainsModel;
+    for (int room = depot.MaximumTrainCount.V() - TrainModelUtils::GarageTrainsCount(depot); room > 0; --room)
+        Survey::Send(AddTrainAction{});
+    Step(10);
+    EXPECT_EQ(CoveredMarkers(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(CampaignLevel::All()),
+                         [](const auto& level) { return level.param.Name(); });
+
+using FinaleTest = GameTest;
+
+TEST_F(FinaleTest, TheLastLevelEndsWithTheRocketAndTheCredits) {
+    const CampaignLevel last = CampaignLevel::Of("lift_off");
+    OpenLevel(last.FromMenu());
+    Player::Click("Start");
+    ASSERT_EQ(Play(last.Solution()).Faults, "");
+    StepSeconds(5);
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount(last.Season, last.Index), 5);
+    const Rocket* rocket = Scenes::Find<Rocket>();
+    ASSERT_TRUE(rocket);
+    const float height = rocket->Object().Position().y;
+    Player::Click("VictoryScreen/Continue");
+    StepSeconds(6);
+    SaveScreenshot("finale_rocket");
+    EXPECT_GT(rocket->Object().Position().y, height + 1);
+    StepSeconds(15);
+    SaveScreenshot("finale_credits");
+    EXPECT_TRUE(Player::Sees("Credits"));
+
+    Player::Tap(KeyCode::Escape);
+    FinishLoading();
+    EXPECT_FALSE(Game::Instantinated());
+}
 
 using Designer = GameTest;
 
