@@ -67,7 +67,7 @@ using FuzzCorpus = RuntimeTest;
 
 // The seeds are also files of the format as it was first shipped, which must stay playable.
 TEST_F(FuzzCorpus, IsPlayedOrRefusedWithoutAnError) {
-    const auto files = Files::List(Folders::Assets().parent_path() / "fuzz" / "corpus");
+    const auto files = Files::List(Folders::Assets().parent_path() / "fuzz" / "corpus" / "level");
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());

@@ -31,18 +31,8 @@ std::uint32_t Now() {
 std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const std::string& body) {
     try {
         std::vector<std::shared_ptr<PromoEntry>> live;
-        for (const Json& item : Json::Parse(body, "The promotions")["main"].Items()) {
-            const auto time = [&](const char* key) {
-                return static_cast<std::uint32_t>(item.Get<std::uint64_t>(key, 0));
-            };
-            const PromoEntry entry{.Id = item.Get("id", ""),
-                                   .Img = item.Get("img", ""),
-                                   .Url = item.Get("url", ""),
-                                   .Exp = time("exp"),
-                                   .Start = time("start"),
-                                   .Countdown = item.Get("countdown", false),
-                                   .Level = item.Get<std::uint64_t>("level", 0)};
-            if (entry.Start < Now() && (entry.Exp == 0 || Now() < entry.Exp))
+        for (const PromoEntry& entry : PromoEntry::ReadList(body)) {
+            if (entry.IsLiveAt(Now()))
                 live.push_back(std::make_shared<PromoEntry>(entry));
         }
         return live;

@@ -7,22 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "front_end/promotions/PromoEntry.h"
 #include "platform/core/Event.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scene/templates/Templates.h"
 
 namespace Branwick::inline Menu {
-
-struct PromoEntry {
-    std::string Id, Img, Url;
-    /// Seconds since 1970. An end of 0 never comes.
-    std::uint32_t Exp = 0, Start = 0;
-    bool Countdown = false;
-    std::uint64_t Level = 0;
-    TextureRef Picture;
-};
 
 class PromoBanner final : public Component {
 public:

@@ -13,6 +13,7 @@
 #include "platform/io/Http.h"
 #include "platform/io/Json.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/persistence/HistogramChart.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/persistence/Score.h"
 #include "scene/vendors/Vendors.h"
@@ -49,37 +50,12 @@ std::string RealtimeKey(const std::string& levelId) {
     return levelId + "R";
 }
 
-LevelHisto ReadHistogram(const Json& json) {
-    const auto bins = [&](std::string_view key) { return json.GetList<std::int64_t>(key); };
-    const auto bound = [&](std::string_view key) { return json.Get<std::int64_t>(key, 0); };
-    return {
-        .Level = json.Get("Level", ""),
-        .TimeHisto = bins("TimeHisto"),
-        .FundsHisto = bins("FundsHisto"),
-        .RealtimeHisto = bins("RealtimeHisto"),
-        .Mintime = bound("Mintime"),
-        .Maxtime = bound("Maxtime"),
-        .Minfunds = bound("Minfunds"),
-        .Maxfunds = bound("Maxfunds"),
-        .Minrealtime = bound("Minrealtime"),
-        .Maxrealtime = bound("Maxrealtime"),
-    };
-}
-
-bool IsComplete(const LevelHisto& histogram) {
-    return !histogram.Level.empty() && std::min({histogram.TimeHisto.size(), histogram.FundsHisto.size(),
-                                                 histogram.RealtimeHisto.size()}) >= LevelHisto::BinCount;
-}
-
 bool StoreHistograms(const std::string& chartJson) {
     try {
-        const Json chart = Json::Parse(chartJson, "The downloaded histograms");
+        const std::vector<LevelHisto> chart = ReadHistogramChart(chartJson);
         const std::lock_guard lock(TopLock);
-        for (const Json& entry : chart["Levels"].Items()) {
-            if (const LevelHisto histogram = entry.IsObject() ? ReadHistogram(entry) : LevelHisto();
-                IsComplete(histogram))
-                Histograms[histogram.Level] = histogram;
-        }
+        for (const LevelHisto& histogram : chart)
+            Histograms[histogram.Level] = histogram;
         return true;
     } catch (const JsonError& error) {
         Log::Warning("{}", error.what());
