@@ -32,6 +32,13 @@ TEST_F(GroundRules, HeightBlendsTheCornersOfACell) {
     EXPECT_EQ(GetMeshHeight(terrain, 4.5f, 7.5f), 0.25f);
     EXPECT_EQ(GetMeshHeight(terrain, 4.75f, 7.25f), 0.1875f);
     EXPECT_EQ(GetPointOnSurface(terrain, 72, 20), Vec3(72, 3, 20));
+
+    // Off the terrain the nearest edge cell carries on.
+    SetCorners({0, 0}, {2, 2, 2, 2});
+    SetCorners({10, 71}, {0, 0, 4, 8});
+    for (const auto& [x, z, height] :
+         {std::tuple(-0.5f, -0.5f, 1.0f), {-3, 0.5f, 1}, {10.5f, 74.5f, 3}, {-1e9f, 1e9f, 0}})
+        EXPECT_EQ(GetMeshHeight(terrain, x, z), height) << x << ", " << z;
 }
 
 TEST_F(GroundRules, TheSurfaceCacheIsTrustedOnlyInPlayAndOnlyForRealCells) {

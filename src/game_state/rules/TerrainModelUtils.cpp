@@ -33,8 +33,8 @@ T Cached(std::vector<T>& cache, const TerrainModel& terrain, Vector2I vertex, Co
     return entry;
 }
 
-float FractionInCell(float coordinate, int cell, int cellCount) {
-    return std::clamp(coordinate - float(std::clamp(cell, 0, cellCount - 1)), 0.0f, 1.0f);
+float FractionInCell(float coordinate, int cell) {
+    return std::clamp(coordinate - float(cell), 0.0f, 1.0f);
 }
 
 float Blend(float from, float to, float fraction) {
@@ -103,12 +103,14 @@ Vec3 GetCellCenter(const TerrainModel& terrain, int x, int y) {
 }
 
 float GetMeshHeight(const TerrainModel& terrain, float x, float z) {
-    const Vector2I cell = GetCell(x, z);
+    // Beyond the edge the ground goes on at the height of the edge.
+    const Vector2I under = GetCell(x, z);
+    const Vector2I cell(std::clamp(under.X, 0, terrain.Width.V() - 1), std::clamp(under.Y, 0, terrain.Height.V() - 1));
     const Vector4I corners = GetSurfaceLevels(terrain, cell);
-    const float eastwards = FractionInCell(x, cell.X, terrain.Width.V());
+    const float eastwards = FractionInCell(x, cell.X);
     const float south = Blend(float(corners.X), float(corners.Y), eastwards);
     const float north = Blend(float(corners.Z), float(corners.W), eastwards);
-    return Blend(south, north, FractionInCell(z, cell.Y, terrain.Height.V())) * TerrainModel::LevelHeight;
+    return Blend(south, north, FractionInCell(z, cell.Y)) * TerrainModel::LevelHeight;
 }
 
 Vec3 GetPointOnSurface(const TerrainModel& terrain, float x, float z) {
