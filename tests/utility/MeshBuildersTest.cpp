@@ -31,10 +31,12 @@ std::vector<int> FreeCapacities() {
     return capacities;
 }
 
+// Measures the combined mesh as it goes, as a processor that looks at its surroundings would.
 struct Recorder : IVertexProcessor {
-    void ProcessVertices(SceneObject&, Mesh&, int vertexIndex, int vertexCount, int triangleIndex,
+    void ProcessVertices(SceneObject&, Mesh& combined, int vertexIndex, int vertexCount, int triangleIndex,
                          int triangleCount) override {
         Calls.push_back({vertexIndex, vertexCount, triangleIndex, triangleCount});
+        combined.LocalBounds();
     }
     std::vector<std::array<int, 4>> Calls;
 };
@@ -61,10 +63,11 @@ TEST_F(MeshBuildersTest, PlanesBecomeQuadsOnceAFrame) {
 }
 
 TEST_F(MeshBuildersTest, AMovedPartRebuildsItsCombinedMeshOnce) {
-    Part(Points(3));
+    Batchable& first = Part(Points(3));
     Batchable& part = Part(Points(4));
     Step();
     const auto recorder = std::make_shared<Recorder>();
+    first.VertexProcessor = std::make_shared<Recorder>();
     part.VertexProcessor = recorder;
     part.Object().SetPosition({1, 0, 0});
     part.Object().SetPosition({2, 0, 0});
@@ -73,6 +76,7 @@ TEST_F(MeshBuildersTest, AMovedPartRebuildsItsCombinedMeshOnce) {
     const Mesh& combined = *CombinedMeshManager::Instance().Object().FindInChildren<MeshRenderer>()->SharedMesh();
     EXPECT_EQ(recorder->Calls, (std::vector<std::array<int, 4>>{{3, 4, 3, 3}}));
     EXPECT_EQ(combined.Positions[3], Vec3(2, 0, 0));
+    EXPECT_EQ(combined.LocalBounds().Max, Vec3(2, 0, 0));
     EXPECT_EQ(combined.Indices.back(), 5u);
     EXPECT_EQ(combined.Colors, std::vector(7, Color32(0, 0, 0, 0)));
 }

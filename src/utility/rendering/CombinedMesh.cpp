@@ -55,6 +55,8 @@ void CombinedMesh::OnLateUpdate() {
             part->VertexProcessor->ProcessVertices(part->Object(), combined, vertexIndex, part->MeshVertexCount,
                                                    triangleIndex, part->MeshTrianglesCount);
     }
+    // A processor may have measured the mesh while it was half built.
+    combined.Changed();
 }
 
 }  // namespace Branwick::inline Keel

@@ -45,6 +45,7 @@ void PlanesMesh::OnLateUpdate() {
             mesh.Uvs[0].emplace_back(uv, 0, 0);
         mesh.Indices.insert(mesh.Indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     }
+    mesh.Changed();
 }
 
 }  // namespace Branwick::inline Keel
