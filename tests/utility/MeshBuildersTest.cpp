@@ -98,5 +98,21 @@ TEST_F(MeshBuildersTest, PartsAreGroupedByKeyWithinTheVertexBudget) {
     EXPECT_TRUE(renderer.IsEnabled());
 }
 
+TEST_F(MeshBuildersTest, UntaggedPartsAreGroupedByMaterialAndAHiddenRendererStaysHidden) {
+    const MaterialRef brick = MakeMaterial();
+    Part(Points(10), {}, brick);
+    Part(Points(20), {}, MakeMaterial());
+
+    SceneObject& hidden = SceneObject::Create("Hidden", /*active=*/false);
+    hidden.Add<MeshRenderer>(Points(30), brick).SetEnabled(false);
+    Batchable& part = hidden.Add<Batchable>();
+    hidden.SetActive(true);
+    EXPECT_EQ(FreeCapacities(), (std::vector{64960, 64980}));
+
+    part.SetEnabled(false);
+    EXPECT_FALSE(hidden.Get<MeshRenderer>().IsEnabled());
+    EXPECT_EQ(FreeCapacities(), (std::vector{64990, 64980}));
+}
+
 }  // namespace
 }  // namespace Branwick
