@@ -28,7 +28,7 @@ void BWController::RegisterUpdaters() {
 }
 
 std::string BWController::UniqueId() {
-    return Random::Uuid();
+    return Random::Rules().Uuid();
 }
 
 const std::vector<int>& BWController::GetAffectedIndices(const BWModel& model,

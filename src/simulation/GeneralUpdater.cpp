@@ -15,7 +15,7 @@ namespace {
 constexpr float SpeedChoiceTime = 5;
 
 void AdvanceClock(GeneralModel& general, float dt) {
-    ModelProperty<float>& part = Random::Value() < 0.5f ? general.LevelTimeA : general.LevelTimeB;
+    ModelProperty<float>& part = Random::Rules().Value() < 0.5f ? general.LevelTimeA : general.LevelTimeB;
     part.SetV(part.V() + general.Speed.V() * dt);
 }
 

@@ -1,3 +1,5 @@
+#include "game_state/files/ModelSerializer.h"
+#include "platform/core/Random.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 #include "support/simulation/StoryTest.h"
 
@@ -133,6 +135,27 @@ TEST_F(ColorTrainsTest, ACoefficientBelongsToAPairInEitherOrder) {
     EXPECT_EQ(ColorTrainsUpdater::GetCoefficient(Model(), ColorH, ColorA), 30);
     for (const ResourceType other : {ColorB, ResourceType::Money, Candy, ResourceType(-1000)})
         EXPECT_EQ(ColorTrainsUpdater::GetCoefficient(Model(), ColorA, other), 10);
+}
+
+// Smoke, sounds and music draw on the shared source in frames that hang on other threads; that must not change which
+// colours are handed out, nor when.
+TEST_F(ColorTrainsTest, OtherDrawsOnTheSharedSourceChangeNoColour) {
+    const auto levelFile = ModelSerializer::Serialize(Model());
+    const auto playWith = [&](int otherDraws) {
+        Random::Seed(7);
+        Start(levelFile);
+        Send(ChangeGameStatusAction{.Speed = 4});
+        for (int frame = 0; frame < 600; ++frame) {
+            for (int draw = 0; draw < frame % otherDraws; ++draw)
+                Random::Value();
+            Play(1 / 60.f);
+        }
+        EXPECT_GE(Scheduled(), 5);
+        return ModelSerializer::Serialize(Controller().Model());
+    };
+    const auto undisturbed = playWith(1);
+    EXPECT_TRUE(playWith(3) == undisturbed);
+    EXPECT_TRUE(playWith(7) == undisturbed);
 }
 
 }

@@ -18,7 +18,7 @@ int GeneralModel::Money() const {
 }
 
 void GeneralModel::SetMoney(int money) {
-    const int part = Random::Range(0, MoneySplitRange);
+    const int part = Random::Rules().Range(0, MoneySplitRange);
     MoneyA.SetV(WrappingSubtract(money, part));
     MoneyB.SetV(part);
 }

@@ -7,11 +7,18 @@
 namespace Branwick {
 namespace {
 
+RandomSource FromSystem() {
+    std::random_device device;
+    return RandomSource(std::uint64_t{device()} << 32 | device());
+}
+
 RandomSource& SharedSource() {
-    static RandomSource source = [] {
-        std::random_device device;
-        return RandomSource(std::uint64_t{device()} << 32 | device());
-    }();
+    static RandomSource source = FromSystem();
+    return source;
+}
+
+RandomSource& RulesSource() {
+    static RandomSource source = FromSystem();
     return source;
 }
 
@@ -40,8 +47,17 @@ float RandomSource::Range(float min, float max) {
     return min + (max - min) * Value();
 }
 
+std::string RandomSource::Uuid() {
+    const std::uint64_t high = Bits();
+    const std::uint64_t low = Bits();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xffff, high & 0xfff,
+                       0x8000 | low >> 50, low & 0xffffffffffff);
+}
+
 void Random::Seed(std::uint64_t seed) {
     SharedSource() = RandomSource(seed);
+    // Another sequence than the shared one's.
+    RulesSource() = RandomSource(~seed);
 }
 
 float Random::Value() {
@@ -57,10 +73,11 @@ float Random::Range(float min, float max) {
 }
 
 std::string Random::Uuid() {
-    const std::uint64_t high = SharedSource().Bits();
-    const std::uint64_t low = SharedSource().Bits();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xffff, high & 0xfff,
-                       0x8000 | low >> 50, low & 0xffffffffffff);
+    return SharedSource().Uuid();
+}
+
+RandomSource& Random::Rules() {
+    return RulesSource();
 }
 
 }

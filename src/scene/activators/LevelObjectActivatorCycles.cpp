@@ -65,7 +65,7 @@ std::vector<Vector2I> JunctionsAmong(std::vector<Vector2I> cells) {
 void ThrowOneOf(const std::vector<Vector2I>& junctions) {
     if (junctions.empty())
         return;
-    const Vector2I junction = junctions[Random::Range(0, static_cast<int>(junctions.size()))];
+    const Vector2I junction = junctions[Random::Rules().Range(0, static_cast<int>(junctions.size()))];
     Game::SoundSource().PlayOnce(Game::Prefabs().Sound.JunctionSwitch);
     Game::ActionSender().SendAction(SwitchArrowAction{.CellX = junction.X, .CellY = junction.Y});
 }
@@ -126,7 +126,7 @@ Routine LevelObjectActivator::Meteorite(Cells cells) {
         const Cells junctions = JunctionsAmong(cells);
         for (const float end = LevelTime() + _source.ActiveTime; LevelTime() < end;) {
             ThrowOneOf(junctions);
-            co_await Seconds(Random::Range(ShortestLull, LongestLull));
+            co_await Seconds(Random::Rules().Range(ShortestLull, LongestLull));
         }
 
         ForEachRock(rocks, &MeteoriteRock::StopAnimation);

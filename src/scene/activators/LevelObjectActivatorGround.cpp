@@ -178,8 +178,9 @@ Routine LevelObjectActivator::BreakGround() {
     co_await NextFrame();
     const int steps = TruncateToInt(_delta.z);
     for (int step = 0; step < steps; ++step) {
-        ChangeLevels(_cells,
-                     [&](int level) { return WrappingAdd(level, TruncateToInt(Random::Range(_delta.x, _delta.y))); });
+        ChangeLevels(_cells, [&](int level) {
+            return WrappingAdd(level, TruncateToInt(Random::Rules().Range(_delta.x, _delta.y)));
+        });
         co_await Seconds(_duration / static_cast<float>(steps));
     }
 }

@@ -23,7 +23,7 @@ int Bit(ResourceType color) {
 }
 
 const std::string& PickAtRandom(const std::vector<std::string>& ids) {
-    return ids[std::size_t(Random::Range(0, int(ids.size())))];
+    return ids[std::size_t(Random::Rules().Range(0, int(ids.size())))];
 }
 
 std::vector<std::string> BuiltProductions(const BWModel& model, const BWController& controller, Mechanics mechanics) {
@@ -172,7 +172,7 @@ std::optional<ResourceType> ColorTrainsUpdater::DequeueNext(BWModel& model, BWCo
 bool ColorTrainsUpdater::GeneratePool(BWModel& model, BWController& controller) {
     std::vector<ResourceType> batch;
     for (const std::string& id : BuiltProductions(model, controller, Mechanics::ColorStation)) {
-        const int position = Random::Range(0, int(batch.size()) + 1);
+        const int position = Random::Rules().Range(0, int(batch.size()) + 1);
         batch.insert(batch.begin() + position, model.LevelObjectsModel.Productions[id].ProducingResource.V());
     }
     if (std::ranges::all_of(batch, [&](ResourceType color) { return color == batch.front(); }))

@@ -48,7 +48,7 @@ void AddLevelObjectActionHandler::AddObject(BWModel& model, const AddLevelObject
     const SynchronizeObjectParametersAction& configuration = controller.Configuration;
     const LevelObjectParameters& parameters = configuration.LevelObjectParameters.at(action.PrefabId);
     const float rotation =
-        action.Rotation.value_or(parameters.FreeRotation ? Random::Range(0.0f, 360.0f) : DefaultRotation);
+        action.Rotation.value_or(parameters.FreeRotation ? Random::Rules().Range(0.0f, 360.0f) : DefaultRotation);
     const auto [cell, offset] = LevelObjectModelUtils::GetBestPosition(model.TerrainModel, parameters, action.Position,
                                                                        rotation, !action.KeepAltitude);
 

@@ -56,7 +56,7 @@ std::optional<Vector2I> ChooseTarget(const BWModel& model) {
     }
     if (candidates.empty())
         return std::nullopt;
-    return candidates[std::size_t(Random::Range(0, int(candidates.size())))];
+    return candidates[std::size_t(Random::Rules().Range(0, int(candidates.size())))];
 }
 
 template <class Change>
@@ -76,10 +76,10 @@ void Blast(BWModel& model, BWController& controller, Vector2I cell) {
 
     AddLevelObjectAction crater;
     crater.PrefabId = controller.Configuration.CraterPrefabId;
-    crater.Rotation = 360 * Random::Value();
+    crater.Rotation = 360 * Random::Rules().Value();
     crater.Position = TerrainModelUtils::GetCellCenter(model.TerrainModel, cell.X, cell.Y);
-    crater.Position.x += CraterScatter * Random::Value();
-    crater.Position.z += CraterScatter * Random::Value();
+    crater.Position.x += CraterScatter * Random::Rules().Value();
+    crater.Position.z += CraterScatter * Random::Rules().Value();
     AddLevelObjectActionHandler::AddObject(model, crater, controller);
 }
 

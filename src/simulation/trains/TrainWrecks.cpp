@@ -52,10 +52,10 @@ void Blast(BWModel& model, BWController& controller, Vector2I cell) {
 
     AddLevelObjectAction crater;
     crater.PrefabId = controller.Configuration.CraterPrefabId;
-    crater.Rotation = Random::Value() * 360;
+    crater.Rotation = Random::Rules().Value() * 360;
     crater.Position = TerrainModelUtils::GetCellCenter(model.TerrainModel, cell.X, cell.Y);
-    crater.Position.x += Random::Value() * CraterScatter;
-    crater.Position.z += Random::Value() * CraterScatter;
+    crater.Position.x += Random::Rules().Value() * CraterScatter;
+    crater.Position.z += Random::Rules().Value() * CraterScatter;
     AddLevelObjectActionHandler::AddObject(model, crater, controller);
 }
 

@@ -4,7 +4,6 @@
 
 #include "campaign/player/SolutionPlayer.h"
 #include "game_state/actions/PlayActions.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 
 namespace Branwick {
@@ -107,8 +106,6 @@ Playthrough Playthrough::Of(std::string_view solution, const std::string& fileNa
     for (int frame = 0; frame < MostFrames && !general.Won.V() && general.DefeatReason.V() == DefeatReason::None &&
                         Now() < player.LastMoveTime() + LongestIdleSeconds;
          ++frame) {
-        // Smoke and sounds draw on the same source as the colour schedule, and must not shift it from run to run.
-        Random::Seed(frame);
         player.Update();
         ledger.Update();
         Runtime::StepFrame(FrameSeconds);
