@@ -59,6 +59,8 @@ TEST_F(GamePrefabsTest, AWrongFileIsReportedWithItsField) {
         {R"("elm": {"model": "oak", "fees": 5})", "elm.fees"},
         {R"("elm": {"model": "oak", "produces": "Logs", "exit": [0, 3]})", "elm.exit[1]"},
         {R"("elm": {"model": "oak", "city": true, "upgrade": "oak"})", "elm.upgrade"},
+        {R"("elm": {"model": "oak", "bubbles": 100000})", "elm.bubbles"},
+        {R"("glow": {"flare": "#ffffff", "flareSize": 0})", "glow.flareSize"},
     };
     for (const auto& [entry, field] : cases) {
         Files::Write(TempFolder() / "templates/objects/wrong.json",
