@@ -211,6 +211,9 @@ void TemplateReader::ReadVagon(const TemplateFields& fields) {
 }
 
 void TemplateReader::ReadBridge(const TemplateFields& fields) {
+    if (std::ranges::find(_prefabs.BridgeObjects, fields.Id(), &BridgeObject::PrefabId) != _prefabs.BridgeObjects.end())
+        fields.Fail("another bridge has this id");
+
     BridgeObject bridge{
         .PrefabId = fields.Id(),
         .StartSection = ReadSection(fields, "start"),
@@ -234,6 +237,8 @@ BridgeObject::Section TemplateReader::ReadSection(const TemplateFields& fields, 
 }
 
 void TemplateReader::ReadRoles(const Json& roles) {
+    roles.AllowOnly({"crater", "longHaulEngine", "expressEngine", "mountainEngine", "expressCoach", "coaches",
+                     "explosion", "construction", "lavaBubble", "smoke"});
     const auto engine = [&](const Json& id) { return Named(_prefabs, &GamePrefabs::FindEngineObject, id); };
     const auto vagon = [&](const Json& id) { return Named(_prefabs, &GamePrefabs::FindVagonObject, id); };
 
