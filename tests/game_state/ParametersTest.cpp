@@ -3,6 +3,11 @@
 #include "platform/io/Files.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <vector>
+
 namespace Branwick {
 
 TEST(ObjectParameters, ReadBackFromTheirTextFormAndItsShorterAncestor) {
@@ -53,6 +58,38 @@ TEST_F(ConfigFile, OverridesOnlyWhatItHolds) {
     EXPECT_EQ(settings.GetReward(ResourceType::Boards), 6);
     EXPECT_EQ(settings.GetReward(ResourceType::Rockets), 12000);
     EXPECT_EQ(settings.GetReward(ResourceType(67)), 0);
+}
+
+// A count out of bounds would have every dispatch build that many cars. It is refused, and the rest of the file holds.
+TEST_F(ConfigFile, RefusesWagonCountsOutOfBounds) {
+    const auto file = TempFolder() / "config.json";
+    const EngineParameters oldest{.Generation = 1, .Upgrade = 0};
+    const EngineParameters newest{.Generation = 6, .Upgrade = 8};
+    const struct {
+        const char* Counts;
+        int Oldest, Newest;
+        const char* Logged;
+    } cases[] = {
+        {R"("EngineMaxVagonsBase": 2000000000)", 2, 7, "EngineMaxVagonsBase is 2000000000"},
+        {R"("EngineMaxVagonsPerGeneration": -3)", 2, 7, "EngineMaxVagonsPerGeneration is -3"},
+        {R"("EngineMaxVagonsPerUpgrade": 101, "EngineMaxVagonsBase": 4)", 5, 10, "EngineMaxVagonsPerUpgrade is 101"},
+        {R"("EngineMaxVagonsPerUpgrade": 100, "EngineMaxVagonsBase": 0)", 1, GameConfiguration::MaxVagons, nullptr},
+        {R"("EngineMaxVagonsPerGeneration": 0, "EngineMaxVagonsBase": 0)", 0, 0, nullptr},
+    };
+    for (const auto& test : cases) {
+        Files::Write(file, fmt::format(R"({{"RailsCost": 700, {}, "RailsRefund": 300}})", test.Counts));
+        const GameConfiguration settings = GameConfiguration::Load(file);
+        EXPECT_EQ(settings.RailsCost, 700) << test.Counts;
+        EXPECT_EQ(settings.RailsRefund, 300) << test.Counts;
+        EXPECT_EQ(settings.GetMaxVagons(oldest), test.Oldest) << test.Counts;
+        EXPECT_EQ(settings.GetMaxVagons(newest), test.Newest) << test.Counts;
+        if (test.Logged)
+            EXPECT_TRUE(WasLogged(test.Logged)) << test.Counts;
+    }
+
+    Files::Write(file, fmt::format(R"({{"ResourceReward": [{}]}})", fmt::join(std::vector(80, 4), ", ")));
+    EXPECT_EQ(GameConfiguration::Load(file).GetReward(ResourceType::YellowPotion), 4);
+    EXPECT_TRUE(WasLogged("ResourceReward has 80 entries"));
 }
 
 }

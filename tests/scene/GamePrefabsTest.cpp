@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "platform/core/Scenes.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Json.h"
 #include "scene/templates/PrefabsHolder.h"
 #include "support/RuntimeTest.h"
 
@@ -59,6 +62,8 @@ TEST_F(GamePrefabsTest, AWrongFileIsReportedWithItsField) {
         {R"("elm": {"model": "oak", "fees": 5})", "elm.fees"},
         {R"("elm": {"model": "oak", "produces": "Logs", "exit": [0, 3]})", "elm.exit[1]"},
         {R"("elm": {"model": "oak", "city": true, "upgrade": "oak"})", "elm.upgrade"},
+        {R"("elm": {"model": "oak", "bubbles": 100000})", "elm.bubbles"},
+        {R"("glow": {"flare": "#ffffff", "flareSize": 0})", "glow.flareSize"},
     };
     for (const auto& [entry, field] : cases) {
         Files::Write(TempFolder() / "templates/objects/wrong.json",
@@ -71,6 +76,31 @@ TEST_F(GamePrefabsTest, AWrongFileIsReportedWithItsField) {
             EXPECT_NE(message.find("wrong.json"), std::string::npos) << message;
             EXPECT_NE(message.find(field), std::string::npos) << message;
         }
+    }
+    std::filesystem::remove(TempFolder() / "templates/objects/wrong.json");
+
+    // The other files: a bridge given twice, and a role that nothing reads.
+    const auto bridges = TempFolder() / "templates/bridges.json";
+    const auto roles = TempFolder() / "templates/roles.json";
+    const std::string firstBridges = Json::Load(bridges)[0].Text();
+    const std::tuple<std::filesystem::path, std::string, const char*> others[] = {
+        {bridges, firstBridges + ",", "another bridge has this id"},
+        {roles, R"("crator": "crater",)", "crator"},
+    };
+    for (const auto& [file, insertion, field] : others) {
+        const std::string original = Files::ReadText(file);
+        std::string text = original;
+        text.insert(text.find_first_of("[{") + 1, insertion);
+        Files::Write(file, text);
+        try {
+            const GamePrefabs prefabs(TempFolder());
+            ADD_FAILURE() << file;
+        } catch (const JsonError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.filename().string()), std::string::npos) << message;
+            EXPECT_NE(message.find(field), std::string::npos) << message;
+        }
+        Files::Write(file, original);
     }
 }
 

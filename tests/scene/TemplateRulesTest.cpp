@@ -35,6 +35,12 @@ protected:
         return model;
     }
 
+    /// What an effect plays, or lowers when it stops; one that lacks its clips does nothing at all.
+    static std::size_t ClipsNeededBy(LevelObjectActivatorType kind) {
+        using enum LevelObjectActivatorType;
+        return kind == Drawbridge ? 2 : kind == StartAnimation || kind == AnimationSequence ? 1 : 0;
+    }
+
     static bool HasIcon(const std::string& name) {
         return Files::Exists(Folders::Assets() / "icons" / (name + ".svg"));
     }
@@ -55,6 +61,7 @@ TEST_F(TemplateRulesTest, EveryLevelObjectBuildsWithinItsFootprintAndItsBudget) 
             for (const std::string& sound : object->Activator->Sounds)
                 EXPECT_TRUE(SoundClip::Load(sound)) << sound;
             EXPECT_TRUE(object->Activator->Icon.empty() || HasIcon(object->Activator->Icon));
+            EXPECT_GE(model->Clips.size(), ClipsNeededBy(object->Activator->Type));
         }
 
         // Moving parts may reach further: a jib, a barrier.

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* RootKey = "WorkshopObjects:RootDirectory";
 constexpr int DefaultFee = 1000;
-constexpr float LargestTolerance = 0.75f;
+constexpr float LargestTolerance = WorkshopLevelObject::LargestTolerance;
 
 std::string KeyOf(const fs::path& model, const char* value) {
     return "Workshop:" + model.string() + "/" + value;

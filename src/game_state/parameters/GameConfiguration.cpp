@@ -1,5 +1,6 @@
 #include "game_state/parameters/GameConfiguration.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
@@ -12,11 +13,20 @@ namespace {
 
 GameConfiguration Overwritten(GameConfiguration settings, const Json& json) {
     const auto read = [&](std::string_view key, auto& field) { field = json.Get(key, field); };
+    // Each wagon is a car in the model and in the scene, so a count out of bounds is refused rather than obeyed.
+    const auto readCount = [&](std::string_view key, int& field) {
+        const int count = json.Get(key, field);
+        if (count >= 0 && count <= GameConfiguration::MaxVagons)
+            field = count;
+        else
+            Log::Warning("config.json: {} is {}, but wagons are counted from 0 to {}; it stays {}", key, count,
+                         GameConfiguration::MaxVagons, field);
+    };
     read("RailsCost", settings.RailsCost);
     read("RailsRefund", settings.RailsRefund);
-    read("EngineMaxVagonsBase", settings.EngineMaxVagonsBase);
-    read("EngineMaxVagonsPerGeneration", settings.EngineMaxVagonsPerGeneration);
-    read("EngineMaxVagonsPerUpgrade", settings.EngineMaxVagonsPerUpgrade);
+    readCount("EngineMaxVagonsBase", settings.EngineMaxVagonsBase);
+    readCount("EngineMaxVagonsPerGeneration", settings.EngineMaxVagonsPerGeneration);
+    readCount("EngineMaxVagonsPerUpgrade", settings.EngineMaxVagonsPerUpgrade);
     read("EnginePriceBase", settings.EnginePriceBase);
     read("EnginePricePerGeneration", settings.EnginePricePerGeneration);
     read("EnginePricePerUpgrade", settings.EnginePricePerUpgrade);
@@ -26,6 +36,9 @@ GameConfiguration Overwritten(GameConfiguration settings, const Json& json) {
     read("EngineDecelerationMultiplier", settings.EngineDecelerationMultiplier);
 
     const auto rewards = json.GetList<int>("ResourceReward");
+    if (rewards.size() > settings.ResourceReward.size())
+        Log::Warning("config.json: ResourceReward has {} entries, and those after the first {} are ignored",
+                     rewards.size(), settings.ResourceReward.size());
     std::copy_n(rewards.begin(), std::min(rewards.size(), settings.ResourceReward.size()),
                 settings.ResourceReward.begin());
     return settings;
@@ -88,7 +101,8 @@ int GameConfiguration::GetReward(ResourceType resource) const {
 }
 
 int GameConfiguration::GetMaxVagons(const EngineParameters& engine) const {
-    return ByAge(engine, EngineMaxVagonsBase, EngineMaxVagonsPerGeneration, EngineMaxVagonsPerUpgrade);
+    return std::clamp(ByAge(engine, EngineMaxVagonsBase, EngineMaxVagonsPerGeneration, EngineMaxVagonsPerUpgrade), 0,
+                      MaxVagons);
 }
 
 int GameConfiguration::GetEnginePrice(const EngineParameters& engine) const {

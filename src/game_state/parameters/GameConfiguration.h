@@ -12,6 +12,9 @@ namespace Branwick::inline Shared {
 struct GameConfiguration {
     using RewardTable = std::array<int, ResourceTypeCount>;
 
+    /// No engine pulls more wagons than this, whatever the file says: far more than any level has track for.
+    static constexpr int MaxVagons = 100;
+
     int RailsCost = 1000;   // per changed cell
     int RailsRefund = 500;  // per demolished cell
     int EngineMaxVagonsBase = 1;
@@ -35,6 +38,7 @@ struct GameConfiguration {
     // 0 for a number that is no resource.
     int GetReward(ResourceType resource) const;
 
+    // From 0 to MaxVagons.
     int GetMaxVagons(const EngineParameters& engine) const;
     int GetEnginePrice(const EngineParameters& engine) const;
     int GetRepairPrice(const EngineParameters& engine) const;

@@ -157,7 +157,7 @@ void LevelObjectActivator::ShowMeshOnlyInEditor() const {
 
 // Past the end, the last clip repeats.
 void LevelObjectActivator::PlayClip(int index) {
-    if (!_animation)
+    if (!_animation || _animation->Clips().empty())
         return;
     const std::vector<ClipRef>& clips = _animation->Clips();
     _animation->SetClip(clips[std::min(static_cast<size_t>(index), clips.size() - 1)]);
@@ -165,7 +165,7 @@ void LevelObjectActivator::PlayClip(int index) {
 }
 
 void LevelObjectActivator::DoStopAnimation() {
-    if (!_animation)
+    if (!_animation || _animation->Clips().empty())
         return;
     _animation->SetClip(_animation->Clips().front());
     _animation->Sample();

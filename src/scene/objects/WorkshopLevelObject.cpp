@@ -18,11 +18,18 @@ namespace {
 constexpr int LargestFootprint = 128;
 
 LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
-    const auto parameters =
+    auto parameters =
         LevelObjectParameters::Parse(Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix)));
     if (std::min(parameters.Width, parameters.Height) < 1 ||
         std::max(parameters.Width, parameters.Height) > LargestFootprint)
         throw std::invalid_argument("its footprint fits no level");
+    // At a leeway of 1 or more, the editor would let the object grow without end, or not at all.
+    const float tolerance = parameters.PlacementTolerance;
+    if (!(tolerance >= 0 && tolerance <= WorkshopLevelObject::LargestTolerance)) {
+        parameters.PlacementTolerance = tolerance > 0 ? WorkshopLevelObject::LargestTolerance : 0;
+        Log::Warning("The placement leeway {} of {} is taken as {}", tolerance, model.filename().string(),
+                     parameters.PlacementTolerance);
+    }
     return parameters;
 }
 

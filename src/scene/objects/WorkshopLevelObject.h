@@ -17,6 +17,8 @@ public:
     static constexpr const char* Tag = WorkshopTag::LevelObject;
     /// Appended to the model file's name, it names the file of the parameters.
     static constexpr const char* ParametersSuffix = ".data";
+    /// The most of its footprint by which an object may stand off its cells.
+    static constexpr float LargestTolerance = 0.75f;
 
     static std::string TemplateIdOf(std::uint64_t itemId);
     /// None for the id of any other template.

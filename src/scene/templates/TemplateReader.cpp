@@ -10,6 +10,8 @@ namespace Branwick::inline Client {
 namespace {
 
 constexpr int MaxSide = 256;
+/// Each is a copy in the scene, for as long as the pool lasts.
+constexpr int MaxLavaBubbles = 64;
 
 template <class Template>
 using Assembler = void (*)(SceneObject&, const Template&, const GamePrefabs&);
@@ -65,12 +67,15 @@ LevelObjectParameters ReadParameters(const TemplateFields& fields) {
 void ReadDecorations(LevelObjectTemplate& target, const TemplateFields& fields) {
     if (const std::optional<Json> water = fields.Find("water"))
         target.Water = ReadHexColor(*water);
-    if (const std::optional<Json> flare = fields.Find("flare"))
-        target.Flare = {ReadHexColor(*flare), fields.Get("flareSize", FlareTemplate().Size)};
+    if (const std::optional<Json> flare = fields.Find("flare")) {
+        const std::optional<Json> size = fields.Find("flareSize");
+        target.Flare = {ReadHexColor(*flare), size ? Positive(*size) : FlareTemplate().Size};
+    }
     if (const std::optional<Json> mist = fields.Find("mist"))
         target.Mist = ReadHexColor(*mist);
     target.IsMeteoriteRock = fields.Get<bool>("meteorite");
-    target.LavaBubbles = fields.Get<int>("bubbles");
+    if (const std::optional<Json> bubbles = fields.Find("bubbles"))
+        target.LavaBubbles = InRange(*bubbles, 0, MaxLavaBubbles);
     target.RocketNode = fields.Get<std::string>("rocket");
 }
 
@@ -206,6 +211,9 @@ void TemplateReader::ReadVagon(const TemplateFields& fields) {
 }
 
 void TemplateReader::ReadBridge(const TemplateFields& fields) {
+    if (std::ranges::find(_prefabs.BridgeObjects, fields.Id(), &BridgeObject::PrefabId) != _prefabs.BridgeObjects.end())
+        fields.Fail("another bridge has this id");
+
     BridgeObject bridge{
         .PrefabId = fields.Id(),
         .StartSection = ReadSection(fields, "start"),
@@ -229,6 +237,8 @@ BridgeObject::Section TemplateReader::ReadSection(const TemplateFields& fields, 
 }
 
 void TemplateReader::ReadRoles(const Json& roles) {
+    roles.AllowOnly({"crater", "longHaulEngine", "expressEngine", "mountainEngine", "expressCoach", "coaches",
+                     "explosion", "construction", "lavaBubble", "smoke"});
     const auto engine = [&](const Json& id) { return Named(_prefabs, &GamePrefabs::FindEngineObject, id); };
     const auto vagon = [&](const Json& id) { return Named(_prefabs, &GamePrefabs::FindVagonObject, id); };
 

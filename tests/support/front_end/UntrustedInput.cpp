@@ -98,7 +98,9 @@ bool FeedConfig(std::string_view input) {
     for (const int age : {0, 1, 6}) {
         const EngineParameters engine{.Generation = age, .Upgrade = age, .Acceleration = 8};
         settings.GetRepairPrice(engine);
-        settings.GetEngineDeceleration(engine, settings.GetMaxVagons(engine));
+        const int vagons = settings.GetMaxVagons(engine);
+        Require(vagons >= 0 && vagons <= GameConfiguration::MaxVagons, "an engine pulls a bounded number of wagons");
+        settings.GetEngineDeceleration(engine, vagons);
     }
     return settings.RailsCost != GameConfiguration().RailsCost;
 }
