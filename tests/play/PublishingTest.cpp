@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/controls/Button.h"
 #include "scene/objects/LevelObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/Screenshots.h"
@@ -92,6 +93,8 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     PublishModel(2);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_THAT(FilesOf(*Items()[0]), ElementsAre("spy.mtl", "spy.obj", "spy.obj.data"));
+    Enter("DestroyFee", "-500");
+    EXPECT_EQ(TextOf("DestroyFee"), "0") << "a demolition that pays";
 
     Files::Write(Items()[0]->DataPath() / "spy.obj.data", "nonsense");
     Tap(KeyCode::F5);
@@ -99,6 +102,20 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     Click("Author/Header");
     Step(5);
     EXPECT_FALSE(Sees("Author/Pending") || Sees("Tiles/ws-1"));
+
+    // Another player's parameters are read as they come: each of these is refused, and a sound one is taken.
+    const auto refused = [](const std::string& data) {
+        Files::Write(Items()[0]->DataPath() / "spy.obj.data", data);
+        Click("WorkshopTools/Reload");
+        return WorkshopLevelObject::Find("ws-1")->Failed;
+    };
+    for (const char* data : {"2|2|1.5|False|False|False|False|1000|False|False|False|0|False|False",
+                             "2|2|-0.25|False|False|False|False|1000|False|False|False|0|False|False",
+                             "0|2|0|False|False|False|False|1000|False|False|False|0|False|False",
+                             "2|2|0|False|False|False|False|-1000|False|False|False|0|False|False",
+                             "2|2|0|False|False|False|False|1000|False|False|False|9|False|False"})
+        EXPECT_TRUE(refused(data)) << data;
+    EXPECT_FALSE(refused("2|2|1|False|False|False|False|0|False|False|False|0|False|False"));
 }
 
 TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {

@@ -23,6 +23,13 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
     if (std::min(parameters.Width, parameters.Height) < 1 ||
         std::max(parameters.Width, parameters.Height) > LargestFootprint)
         throw std::invalid_argument("its footprint fits no level");
+    // Beyond 1 the object could leave its footprint, and the gizmo's largest scale would turn negative.
+    if (parameters.PlacementTolerance < 0 || parameters.PlacementTolerance > 1)
+        throw std::invalid_argument("its placement tolerance lies outside 0 to 1");
+    if (parameters.DestroyFee < 0)
+        throw std::invalid_argument("its demolition would pay the player");
+    if (EnumName(parameters.Type).empty())
+        throw std::invalid_argument("its kind is unknown");
     return parameters;
 }
 
