@@ -290,6 +290,8 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     Enter("StoreSize", "3");
     EXPECT_EQ(Level().LevelObjectsModel.Productions[Selected().Id.V()].StoreSize.V(), 3);
     Place("Stations", "toll_gate", {36, 30});
+    EXPECT_EQ(TextOf("Template"), "toll gate");
+    EXPECT_EQ(TextOf("Groups/DLC_Depot/Header"), "DLC Depot");
     EXPECT_EQ(TextOf("StoreSizeRow"), "Fee");
     EXPECT_FALSE(Sees("TimeToProduce"));
 

@@ -63,6 +63,7 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     Place("Author", "ws-1", {38, 34});
     const LevelObject& placed = *Game::Runtime().LevelEditorRuntime.SelectedLevelObject;
     EXPECT_EQ(placed.Parameters().Width, 2);
+    EXPECT_EQ(TextOf("Template"), "tent.obj");
     EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
 
     PublishLevel();

@@ -7,6 +7,7 @@
 #include "scene/activators/LevelObjectActivator.h"
 #include "scene/objects/LevelObject.h"
 #include "scene/objects/ProductionObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
 
 namespace Branwick::inline LevelEditor {
 namespace {
@@ -14,6 +15,14 @@ namespace {
 using Mechanics = ProductionObjectSpecialMechanics;
 
 constexpr const char* DefaultWaterColor = "#5392A7";
+
+// The name the palette shows: a user-made object's title, else the template's id with blanks for underscores.
+std::string TitleOf(const LevelObject& selected) {
+    const WorkshopLevelObject* made = WorkshopLevelObject::Find(selected.PrefabId());
+    std::string title = made ? made->Title : selected.PrefabId();
+    std::ranges::replace(title, '_', ' ');
+    return title;
+}
 
 const std::vector<ResourceType>& ResourceValues() {
     static const auto sorted = [] {
@@ -59,7 +68,7 @@ std::vector<std::string> LevelEditorObjectVC::ResourceNames() {
 
 void LevelEditorObjectVC::ShowObject(const LevelObject& selected, const LevelObjectModel& object) {
     const LevelObjectParameters& parameters = selected.Parameters();
-    Ui.Title->SetText(selected.PrefabId());
+    Ui.Title->SetText(TitleOf(selected));
     Fill(Ui.CellX, std::to_string(object.Cell.V().X));
     Fill(Ui.CellY, std::to_string(object.Cell.V().Y));
     Fill(Ui.OffsetX, fmt::format("{:.2f}", object.Offset.V().x));
