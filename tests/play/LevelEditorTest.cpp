@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
 #include "simulation/BWController.h"
@@ -328,6 +329,12 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
     EXPECT_TRUE(general.TunnelsProhibited.V());
     EXPECT_EQ(general.BridgeId.V(), "timber_bridge");
 
+    const auto optionOf = [](const char* dropdown, auto member) {
+        return GetWidget(dropdown).Get<Dropdown>().Options().at(static_cast<int>(member));
+    };
+    EXPECT_EQ(optionOf("ChallengeB/Type", ChallengeType::DoNotBuildMoreThanXRailTiles),
+              "Do not build more than X rail tiles");
+    EXPECT_EQ(optionOf("Mechanic", SpecialMechanicType::DeliveryEngineers), "Delivery engineers");
     Choose("Mechanic", static_cast<int>(SpecialMechanicType::Activators));
     Click("AddParameter");
     Click("AddParameter");
