@@ -269,6 +269,11 @@ TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
 
     Enter("Scale", "nan");
     EXPECT_NEAR(Selected().Scale.V(), 2, 0.1f);
+    // Typed scales keep to the gizmo's limits: an oak spans one cell with a leeway of 0.6.
+    for (const auto& [typed, kept] : {std::pair{"0", 0.5f}, {"-2", 0.5f}, {"100", 2.5f}, {"2", 2.f}}) {
+        Enter("Scale", typed);
+        EXPECT_FLOAT_EQ(Selected().Scale.V(), kept) << typed;
+    }
     const std::string original = Selected().Id.V();
     InputFeed::KeyDown(KeyCode::LeftControl);
     DragGizmo({}, {-5, 0, 0});

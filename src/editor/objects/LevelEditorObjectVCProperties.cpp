@@ -1,6 +1,7 @@
 // Showing and editing the selected object's properties.
 #include <algorithm>
 
+#include "editor/gizmo/GizmoController.h"
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "game_state/actions/EditorActions.h"
 #include "platform/core/Numbers.h"
@@ -178,9 +179,11 @@ void LevelEditorObjectVC::OnPositionChange() {
     const auto x = number(Ui.OffsetX), y = number(Ui.OffsetY), z = number(Ui.OffsetZ);
     const auto rotation = number(Ui.Rotation), scale = number(Ui.Scale);
     const LevelObject* selected = EditorState().SelectedLevelObject.Get();
+    // A typed scale of 0 would leave an object that can be neither seen nor clicked.
     if (selected && cellX && cellY && x && y && z && rotation && scale)
         Game::ActionSender().SendAction(
-            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation, scale});
+            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation,
+                                    GizmoController::AllowedScale(*scale, selected->Parameters())});
     else
         OnRuntimeChange();
 }
