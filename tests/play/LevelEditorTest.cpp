@@ -155,6 +155,12 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     Click("Save");
     EXPECT_EQ(Level().GeneralModel.Funds.V(), 111);
     EXPECT_EQ(Saved("Firstone")->GeneralModel.Time3Stars.V(), 180);
+
+    Click("Toolbar/New");
+    InputFeed::Type("Typed at once");
+    Step();
+    Click("NameDialog/Ok");
+    EXPECT_EQ(Level().GeneralModel.LevelName.V(), "Typed at once");
 }
 
 TEST_F(LevelEditorTest, AFailedSaveIsShownInsteadOfTheNotice) {
