@@ -217,6 +217,7 @@ TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchang
         Click("Open");
         Click("SavedLevel");
         FinishLoading();
+        EXPECT_FALSE(Game::Runtime().LevelEditorRuntime.SelectedLevelObject) << "an object came selected";
         Click("Save");
     }
     EXPECT_TRUE(ModelSerializer::OpenStream("Timber") == saved) << "opening and saving changed the level";
