@@ -80,6 +80,9 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     Step(5);
     EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1) << "its template was not fetched";
+    Tap(KeyCode::F5);
+    ClickAt(ScreenPointOf({38, 34}));
+    EXPECT_EQ(TextOf("Template"), "tent.obj");
 }
 
 TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplained) {

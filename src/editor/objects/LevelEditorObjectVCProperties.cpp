@@ -9,6 +9,7 @@
 #include "scene/objects/LevelObject.h"
 #include "scene/objects/ProductionObject.h"
 #include "scene/objects/WorkshopLevelObject.h"
+#include "scene/vendors/Vendors.h"
 
 namespace Branwick::inline LevelEditor {
 namespace {
@@ -17,10 +18,13 @@ using Mechanics = ProductionObjectSpecialMechanics;
 
 constexpr const char* DefaultWaterColor = "#5392A7";
 
-// The name the palette shows: a user-made object's title, else the template's id with blanks for underscores.
+// A user-made object's title, else the template's id with blanks for underscores, as the palette names them.
+// The workshop is asked, for a level names its templates after the objects that use them.
 std::string TitleOf(const LevelObject& selected) {
-    const WorkshopLevelObject* made = WorkshopLevelObject::Find(selected.PrefabId());
-    std::string title = made ? made->Title : selected.PrefabId();
+    std::string title = selected.PrefabId();
+    if (const auto item = WorkshopLevelObject::ItemIdOf(title))
+        if (const WorkshopObjectRef listed = Vendors::Workshop().FindObject(*item))
+            title = listed->Title();
     std::ranges::replace(title, '_', ' ');
     return title;
 }
