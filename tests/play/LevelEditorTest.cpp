@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
 #include "simulation/BWController.h"
@@ -154,6 +155,12 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     Click("Save");
     EXPECT_EQ(Level().GeneralModel.Funds.V(), 111);
     EXPECT_EQ(Saved("Firstone")->GeneralModel.Time3Stars.V(), 180);
+
+    Click("Toolbar/New");
+    InputFeed::Type("Typed at once");
+    Step();
+    Click("NameDialog/Ok");
+    EXPECT_EQ(Level().GeneralModel.LevelName.V(), "Typed at once");
 }
 
 TEST_F(LevelEditorTest, AFailedSaveIsShownInsteadOfTheNotice) {
@@ -210,6 +217,7 @@ TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchang
         Click("Open");
         Click("SavedLevel");
         FinishLoading();
+        EXPECT_FALSE(Game::Runtime().LevelEditorRuntime.SelectedLevelObject) << "an object came selected";
         Click("Save");
     }
     EXPECT_TRUE(ModelSerializer::OpenStream("Timber") == saved) << "opening and saving changed the level";
@@ -268,6 +276,11 @@ TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
 
     Enter("Scale", "nan");
     EXPECT_NEAR(Selected().Scale.V(), 2, 0.1f);
+    // Typed scales keep to the gizmo's limits: an oak spans one cell with a leeway of 0.6.
+    for (const auto& [typed, kept] : {std::pair{"0", 0.5f}, {"-2", 0.5f}, {"100", 2.5f}, {"2", 2.f}}) {
+        Enter("Scale", typed);
+        EXPECT_FLOAT_EQ(Selected().Scale.V(), kept) << typed;
+    }
     const std::string original = Selected().Id.V();
     InputFeed::KeyDown(KeyCode::LeftControl);
     DragGizmo({}, {-5, 0, 0});
@@ -290,6 +303,8 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     Enter("StoreSize", "3");
     EXPECT_EQ(Level().LevelObjectsModel.Productions[Selected().Id.V()].StoreSize.V(), 3);
     Place("Stations", "toll_gate", {36, 30});
+    EXPECT_EQ(TextOf("Template"), "toll gate");
+    EXPECT_EQ(TextOf("Groups/DLC_Depot/Header"), "DLC Depot");
     EXPECT_EQ(TextOf("StoreSizeRow"), "Fee");
     EXPECT_FALSE(Sees("TimeToProduce"));
 
@@ -326,6 +341,12 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
     EXPECT_TRUE(general.TunnelsProhibited.V());
     EXPECT_EQ(general.BridgeId.V(), "timber_bridge");
 
+    const auto optionOf = [](const char* dropdown, auto member) {
+        return GetWidget(dropdown).Get<Dropdown>().Options().at(static_cast<int>(member));
+    };
+    EXPECT_EQ(optionOf("ChallengeB/Type", ChallengeType::DoNotBuildMoreThanXRailTiles),
+              "Do not build more than X rail tiles");
+    EXPECT_EQ(optionOf("Mechanic", SpecialMechanicType::DeliveryEngineers), "Delivery engineers");
     Choose("Mechanic", static_cast<int>(SpecialMechanicType::Activators));
     Click("AddParameter");
     Click("AddParameter");

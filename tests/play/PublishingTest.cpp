@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/controls/Button.h"
 #include "scene/objects/LevelObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/Screenshots.h"
@@ -62,6 +63,7 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     Place("Author", "ws-1", {38, 34});
     const LevelObject& placed = *Game::Runtime().LevelEditorRuntime.SelectedLevelObject;
     EXPECT_EQ(placed.Parameters().Width, 2);
+    EXPECT_EQ(TextOf("Template"), "tent.obj");
     EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
 
     PublishLevel();
@@ -78,6 +80,9 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     Step(5);
     EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1) << "its template was not fetched";
+    Tap(KeyCode::F5);
+    ClickAt(ScreenPointOf({38, 34}));
+    EXPECT_EQ(TextOf("Template"), "tent.obj");
 }
 
 TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplained) {
@@ -92,6 +97,8 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     PublishModel(2);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_THAT(FilesOf(*Items()[0]), ElementsAre("spy.mtl", "spy.obj", "spy.obj.data"));
+    Enter("DestroyFee", "-500");
+    EXPECT_EQ(TextOf("DestroyFee"), "0") << "a demolition that pays";
 
     Files::Write(Items()[0]->DataPath() / "spy.obj.data", "nonsense");
     Tap(KeyCode::F5);
@@ -99,6 +106,20 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     Click("Author/Header");
     Step(5);
     EXPECT_FALSE(Sees("Author/Pending") || Sees("Tiles/ws-1"));
+
+    // Another player's parameters are read as they come: each of these is refused, and a sound one is taken.
+    const auto refused = [](const std::string& data) {
+        Files::Write(Items()[0]->DataPath() / "spy.obj.data", data);
+        Click("WorkshopTools/Reload");
+        return WorkshopLevelObject::Find("ws-1")->Failed;
+    };
+    for (const char* data : {"0|2|0|False|False|False|False|1000|False|False|False|0|False|False",
+                             "2|2|0|False|False|False|False|-1000|False|False|False|0|False|False",
+                             "2|2|0|False|False|False|False|1000|False|False|False|9|False|False"})
+        EXPECT_TRUE(refused(data)) << data;
+    EXPECT_FALSE(refused("2|2|1|False|False|False|False|0|False|False|False|0|False|False"));
+    // A leeway out of bounds is brought within them rather than refused.
+    EXPECT_FALSE(refused("2|2|1.5|False|False|False|False|1000|False|False|False|0|False|False"));
 }
 
 TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {

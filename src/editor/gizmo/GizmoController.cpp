@@ -7,14 +7,10 @@
 #include "scene/objects/LevelObject.h"
 
 namespace Branwick::inline LevelEditor {
-namespace {
-
-float AllowedScale(float scale, const LevelObjectParameters& parameters) {
+float GizmoController::AllowedScale(float scale, const LevelObjectParameters& parameters) {
     const float smallest = 1 / static_cast<float>(std::min(parameters.Width, parameters.Height) + 1);
     const float largest = 1 / (1 - parameters.PlacementTolerance);
     return scale < smallest ? smallest : std::min(scale, largest);
-}
-
 }
 
 void GizmoController::OnEnable() {

@@ -1,12 +1,15 @@
 // Showing and editing the selected object's properties.
 #include <algorithm>
 
+#include "editor/gizmo/GizmoController.h"
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "game_state/actions/EditorActions.h"
 #include "platform/core/Numbers.h"
 #include "scene/activators/LevelObjectActivator.h"
 #include "scene/objects/LevelObject.h"
 #include "scene/objects/ProductionObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
+#include "scene/vendors/Vendors.h"
 
 namespace Branwick::inline LevelEditor {
 namespace {
@@ -14,6 +17,17 @@ namespace {
 using Mechanics = ProductionObjectSpecialMechanics;
 
 constexpr const char* DefaultWaterColor = "#5392A7";
+
+// A user-made object's title, else the template's id with blanks for underscores, as the palette names them.
+// The workshop is asked, for a level names its templates after the objects that use them.
+std::string TitleOf(const LevelObject& selected) {
+    std::string title = selected.PrefabId();
+    if (const auto item = WorkshopLevelObject::ItemIdOf(title))
+        if (const WorkshopObjectRef listed = Vendors::Workshop().FindObject(*item))
+            title = listed->Title();
+    std::ranges::replace(title, '_', ' ');
+    return title;
+}
 
 const std::vector<ResourceType>& ResourceValues() {
     static const auto sorted = [] {
@@ -59,7 +73,7 @@ std::vector<std::string> LevelEditorObjectVC::ResourceNames() {
 
 void LevelEditorObjectVC::ShowObject(const LevelObject& selected, const LevelObjectModel& object) {
     const LevelObjectParameters& parameters = selected.Parameters();
-    Ui.Title->SetText(selected.PrefabId());
+    Ui.Title->SetText(TitleOf(selected));
     Fill(Ui.CellX, std::to_string(object.Cell.V().X));
     Fill(Ui.CellY, std::to_string(object.Cell.V().Y));
     Fill(Ui.OffsetX, fmt::format("{:.2f}", object.Offset.V().x));
@@ -169,9 +183,11 @@ void LevelEditorObjectVC::OnPositionChange() {
     const auto x = number(Ui.OffsetX), y = number(Ui.OffsetY), z = number(Ui.OffsetZ);
     const auto rotation = number(Ui.Rotation), scale = number(Ui.Scale);
     const LevelObject* selected = EditorState().SelectedLevelObject.Get();
+    // A typed scale of 0 would leave an object that can be neither seen nor clicked.
     if (selected && cellX && cellY && x && y && z && rotation && scale)
         Game::ActionSender().SendAction(
-            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation, scale});
+            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation,
+                                    GizmoController::AllowedScale(*scale, selected->Parameters())});
     else
         OnRuntimeChange();
 }

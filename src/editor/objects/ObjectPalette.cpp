@@ -79,7 +79,9 @@ ObjectsGroupUI& ObjectPalette::AddGroup(const std::string& name, Entries entries
     auto& group = Pool::Instantiate<ObjectsGroupUI>(*Game::Prefabs().LevelEditor.ObjectsGroupUI);
     group.Object().SetName(name);
     group.Object().SetParent(Ui.ObjectsList.Get());
-    group.Ui.Caption->SetText(name);
+    std::string caption = name;
+    std::ranges::replace(caption, '_', ' ');
+    group.Ui.Caption->SetText(std::move(caption));
     group.SetLevelObjects(std::move(entries));
     return group;
 }

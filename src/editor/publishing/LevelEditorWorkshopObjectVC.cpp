@@ -156,7 +156,8 @@ void LevelEditorWorkshopObjectVC::OnParametersChange() {
     LevelObjectParameters& parameters = _model->Parameters;
     parameters.Width = RoundToInt(Ui.Width->Value());
     parameters.Height = RoundToInt(Ui.Height->Value());
-    parameters.DestroyFee = ParseInt(Ui.DestroyFee->Text()).value_or(0);
+    // A negative fee would pay for the demolition, and the object would be refused where it is used.
+    parameters.DestroyFee = std::max(ParseInt(Ui.DestroyFee->Text()).value_or(0), 0);
     parameters.FreeRotation = Ui.FreeRotation->IsOn() && parameters.Width == parameters.Height;
     parameters.PlacementTolerance = std::clamp(Ui.PlacementTolerance->Value(), 0.f, LargestTolerance);
     parameters.IsPermanent = Ui.IsPermanent->IsOn();

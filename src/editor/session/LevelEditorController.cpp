@@ -185,6 +185,8 @@ void LevelEditorController::AskForName(const std::string& suggestion, bool creat
     Ui.LevelNameProblem->Object().SetActive(false);
     Ui.LevelNamePanel->SetActive(true);
     Ui.LevelNameInputField->SetText(suggestion);
+    // So that the name can be typed at once.
+    Ui.LevelNameInputField->Focus();
 }
 
 void LevelEditorController::OnCancelLevelName() {

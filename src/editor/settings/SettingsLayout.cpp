@@ -5,6 +5,9 @@
 #include "editor/settings/CoefficientEditorVC.h"
 #include "editor/settings/SpecialMechanicsPanelUI.h"
 #include "model_framework/bindings/BindedDictionary.h"
+#include "platform/ui/controls/Dropdown.h"
+
+#include <cctype>
 
 namespace Branwick::inline LevelEditor::EditorLayout {
 namespace {
@@ -19,6 +22,32 @@ void Section(const Layout& list, const char* title) {
     list.Text("Section", title).Bold();
 }
 
+// "BlowUpXTrains" reads "Blow up X trains"; a lone capital such as the X stays one.
+std::string InWords(std::string_view name) {
+    const auto isCapital = [&](std::size_t i) {
+        return i < name.size() && std::isupper(static_cast<unsigned char>(name[i]));
+    };
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && isCapital(i))
+            words += ' ';
+        const bool lone = isCapital(i) && (i + 1 == name.size() || isCapital(i + 1));
+        words += i > 0 && !lone ? static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))) : name[i];
+    }
+    return words;
+}
+
+// Option i stays member i, which is what the bound dropdown sends.
+template <NamedEnum E>
+Layout InWordsDropdown(const Layout& list, const char* name) {
+    std::vector<std::string> options;
+    for (const EnumMember& member : EnumMembers<E>())
+        options.push_back(InWords(member.Name));
+    const Layout control = list.DropdownControl(name);
+    control.Get<Dropdown>().SetOptions(std::move(options));
+    return control;
+}
+
 void Number(const Layout& list, const char* name, const char* caption, const IModelProperty& property) {
     FieldRow(list, name, caption).Attach<BindedField>(property.Name());
 }
@@ -29,12 +58,13 @@ Sprite IconOfColour(int colour) {
 
 void BuildChallenge(const Layout& list, const char* name, const ChallengeInfoProperty& challenge) {
     const Layout column = list.Column(name).Gap(Theme::TightGap);
-    column.DropdownControl("Type").Attach<BindedDropdown>(challenge.Type.Name());
+    InWordsDropdown<ChallengeType>(column, "Type").Attach<BindedDropdown>(challenge.Type.Name());
     Number(column, "Argument", "with X being", challenge.Argument);
 }
 
 void BuildMechanic(const Layout& list) {
-    list.DropdownControl("Mechanic").Attach<BindedDropdown>(Game::Model().GeneralModel.SpecialMechanic.Name());
+    InWordsDropdown<SpecialMechanicType>(list, "Mechanic")
+        .Attach<BindedDropdown>(Game::Model().GeneralModel.SpecialMechanic.Name());
     const Layout column = list.Column("MechanicParameters");
     auto* panel = &column.Attach<SpecialMechanicsPanelUI>();
     const Layout editable = column.Column("Editable").Gap(Theme::TightGap);

@@ -257,6 +257,8 @@ void Game::StartRun() {
         Runtime().InterfaceRuntime.NotifyChanged();
     } else {
         editor.Mode = run.SavedLevel ? LevelEditorRuntime::LastMode : LevelEditorStateMode::OpenLevel;
+        // Each object selects itself as it is made, which is meant for placing, not for opening a level.
+        editor.SelectedLevelObject = nullptr;
         EditorRequested.Raise();
         Restart();
     }

@@ -30,6 +30,10 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
         Log::Warning("The placement leeway {} of {} is taken as {}", tolerance, model.filename().string(),
                      parameters.PlacementTolerance);
     }
+    if (parameters.DestroyFee < 0)
+        throw std::invalid_argument("its demolition would pay the player");
+    if (EnumName(parameters.Type).empty())
+        throw std::invalid_argument("its kind is unknown");
     return parameters;
 }
 
