@@ -15,6 +15,7 @@
 #include "scene/level/Game.h"
 #include "scene/objects/Rocket.h"
 #include "scene/persistence/SavedData.h"
+#include "scene/settings/SettingsState.h"
 #include "support/Player.h"
 #include "support/Screenshots.h"
 #include "support/app/CampaignLevels.h"
@@ -62,6 +63,13 @@ TEST_P(CampaignTest, KeepsItsMarkersClearOfTheHud) {
         Survey::Send(AddTrainAction{});
     Step(10);
     EXPECT_EQ(CoveredMarkers(), "");
+
+    // The narrowest screen with the largest interface.
+    SettingsState::ScreenSizeType = 2;
+    SettingsState::OnSettingsChange.Raise();
+    Screen::Resize(1024, 768);
+    Step(10);
+    EXPECT_EQ(CoveredMarkers(), "") << "at 4:3 and the largest interface";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(CampaignLevel::All()),

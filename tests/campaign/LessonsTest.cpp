@@ -1,8 +1,13 @@
 // The short tutorials of the later levels, each on its own level. The first two are played in play/TutorialTest.cpp.
+#include "game_state/model/BWModel.h"
+#include "interface/markers/ProductionVC.h"
 #include "interface/tutorial/TutorialController.h"
 #include "localisation/Locale.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
+#include "scene/objects/LevelObjectReplica.h"
 #include "support/Player.h"
 #include "support/app/CampaignLevels.h"
 #include "support/app/GameTest.h"
@@ -41,6 +46,25 @@ const std::vector<Lesson> Lessons{
 
 class LessonsTest : public GameTest, public testing::WithParamInterface<Lesson> {
 protected:
+    /// The productions and cities that the tutorial's panel hides, by their middle or by their marker.
+    static std::string CoveredByThePanel() {
+        const Rect panel = Player::GetWidget("Tutorial").Get<Widget>().ScreenRect();
+        std::string covered;
+        const auto check = [&](const std::string& id) {
+            const Vec3 building = LevelObjectReplica::Find(id)->LevelObject()->Object().Position();
+            if (panel.Contains(Vec2(CameraVC::Main().WorldToScreen(building))))
+                covered += id + " ";
+        };
+        for (const auto& [id, production] : Game::Model().LevelObjectsModel.Productions)
+            check(id);
+        for (const auto& [id, city] : Game::Model().LevelObjectsModel.Cities)
+            check(id);
+        for (const ProductionVC* marker : ProductionVC::All())
+            if (panel.Contains(Player::CentreOf(marker->ProductionIcon().Object())))
+                covered += "the marker of " + marker->ProductionId() + " ";
+        return covered;
+    }
+
     static bool ComesTo(const std::string& key) {
         constexpr float FrameSeconds = 0.1f, Patience = 90;
         for (float waited = 0; waited < Patience; waited += FrameSeconds) {
@@ -59,6 +83,7 @@ TEST_P(LessonsTest, RunsToItsEnd) {
         ASSERT_TRUE(ComesTo(answer.Key)) << answer.Key;
         StepSeconds(1);
         EXPECT_EQ(Player::CutLabels(), std::vector<std::string>{}) << answer.Key;
+        EXPECT_EQ(CoveredByThePanel(), "") << answer.Key;
         if (answer.Widget.empty())
             Player::ClickAt(ScreenPointOf(answer.Cell));
         else

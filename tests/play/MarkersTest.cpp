@@ -107,6 +107,15 @@ TEST_F(MarkersTest, AProductionShowsItsStockAndSharesDeliveriesAmongEqualInputs)
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", ""}));
 }
 
+TEST_F(MarkersTest, TheStockIsShownWhileTheLevelWaitsPausedAtItsStart) {
+    StartLevel({.Level = LevelFromSource("size 48\nplace station 20,22 as:home stock:3 store:8\n")});
+    ASSERT_TRUE(Game::Model().GeneralModel.IsPaused.V());
+    StepSeconds(1);
+    const SceneObject& bubble = Part("home", "DispatchButton/Counter");
+    EXPECT_EQ(TextIn(bubble), "3/8");
+    EXPECT_FLOAT_EQ(bubble.LocalScale().x, 1);
+}
+
 TEST_F(MarkersTest, BuildingAndAMarketChargeOnlyForWhatThePlayerGets) {
     Play(
         "funds 14000\nplace sawmill 30,22 as:mill unbuilt:10000\n"

@@ -56,7 +56,8 @@ void AbstractProductionCounterVC::ShowFill() {
         _counter.Filler->FillAmount = InverseLerp(0, float(_maxValue), float(_value));
 }
 
-// The level runs it, so that it also finishes while the counter is hidden.
+// The level runs it, so that it also finishes while the counter is hidden. It keeps real time: a level waits paused at
+// its start with its stock already to be shown, and a bubble caught by a pause would stay half grown.
 void AbstractProductionCounterVC::AnimateBubble(bool show) {
     _animation.Stop();
     _animation = Branwick::StartRoutine(*Game::Instance(), ScaleBubble(_counter.Counter->Object(), show));
@@ -69,7 +70,7 @@ Routine AbstractProductionCounterVC::ScaleBubble(Handle<SceneObject> bubble, boo
     };
     scale(0);
     bubble->SetActive(true);
-    co_await Tweener(BubbleTime, scale, Easing::CubicEaseOut);
+    co_await Tweener(BubbleTime, scale, Easing::CubicEaseOut, true);
     if (bubble)
         bubble->SetActive(show);
 }

@@ -1,11 +1,17 @@
 #include "interface/tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
+#include "game_state/model/BWModel.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "localisation/Locale.h"
 #include "platform/core/Log.h"
+#include "scene/camera/CameraVC.h"
+#include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/objects/LevelObjectReplica.h"
 #include "scene/persistence/PersistentData.h"
 #include "track_input/TrackTools.h"
 
@@ -15,6 +21,8 @@ namespace {
 /// Off during a tutorial, whose steps change the mode themselves.
 constexpr std::string_view ReturnOption = "Options:ReturnToSwitchMode";
 constexpr float SamePointDistanceSq = 1e-10f;
+/// The arrow stands above the point it shows, this high and wide.
+constexpr float ArrowReach = 60;
 
 Vec3 MiddleOf(Vector2I cell) {
     return {static_cast<float>(cell.X) + 0.5f, 0, static_cast<float>(cell.Y) + 0.5f};
@@ -84,6 +92,60 @@ void TutorialController::ShowText(const BaseTutorialStep& step) {
     if (!step.Key.empty())
         _parts.TextField->SetText(Locale::Text(step.Key));
     _parts.TextParent->SetActive(!step.Key.empty() || !step.Text.empty());
+    if (_parts.TextParent->IsActiveSelf())
+        PlacePanel();
+}
+
+void TutorialController::PlacePanel() {
+    auto& panel = _parts.TextParent->Get<Widget>();
+    const auto standAt = [&](size_t place) {
+        panel.AnchorMin = panel.AnchorMax = panel.Pivot = _parts.PanelAnchors[place];
+        panel.Position = _parts.PanelOffsets[place];
+        panel.ArrangeNow();
+    };
+    size_t best = 0;
+    int fewest = std::numeric_limits<int>::max();
+    for (size_t place = 0; place < _parts.PanelAnchors.size(); ++place) {
+        standAt(place);
+        const int hidden = HiddenByPanel();
+        if (hidden == 0)
+            return;
+        if (hidden < fewest)
+            std::tie(best, fewest) = std::pair(place, hidden);
+    }
+    if (!_parts.PanelAnchors.empty())
+        standAt(best);
+}
+
+int TutorialController::HiddenByPanel() const {
+    const Rect panel = _parts.TextParent->Get<Widget>().ScreenRect();
+    int hidden = 0;
+    if (_parts.MarkersLayer)
+        for (const SceneObject* marker : _parts.MarkersLayer->Children())
+            if (const auto* widget = marker->Find<Widget>(); widget && marker->IsActive())
+                hidden += panel.Overlaps(widget->ScreenRect());
+    const Shared::LevelObjectsModel& objects = Game::Model().LevelObjectsModel;
+    const auto isHidden = [&](const std::string& id) {
+        const LevelObjectReplica* replica = LevelObjectReplica::Find(id);
+        return replica && replica->LevelObject() &&
+               panel.Contains(Vec2(CameraVC::Main().WorldToScreen(replica->LevelObject()->Object().Position())));
+    };
+    for (const auto& [id, production] : objects.Productions)
+        hidden += isHidden(id);
+    for (const auto& [id, city] : objects.Cities)
+        hidden += isHidden(id);
+
+    // What the step points at must never be hidden.
+    constexpr int Pointed = 100;
+    if (_parts.Arrow->Object().IsActive()) {
+        const Vec2 point = _parts.Arrow->Object().Get<Widget>().ScreenPosition();
+        if (panel.Overlaps({point - Vec2(ArrowReach / 2, 0), point + Vec2(ArrowReach / 2, ArrowReach)}))
+            hidden += Pointed;
+    }
+    for (const Vector2I cell : AvailableCells)
+        if (panel.Contains(Vec2(CameraVC::Main().WorldToScreen(MiddleOf(cell)))))
+            hidden += Pointed;
+    return hidden;
 }
 
 void TutorialController::OnLateUpdate() {

@@ -21,6 +21,10 @@ public:
         Handle<Label> TextField;
         Handle<Button> NextButton, FinishAllTutorButton;
         Handle<RailsCellArrow> Arrow;
+        /// Where the text panel may stand: the first that hides the least of the level wins.
+        std::vector<Vec2> PanelAnchors, PanelOffsets;
+        /// The markers, which the panel should leave in sight.
+        Handle<SceneObject> MarkersLayer;
     };
 
     /// Puts the controller on the input's object, and its panel and arrow on the canvas. After the HUD.
@@ -62,6 +66,8 @@ private:
     void OnLevelStarted();
     void RunStep();
     void ShowText(const BaseTutorialStep& step);
+    void PlacePanel();
+    int HiddenByPanel() const;
     void SetHideUIButtonShown(bool shown);
 
     Parts _parts;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float PanelWidth = 640;
 constexpr float PanelFromTop = 78;
+/// Above the modes and the colour-train bar.
+constexpr float PanelFromBottom = 96;
 constexpr float ArrowSize = 56;
 /// The step of the first level that asks the player to look around.
 constexpr int LookAroundLevel = 0, LookAroundStep = 1;
@@ -64,6 +66,10 @@ TutorialController& TutorialController::Build(SceneObject& input, GameCanvasVC& 
         .NextButton = next,
         .FinishAllTutorButton = skip,
         .Arrow = BuildArrow(layer),
+        .PanelAnchors = {Anchor::Top, Anchor::Bottom, Anchor::TopLeft, Anchor::BottomRight},
+        .PanelOffsets =
+            {{0, -PanelFromTop}, {0, PanelFromBottom}, {Theme::Edge, -PanelFromTop}, {-Theme::Edge, PanelFromBottom}},
+        .MarkersLayer = canvas.ProductionsLayer,
     });
     tutorial.TutorialConfigs = TutorialConfig::LoadAll();
     return tutorial;

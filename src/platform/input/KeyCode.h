@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // clang-format off
@@ -38,6 +39,8 @@ inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::PadRight) + 1;
 std::span<const KeyCode> AllKeyCodes();
 
 std::string_view KeyName(KeyCode key);
+/// What a person reads on the key, such as "1" for Alpha1 and "—" for None.
+std::string KeyLabel(KeyCode key);
 
 /// Ignores case. "None" is a name too.
 std::optional<KeyCode> ParseKeyName(std::string_view name);

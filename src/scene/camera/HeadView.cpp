@@ -31,6 +31,15 @@ HeadView::Corners GroundSeen(const Vec3& eye, float aspect, const Vec2& share) {
     return {at(0, 0), at(share.x, 0), at(share.x, share.y), at(0, share.y)};
 }
 
+/// How much wider than the wide frame a screen of that shape must show, for the side columns to take the same share
+/// of the frame as on a screen of the wide frame's shape.
+float ColumnsAllowance(float screenAspect) {
+    constexpr float columns = 2 * HeadView::SideColumns;
+    if (screenAspect >= HeadView::WideFrame || screenAspect <= columns)
+        return 1;
+    return screenAspect * (HeadView::WideFrame - columns) / (HeadView::WideFrame * (screenAspect - columns));
+}
+
 }  // namespace
 
 Quat HeadView::Rotation() {
@@ -57,8 +66,9 @@ HeadView HeadView::Fit(float terrainWidth, float frameAspect, float screenAspect
         return center - forward * (size / 2) / TanOfHalf(degrees);
     };
     const Vec3 framing = backedOff(width, frameAspect * FieldOfView);
-    return {.Head = screenAspect > frameAspect ? backedOff(height, FieldOfView)
-                                               : backedOff(width, FieldOfView * screenAspect),
+    return {.Head = screenAspect > frameAspect
+                        ? backedOff(height, FieldOfView)
+                        : backedOff(width * ColumnsAllowance(screenAspect), FieldOfView * screenAspect),
             .SafeArea = GroundSeen(framing, frameAspect, Vec2(1)),
             .TrimmedSafeArea = GroundSeen(framing, frameAspect, TrimmedShare)};
 }

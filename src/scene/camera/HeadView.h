@@ -12,6 +12,9 @@ struct HeadView {
     static constexpr float FieldOfView = 30;
     static constexpr float WideFrame = 16.0f / 9;
     static constexpr float NarrowFrame = 4.0f / 3;
+    /// The interface's column at each side of the screen, as a share of the screen's height: the depot at its largest,
+    /// and room for half a marker beside it. The columns keep their size as a screen narrows.
+    static constexpr float SideColumns = 250.0f / 720;
 
     /// Bottom left, bottom right, top right and top left, as seen on the screen.
     using Corners = std::array<Vec3, 4>;
@@ -21,7 +24,9 @@ struct HeadView {
     static Vec3 Right();
     static Vec3 Up();
 
-    /// For a terrain of that width, framed in `frameAspect` and shown on a screen of `screenAspect`.
+    /// For a terrain of that width, framed in `frameAspect` and shown on a screen of `screenAspect`. A screen narrower
+    /// than the wide frame stands back further, so that the side columns cover no more of the frame than they do on a
+    /// screen of the wide frame's shape.
     static HeadView Fit(float terrainWidth, float frameAspect, float screenAspect);
     /// A point on an edge is inside.
     static bool IsOutside(const Corners& corners, const Vec2& groundPoint);
