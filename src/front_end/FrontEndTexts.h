@@ -32,6 +32,7 @@ inline constexpr const char* NoNetwork = "当前网络不可用，请检查设�
 
 inline constexpr const char* LevelCount = "{}关";
 inline constexpr const char* Unsubscribe = "取消订阅";
+inline constexpr const char* NoLevels = "没有符合条件的关卡";
 inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开";
 inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
 inline constexpr const char* Garage = "车库";

@@ -94,8 +94,10 @@ TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     Enter("Pages/Page", "2147483647");
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_THAT(TextOf("Pages/Info"), HasSubstr("107374182301"));
+    EXPECT_TRUE(Sees("Well/Empty"));
     Click("Pages/First");
     EXPECT_EQ(Listed().size(), 50u);
+    EXPECT_FALSE(Sees("Well/Empty"));
     Click("Pages/Last");
     Choose(19);
     const Vec2 place = CentreOf(*FindWidgets("Workshop/Row").at(19));

@@ -85,6 +85,7 @@ void AddList(const Layout& column, WorkshopMenu::ListParts& list) {
     const Layout well = column.Box("Well", Theme::Muted, Theme::ControlRadius).AsColumn().Pad(8).Grow();
     well.Scroll("Levels").Gap(6);
     list.Scroll = well["Levels"];
+    list.Empty = well.Text("Empty", FrontEndTexts::NoLevels).Tint(Theme::OnAccent).At(Anchor::Center).Hidden();
     list.Row = WorkshopRowTemplate(false);
 
     const Layout pages = column.Row("Pages").Gap(6);

@@ -124,6 +124,7 @@ void WorkshopMenu::ShowLevels(const WorkshopObjectList& items) {
     ShowParameters(first, std::ssize(page), total);
     WorkshopListItem::Fill(List.Scroll->Content->Object(), *List.Row, page,
                            [this](const WorkshopObjectRef& level) { OnListItemClick(level); });
+    List.Empty->SetActive(page.empty());
     MarkSelectedRow();
     _restoringScroll = StartRoutine(RestoreScroll());
 }

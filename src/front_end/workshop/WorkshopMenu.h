@@ -27,6 +27,8 @@ public:
         Handle<Toggle> HidePlayed;
         Handle<ScrollView> Scroll;
         TemplateRef Row;
+        /// Said in place of the rows when a page has none.
+        Handle<SceneObject> Empty;
         Handle<Button> SearchButton, FirstPage, PrevPage, NextPage, LastPage, LevelEditor, Close;
         /// Takes the first and the last position shown, and the total.
         Handle<Localized> Info;

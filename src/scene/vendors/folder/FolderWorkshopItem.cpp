@@ -28,8 +28,9 @@ class NumberedAuthor final : public IWorkshopAuthor {
 public:
     explicit NumberedAuthor(std::uint64_t id) : _id(id) {}
     std::uint64_t Id() const override { return _id; }
+    // The folder knows players only by number; the game is played in Chinese.
     void GetName(std::function<void(const std::string&)> callback) override {
-        Later(std::move(callback), fmt::format("Player {}", _id));
+        Later(std::move(callback), fmt::format("玩家{}", _id));
     }
 
 private:
