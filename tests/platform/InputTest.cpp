@@ -16,16 +16,6 @@ TEST_F(InputTest, KeyNamesRoundTripIgnoringCase) {
     EXPECT_EQ(ParseKeyName("Foo"), std::nullopt);
 }
 
-TEST_F(InputTest, AKeyIsLabelledAsItsFaceReads) {
-    const std::pair<KeyCode, std::string_view> labels[] = {
-        {KeyCode::Q, "Q"},         {KeyCode::Alpha1, "1"}, {KeyCode::Alpha0, "0"},   {KeyCode::Keypad7, "Num 7"},
-        {KeyCode::Equals, "="},    {KeyCode::Minus, "-"},  {KeyCode::UpArrow, "↑"},  {KeyCode::None, "—"},
-        {KeyCode::Space, "Space"}, {KeyCode::F12, "F12"},  {KeyCode::PadA, "Pad A"}, {KeyCode::LeftBracket, "["},
-    };
-    for (const auto& [key, label] : labels)
-        EXPECT_EQ(KeyLabel(key), label) << KeyName(key);
-}
-
 TEST_F(InputTest, ATapWithinOneFrameIsSeenDownThenUp) {
     InputFeed::KeyDown(KeyCode::Q);
     InputFeed::Type("q");

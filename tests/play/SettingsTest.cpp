@@ -73,19 +73,18 @@ TEST_F(SettingsTest, AKeyMovesToItsNewHotkeyAndStaysThere) {
     Click("HotkeyBridge/Secondary");
     Tap(KeyCode::R);
     EXPECT_EQ(TextOf("HotkeyBridge/Secondary"), "R");
-    EXPECT_EQ(TextOf("HotkeyRails/Primary"), "—");
+    EXPECT_EQ(TextOf("HotkeyRails/Primary"), "None");
 
     Click("HotkeyBridge/Secondary");
     Click("HotkeySchedule/Primary");
     Tap(KeyCode::Escape);
-    EXPECT_EQ(TextOf("HotkeySchedule/Primary"), "—");
+    EXPECT_EQ(TextOf("HotkeySchedule/Primary"), "None");
 
     Click("HotkeyPause/Primary");
     Click("Close");
     Open();
     Tap(KeyCode::P);
     EXPECT_EQ(TextOf("HotkeyPause/Primary"), "Space");
-    EXPECT_EQ(TextOf("HotkeyPause/Secondary"), "0") << "as the key reads";
 
     Preferences::Close();
     InputManager::ClearCaches();

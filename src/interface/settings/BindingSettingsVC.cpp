@@ -8,8 +8,8 @@
 namespace Branwick::inline UI {
 namespace {
 
-std::string BoundKeyLabel(const std::string& hotkey, bool alternative) {
-    return KeyLabel(InputManager::GetKeyCode(hotkey, KeyCode::None, alternative));
+std::string BoundKeyName(const std::string& hotkey, bool alternative) {
+    return std::string(KeyName(InputManager::GetKeyCode(hotkey, KeyCode::None, alternative)));
 }
 
 }
@@ -22,8 +22,8 @@ void BindingSettingsVC::OnWake() {
 
 void BindingSettingsVC::Init() {
     _parts.Label->SetKey(Key.empty() ? Key : "Hotkey" + Key);
-    _parts.PrimaryText->SetText(BoundKeyLabel(Key, false));
-    _parts.SecondaryText->SetText(BoundKeyLabel(Key, true));
+    _parts.PrimaryText->SetText(BoundKeyName(Key, false));
+    _parts.SecondaryText->SetText(BoundKeyName(Key, true));
     _parts.PrimaryButton->SetInteractable(true);
     _parts.SecondaryButton->SetInteractable(true);
     if (_awaitingBs.Get() == this)

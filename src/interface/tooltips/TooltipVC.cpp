@@ -16,9 +16,9 @@ void TooltipVC::Show(Widget& target, std::string key, TextArguments arguments, c
     _delay.Stop();
     _target = target;
     _localized->SetKey(std::move(key), std::move(arguments));
-    const KeyCode bound = hotkey ? InputManager::GetKeyCode(hotkey->Name, hotkey->Default, false) : KeyCode::None;
-    _hotkey->Object().SetActive(bound != KeyCode::None);
-    _hotkey->SetText(KeyLabel(bound));
+    _hotkey->Object().SetActive(hotkey != nullptr);
+    if (hotkey)
+        _hotkey->SetText(std::string(KeyName(InputManager::GetKeyCode(hotkey->Name, hotkey->Default, false))));
     Object().SetActive(true);
     _delay = StartRoutine(Appear(instant));
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 // clang-format off
@@ -39,8 +38,6 @@ inline constexpr int KeyCodeCount = static_cast<int>(KeyCode::PadRight) + 1;
 std::span<const KeyCode> AllKeyCodes();
 
 std::string_view KeyName(KeyCode key);
-/// What a person reads on the key, such as "1" for Alpha1 and "—" for None.
-std::string KeyLabel(KeyCode key);
 
 /// Ignores case. "None" is a name too.
 std::optional<KeyCode> ParseKeyName(std::string_view name);

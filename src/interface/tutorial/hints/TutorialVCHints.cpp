@@ -136,7 +136,7 @@ TextArguments KeyOf(const SceneObject* control) {
     const Hotkey* hotkey = control ? control->Find<Hotkey>() : nullptr;
     if (!hotkey)
         return {};
-    return {KeyLabel(InputManager::GetKeyCode(hotkey->Name, hotkey->Default, false))};
+    return {KeyName(InputManager::GetKeyCode(hotkey->Name, hotkey->Default, false))};
 }
 
 }
