@@ -2,6 +2,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "game_state/actions/EditorActions.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/model/BWModel.h"
@@ -103,7 +106,8 @@ void LevelStart(benchmark::State& state) {
 BENCHMARK(LevelStart)->Unit(benchmark::kMillisecond);
 
 /// The largest brush raises the wooded ground, or lowers it again, and the frame that shows it follows. Strokes that
-/// lie more than a second apart each pay for an undo snapshot as well.
+/// lie more than a second apart each pay for an undo snapshot as well. Every stroke has to fit in a frame, so the
+/// slowest counts as well as the mean.
 void BrushStep(benchmark::State& state, float pause, int earlierStrokes) {
     constexpr int BrushSide = 9, Corner = 54;
     const IdleGraphicsDevice device;
@@ -121,13 +125,18 @@ void BrushStep(benchmark::State& state, float pause, int earlierStrokes) {
         BusyGame::StepSeconds(pause);
         stroke();
     }
+    double slowest = 0;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         BusyGame::StepSeconds(pause);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         stroke();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["objects"] = Game::Model().LevelObjectsModel.Objects.Count();
+    state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK_CAPTURE(BrushStep, quick, 0.f, 5)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BrushStep, growing_history, 1.1f, 1)->Iterations(15)->Unit(benchmark::kMillisecond);

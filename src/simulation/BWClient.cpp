@@ -2,6 +2,7 @@
 
 #include "game_state/actions/SynchronizeObjectParametersAction.h"
 #include "game_state/model/BWModel.h"
+#include "model_framework/format/BinaryWriter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 
@@ -18,10 +19,6 @@ const ResetOnShutdown reset{[] { BWClient::Undo.clear(); }};
 
 BWClient::BWClient(IModelChangeListener& modelChangeListener, bool keepHistory)
     : LocalConnector(modelChangeListener), _keepHistory(keepHistory) {}
-
-BWClient::Snapshot BWClient::Clone(const BWModel& model) {
-    return WriteModel(model);
-}
 
 void BWClient::SendAction(const IAction& action) {
     if (_keepHistory && _model && !action.Is<SynchronizeObjectParametersAction>()) {
@@ -41,7 +38,10 @@ void BWClient::TakeSnapshot() {
     while (Undo.size() >= UndoDepth)
         Undo.pop_front();
     _lastUndoTime = Clock::RealTime();
-    Undo.push_back(Clone(*_model));
+    BinaryWriter writer;
+    _model->Serialize(writer);
+    UndoSnapshot snapshot(std::move(writer), Undo.empty() ? nullptr : &Undo.back());
+    Undo.push_back(std::move(snapshot));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "game_state/Fwd.h"
 #include "model_framework/controller/LocalConnector.h"
 #include "platform/core/Event.h"
+#include "simulation/UndoSnapshot.h"
 
 #include <cstdint>
 #include <deque>
@@ -14,20 +15,16 @@ namespace Branwick::inline Server {
 
 class BWClient : public LocalConnector {
 public:
-    using Snapshot = std::vector<std::uint8_t>;
-
     static constexpr std::size_t UndoDepth = 20;
 
     // Whole models as they were before an action, oldest first. It outlives the level, so that a play-test does not
     // lose it; only the editor empties it.
-    static inline std::deque<Snapshot> Undo;
+    static inline std::deque<UndoSnapshot> Undo;
 
     // Raised for each action that is sent while editing.
     static inline Event<> Edited;
 
     BWClient(IModelChangeListener& modelChangeListener, bool keepHistory);
-
-    static Snapshot Clone(const BWModel& model);
 
     void SendAction(const IAction& action) override;
     void ModelChanged(IModel& model, const ModelEvents& modelEvents) override;

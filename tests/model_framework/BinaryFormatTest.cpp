@@ -57,6 +57,8 @@ TEST(BinaryFormat, NodesAreLaidOutToTheByte) {
 
     const Bytes longText = Stream(std::string(300, 'x'));
     EXPECT_EQ(Bytes(longText.begin(), longText.begin() + 3), (Bytes{0xAC, 0x02, 'x'}));
+    const std::string pages(2 * BinaryWriter::BlockSize + 5, 'p');
+    EXPECT_EQ(ReadModel<ModelProperty<std::string>>(WriteModel(ModelProperty<std::string>(pages)))->V(), pages);
 
     EXPECT_EQ(WriteModel(SampleCar()),
               Stream(false, 1, "Seats",

@@ -1,5 +1,6 @@
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
+#include "model_framework/format/BinaryWriter.h"
 #include "platform/core/Random.h"
 #include "support/simulation/StoryTest.h"
 
@@ -93,14 +94,42 @@ TEST_F(EditorActions, UndoKeepsTheLastTwentyStatesAtMostOneASecond) {
     Send(Templates);
 
     ASSERT_EQ(BWClient::Undo.size(), 20u);
-    EXPECT_EQ(ReadModel<BWModel>(BWClient::Undo.front())->GeneralModel.LevelName.V(), "2");
-    Model().Set(*ReadModel<BWModel>(BWClient::Undo.back()));
+    EXPECT_EQ(ReadModel<BWModel>(BWClient::Undo.front().Bytes())->GeneralModel.LevelName.V(), "2");
+    Model().Set(*ReadModel<BWModel>(BWClient::Undo.back().Bytes()));
     EXPECT_EQ(General().LevelName.V(), "21");
 
     BWClient::Undo.clear();
     Start();
     rename(25, 5);
     EXPECT_TRUE(BWClient::Undo.empty());
+}
+
+// Snapshots share the stretches of stream they have in common, so the history is checked against whole streams: brush
+// strokes change bytes in place, and longer names shift everything behind them.
+TEST_F(EditorActions, UndoHoldsEachBrushStrokesLevelToTheByte) {
+    constexpr int Strokes = 26, Side = 9;
+    Send(ResizeTerrainAction{72});
+    Random::Seed(3);
+    for (int i = 0; i < 300; ++i)
+        Place("Tree", {i % 70, 2 * (i / 70)});
+
+    std::vector<std::vector<std::uint8_t>> before;
+    for (int stroke = 0; stroke < Strokes; ++stroke) {
+        Runtime::StepFrame(1.5f);
+        before.push_back(WriteModel(Controller().Model()));
+        if (stroke % 7 == 3)
+            Send(RenameLevelAction{std::string(stroke, 'n')});
+        SetTerrainLevelAction brush;
+        const Vector2I corner{(stroke * 11) % 60, 20 + (stroke * 5) % 40};
+        for (int i = 0; i < Side * Side; ++i)
+            brush.Level.push_back({corner.X + i % Side, corner.Y + i / Side, stroke % 3 - 1});
+        Send(brush);
+    }
+    ASSERT_GT(before.back().size(), 4 * BinaryWriter::BlockSize) << "the level fits in too few blocks to share any";
+
+    ASSERT_EQ(BWClient::Undo.size(), BWClient::UndoDepth);
+    for (std::size_t i = 0; i < BWClient::UndoDepth; ++i)
+        EXPECT_EQ(BWClient::Undo[i].Bytes(), before[Strokes - BWClient::UndoDepth + i]) << "snapshot " << i;
 }
 
 }

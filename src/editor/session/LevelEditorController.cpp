@@ -225,7 +225,7 @@ void LevelEditorController::StartNewLevel(const std::string& name) {
 void LevelEditorController::OnUndoButtonClick() {
     if (BWClient::Undo.empty())
         return;
-    const auto snapshot = ReadModel<BWModel>(BWClient::Undo.back());
+    const auto snapshot = ReadModel<BWModel>(BWClient::Undo.back().Bytes());
     BWClient::Undo.pop_back();
 
     BWModel& level = Game::Model();

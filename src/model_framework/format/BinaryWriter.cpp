@@ -26,11 +26,30 @@ std::vector<std::uint8_t> BinaryWriter::Bytes() const {
     return bytes;
 }
 
-void BinaryWriter::StartBlock(std::size_t leastSize) {
-    _block.resize(_used);
-    _fullBlocks.push_back(std::move(_block));
-    _block = std::vector<std::uint8_t>(std::max(leastSize, BlockSize));
+std::vector<std::vector<std::uint8_t>> BinaryWriter::TakeBlocks() && {
+    if (_used > 0) {
+        _block.resize(_used);
+        _fullBlocks.push_back(std::move(_block));
+    }
+    _block = {};
     _used = 0;
+    return std::move(_fullBlocks);
+}
+
+void BinaryWriter::AppendAcrossBlocks(const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        if (_used == _block.size()) {
+            if (!_block.empty())
+                _fullBlocks.push_back(std::move(_block));
+            _block = std::vector<std::uint8_t>(BlockSize);
+            _used = 0;
+        }
+        const std::size_t part = std::min(size, _block.size() - _used);
+        std::memcpy(_block.data() + _used, data, part);
+        _used += part;
+        data += part;
+        size -= part;
+    }
 }
 
 }  // namespace Branwick::inline Mirrorcast

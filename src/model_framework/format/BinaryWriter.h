@@ -23,18 +23,24 @@ public:
 
     std::vector<std::uint8_t> Bytes() const;
 
-private:
+    // The stream as written, cut every BlockSize bytes: the same stretch of two streams lies in blocks of the same
+    // number, so that unchanged blocks can be told apart and shared.
+    std::vector<std::vector<std::uint8_t>> TakeBlocks() &&;
+
     static constexpr std::size_t BlockSize = 60 * 1024;
 
+private:
     void Append(const void* data, std::size_t size) {
-        if (size >= _block.size() - _used)
-            StartBlock(size);
-        std::memcpy(_block.data() + _used, data, size);
-        _used += size;
+        if (size < _block.size() - _used) {
+            std::memcpy(_block.data() + _used, data, size);
+            _used += size;
+        } else
+            AppendAcrossBlocks(static_cast<const std::uint8_t*>(data), size);
     }
-    void StartBlock(std::size_t leastSize);
+    void AppendAcrossBlocks(const std::uint8_t* data, std::size_t size);
 
     // A level runs to megabytes, so it is gathered in blocks and joined once instead of being moved as it grows.
+    // Every full block holds exactly BlockSize bytes.
     std::vector<std::vector<std::uint8_t>> _fullBlocks;
     std::vector<std::uint8_t> _block;
     std::size_t _used = 0;
