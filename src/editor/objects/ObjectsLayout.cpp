@@ -81,8 +81,8 @@ void BuildQuests(const Layout& section, Inspector* inspector) {
     section.Note("Hint", "The city wants, in this order:");
     for (int slot = 0; slot < QuestSlots; ++slot) {
         const Layout row = section.Row(fmt::format("Quest{}", slot));
-        const Inspector::QuestSlot& quest = inspector->Ui.Quests.emplace_back(
-            row.DropdownControl("Resource", Inspector::ResourceNames()).Grow(3), row.Field("Count"));
+        const Inspector::QuestSlot& quest = inspector->Ui.Quests.emplace_back(Inspector::QuestSlot{
+            row.DropdownControl("Resource", Inspector::ResourceNames()).Grow(3), row.Field("Count")});
         quest.Resource->Changed.Subscribe(*inspector, [=](int) { inspector->SendQuestInfo(slot); });
         quest.Count->EditEnded.Subscribe(*inspector, [=](const std::string&) { inspector->SendQuestInfo(slot); });
     }

@@ -1,5 +1,7 @@
 #include "front_end/start_up/LoadingViews.h"
 
+#include <fmt/format.h>
+
 #include "front_end/FrontEndTexts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"

@@ -1,5 +1,7 @@
 #include "interface/hud/ColorTrainsBarVC.h"
 
+#include <fmt/format.h>
+
 #include "game_state/actions/PlayActions.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "platform/audio/SoundPlayer.h"

@@ -15,7 +15,7 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
         root = fs::path(EnvironmentSetting("HOME")) / belowHome;
 
     // A folder that cannot be made is reported by whoever then fails to write into it.
-    const fs::path folder = root / "branwick";
+    fs::path folder = root / "branwick";
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     return folder;

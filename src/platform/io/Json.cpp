@@ -44,6 +44,7 @@ Vector ReadVector(const Json& json) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a null JSON value is made without allocating, so it cannot throw.
 struct Json::Document {
     std::string Source;
     Node Root;

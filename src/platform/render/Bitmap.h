@@ -31,8 +31,8 @@ public:
     int Height() const { return _height; }
     bool Empty() const { return _pixels.empty(); }
 
-    Color32& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
-    const Color32& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    Color32& At(int x, int y) { return _pixels[Index(x, y)]; }
+    const Color32& At(int x, int y) const { return _pixels[Index(x, y)]; }
     std::span<Color32> Pixels() { return _pixels; }
     std::span<const Color32> Pixels() const { return _pixels; }
 
@@ -45,6 +45,8 @@ public:
     void FlipVertically();
 
 private:
+    std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(_width) + std::size_t(x); }
+
     int _width = 0;
     int _height = 0;
     std::vector<Color32> _pixels;

@@ -21,7 +21,11 @@ public:
     Mesh& EnsureMesh();
     /// Never empty.
     const MaterialRef& SharedMaterial() const { return _material; }
-    void SetMaterial(MaterialRef material) { _material = material ? std::move(material) : Material::Default(); }
+    void SetMaterial(MaterialRef material) {
+        _material = std::move(material);
+        if (!_material)
+            _material = Material::Default();
+    }
 
     /// A point at the object when there is no mesh.
     Bounds WorldBounds() const;

@@ -106,7 +106,7 @@ struct Passenger {
 std::vector<Passenger> PassengersOn(const Region& region) {
     std::vector<Passenger> passengers;
     for (const LevelObjectModel* object : ObjectsOn(region)) {
-        Passenger& passenger = passengers.emplace_back(object->Id.V());
+        Passenger& passenger = passengers.emplace_back(Passenger{object->Id.V()});
         const LevelObjectParameters& parameters = *object->GetParameters(Game::Controller());
         if (parameters.MetaKey == MetaKey::WaterColor)
             passenger.WaterPosition = LevelObjectModelUtils::GetPosition(

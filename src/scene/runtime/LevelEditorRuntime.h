@@ -58,7 +58,7 @@ namespace LevelEditorRuntimeUtils {
 
 /// Whether the editor's tool works on cells rather than vertices.
 inline bool AreMarkersCentered(const LevelEditorRuntime& runtime) {
-    using enum LevelEditorStateMode;
+    using enum LevelEditorRuntime::LevelEditorStateMode;
     return runtime.Mode == Paint || runtime.Mode == Objects || runtime.Mode == Rails;
 }
 

@@ -35,7 +35,7 @@ public:
     }
 
     std::optional<fs::path> Use(const std::string& name) {
-        const auto file = Find(name);
+        auto file = Find(name);
         if (file && *file != _model) {
             const std::string relative = file->lexically_relative(_model.parent_path());
             if (std::ranges::find(_used, relative) == _used.end())
