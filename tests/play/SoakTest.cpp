@@ -1,5 +1,14 @@
-// Random input, thrown at the whole game. It passes when nothing crashes, hangs or logs an exception.
-// SOAK_FRAMES and SOAK_SEED ask for a longer or another run.
+// Random input, thrown at the whole game. It passes when nothing crashes, hangs or logs an exception, and when a long
+// run's memory stops growing. SOAK_FRAMES and SOAK_SEED ask for a longer or another run.
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
@@ -16,6 +25,20 @@ namespace {
 
 /// Random input soon wanders off, so it is brought back to the place under test this often.
 constexpr int FramesPerVisit = 1500;
+/// Caches, pools and the undo history fill during the first visits; after them the heap may still swing with what the
+/// visit happens to open, but by no more than this.
+constexpr int FewestVisitsToJudge = 8;
+constexpr double HeapSwing = 1.5;
+constexpr double HeapSlackBytes = 8e6;
+
+double HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 class Monkey {
 public:
@@ -76,14 +99,31 @@ public:
         Monkey monkey(ParseUInt64(EnvironmentSetting("SOAK_SEED")).value_or(1));
         Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 1));
         InputFeed::GamepadAdded();
+        std::vector<double> heaps;
         while (Clock::Frame() < frames) {
             FinishLoading();
             enter();
+            FinishLoading();
+            heaps.push_back(HeapInUse());
             for (const auto end = Clock::Frame() + FramesPerVisit; Clock::Frame() < end;)
                 monkey.DoSomething();
             InputFeed::ReleaseAll();
             Settle();
         }
+        ExpectNoGrowth(heaps);
+    }
+
+private:
+    /// Compares the heap, as each visit starts, over the later half of the run with the earlier half.
+    static void ExpectNoGrowth(const std::vector<double>& heaps) {
+        if (heaps.size() < FewestVisitsToJudge)
+            return;
+        const auto middle = heaps.begin() + std::ssize(heaps) / 2;
+        const double earlier = *std::max_element(heaps.begin() + 1, middle);
+        const double later = *std::max_element(middle, heaps.end());
+        const auto megabytes = [](double bytes) { return static_cast<long>(bytes / 1e6); };
+        EXPECT_LE(later, earlier * HeapSwing + HeapSlackBytes)
+            << "the heap grew from " << megabytes(earlier) << " MB to " << megabytes(later) << " MB";
     }
 };
 
