@@ -1,5 +1,6 @@
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/statistics/UserStat.h"
+#include "simulation/productions/ProductionsUpdater.h"
 #include "support/simulation/StoryTest.h"
 
 namespace Branwick {
@@ -49,6 +50,27 @@ TEST_F(ProductionsTest, ACycleTakesOneRecipeAndTheNextWaitsForAWholeOne) {
     Play(3);
     EXPECT_EQ(It().ProducedResources.V(), 1);
     EXPECT_EQ(It().StoredResources.Value(), (Resources{Logs, IronOre}));
+}
+
+TEST_F(ProductionsTest, OneElectricityOfARecipeIsPowerAndNeedsNoUnit) {
+    struct Case {
+        Resources Required;
+        Resources Stored;
+        bool CanStart;
+    };
+    const Case cases[] = {
+        {{Coal, Electricity}, {Coal}, true},
+        {{Coal, Coal, Electricity}, {Coal}, false},
+        {{Electricity, Electricity, Coal}, {Coal}, false},
+        {{Electricity, Electricity, Coal}, {Coal, Sand}, true},
+    };
+    for (const auto& [required, stored, canStart] : cases) {
+        Add("Smelter", 1).RequiredResources.SetValue(required);
+        It().StoredResources.SetValue(stored);
+        EXPECT_EQ(ProductionsUpdater::CanProduce(Model(), It(), Templates.ProductionObjectParameters["Smelter"]),
+                  canStart)
+            << testing::PrintToString(required) << " from " << testing::PrintToString(stored);
+    }
 }
 
 TEST_F(ProductionsTest, ADecompositorStopsWhenAnyOutputIsFull) {

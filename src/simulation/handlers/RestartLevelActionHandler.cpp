@@ -10,6 +10,7 @@
 #include "simulation/electricity/ElectricityUpdater.h"
 #include "simulation/handlers/AddTrainActionHandler.h"
 #include "simulation/productions/ProductionsUpdater.h"
+#include "simulation/trains/TrainCollisions.h"
 #include "simulation/trains/TrainsUpdater.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ void RestartLevelActionHandler::HandleAction(BWModel& model, const RestartLevelA
     ChallengesUpdater::Initialize(model);
 
     TrainsUpdater::SlowedCells.clear();
+    TrainCollisions::ForgetCloseCalls();
     ElectricityUpdater::RecalculateEnergized();
     PrimeColorTrains(model.ColorTrainsModel, colorStations);
 }

@@ -5,8 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "simulation/BWController.h"
-#include "simulation/handlers/AddLevelObjectActionHandler.h"
-#include "simulation/handlers/SetRailsActionHandler.h"
+#include "simulation/Craters.h"
 
 #include <algorithm>
 
@@ -18,7 +17,6 @@ constexpr int CoilMark = 1;
 constexpr int LightningMark = 2;
 constexpr int StrikesPerSeries = 3;
 constexpr int SafeSquaredDistance = 8;  // cells this close to a train are spared
-constexpr float CraterScatter = 0.25f;
 
 // Seconds of level time.
 constexpr float WarningTime = 10;
@@ -68,21 +66,6 @@ void Publish(BWController& controller, Change change) {
     controller.SendModelChange();
 }
 
-void Blast(BWModel& model, BWController& controller, Vector2I cell) {
-    SetRailsAction::RailsData noTrack;
-    noTrack.X = cell.X;
-    noTrack.Y = cell.Y;
-    SetRailsActionHandler::SetRails(model, {noTrack}, /*byUser=*/true, controller);
-
-    AddLevelObjectAction crater;
-    crater.PrefabId = controller.Configuration.CraterPrefabId;
-    crater.Rotation = 360 * Random::Rules().Value();
-    crater.Position = TerrainModelUtils::GetCellCenter(model.TerrainModel, cell.X, cell.Y);
-    crater.Position.x += CraterScatter * Random::Rules().Value();
-    crater.Position.z += CraterScatter * Random::Rules().Value();
-    AddLevelObjectActionHandler::AddObject(model, crater, controller);
-}
-
 }
 
 void TeslaCoilsMechanics::Reset(BWModel& model) {
@@ -121,7 +104,7 @@ Routine TeslaCoilsMechanics::Animation(BWModel& model, BWController& controller)
             });
             co_await LevelSeconds(model, AimTime);
 
-            Publish(controller, [&] { Blast(model, controller, _lightning->Cell.V()); });
+            Publish(controller, [&] { Craters::Blast(model, controller, _lightning->Cell.V()); });
             LevelHost::Current().PlayExplosionSound();
         }
         co_await LevelSeconds(model, RestTime);

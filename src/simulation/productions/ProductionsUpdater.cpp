@@ -32,8 +32,13 @@ bool LacksPower(const ProductionModel& production) {
     return !production.IsEnergized.V() && production.RequiredResources.Contains(ResourceType::Electricity);
 }
 
+// One Electricity in the recipe is power, not a unit to deliver; any further one needs a unit of some kind.
 bool HasInputs(const ProductionModel& production) {
-    return std::ranges::all_of(production.RequiredResources.Value(), [&](ResourceType kind) {
+    const Resources& required = production.RequiredResources;
+    const int units = required.Count() - (required.Contains(ResourceType::Electricity) ? 1 : 0);
+    if (production.StoredResources.Count() < units)
+        return false;
+    return std::ranges::all_of(required.Value(), [&](ResourceType kind) {
         return kind == ResourceType::Electricity ||
                Amount(production.StoredResources, kind) >= Amount(production.RequiredResources, kind);
     });

@@ -187,4 +187,8 @@ void Detect(BWModel& model, const BWController& controller) {
     WatchCloseCalls(model.TrainsModel, std::move(closeNow));
 }
 
+void ForgetCloseCalls() {
+    CloseCallPending.clear();
+}
+
 }

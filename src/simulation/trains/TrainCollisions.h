@@ -40,4 +40,7 @@ std::vector<Contact> FindContacts(std::span<const CollisionBox> boxes);
 
 void Detect(BWModel& model, const BWController& controller);
 
+// A new level's trains take the ids of the last level's, which must not be remembered as having been close.
+void ForgetCloseCalls();
+
 }

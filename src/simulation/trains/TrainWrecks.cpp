@@ -5,14 +5,12 @@
 #include "game_state/rules/TerrainModelUtils.h"
 #include "game_state/statistics/UserStat.h"
 #include "platform/core/Numbers.h"
-#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "simulation/BWController.h"
+#include "simulation/Craters.h"
 #include "simulation/challenges/ChallengesUpdater.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
-#include "simulation/handlers/AddLevelObjectActionHandler.h"
 #include "simulation/handlers/ChangeFundsActionHandler.h"
-#include "simulation/handlers/SetRailsActionHandler.h"
 #include "simulation/trains/TrainsUpdater.h"
 
 #include <algorithm>
@@ -23,7 +21,6 @@ namespace Branwick::inline Server {
 namespace {
 
 constexpr int CraterRadius = 1;
-constexpr float CraterScatter = 0.25f;
 constexpr int PassengerExpressLoss = 10000;
 
 // A train can break while the game is paused, and its level can end before the next pass: the record shares it.
@@ -42,27 +39,16 @@ bool IsOnDeck(const TrainModel& train) {
     });
 }
 
-void Blast(BWModel& model, BWController& controller, Vector2I cell) {
-    if (RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell).IsEmpty() ||
-        !RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell).IsEmpty())
-        return;
-
-    // Counted as the player's doing, so that a crash fails a ban on destroying rails.
-    SetRailsActionHandler::SetRails(model, {{.X = cell.X, .Y = cell.Y}}, /*byUser=*/true, controller);
-
-    AddLevelObjectAction crater;
-    crater.PrefabId = controller.Configuration.CraterPrefabId;
-    crater.Rotation = Random::Rules().Value() * 360;
-    crater.Position = TerrainModelUtils::GetCellCenter(model.TerrainModel, cell.X, cell.Y);
-    crater.Position.x += Random::Rules().Value() * CraterScatter;
-    crater.Position.z += Random::Rules().Value() * CraterScatter;
-    AddLevelObjectActionHandler::AddObject(model, crater, controller);
-}
-
+// Only track that the player may remove is blasted.
 void BlastAround(BWModel& model, BWController& controller, Vector2I center) {
-    for (int row = -CraterRadius; row <= CraterRadius; ++row)
-        for (int column = -CraterRadius; column <= CraterRadius; ++column)
-            Blast(model, controller, center + Vector2I(column, row));
+    for (int row = -CraterRadius; row <= CraterRadius; ++row) {
+        for (int column = -CraterRadius; column <= CraterRadius; ++column) {
+            const Vector2I cell = center + Vector2I(column, row);
+            if (!RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell).IsEmpty() &&
+                RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell).IsEmpty())
+                Craters::Blast(model, controller, cell);
+        }
+    }
 }
 
 void ChargeForSpecialTrain(BWModel& model, BWController& controller, const TrainModel& train) {

@@ -21,6 +21,23 @@ protected:
         const int before = Host().Explosions;
         return PlayUntil([&] { return Host().Explosions > before; });
     }
+
+    // Train 1 stands on a crossing of the line, and train 0 is just past it, still within a near miss.
+    [[nodiscard]] bool PassCloseByAStandingTrain() {
+        BuildLineTo("Smelter");
+        const std::string crossing = PlaceStation("Mine", {14, 6}, Direction::N);
+        LayTrack({{14, 6}, {14, 20}});
+        Start();
+        SendOut(crossing, IronOre, 1, 1);
+        if (!PlayUntil([&] { return Train(1).Engine.Cell.V().Y == Line; }))
+            return false;
+        Train(1).Engine.CellDistance.SetV(0);
+        Train(1).Speed.SetV(0);
+        Train(1).IsStopped.SetV(true);
+
+        SendOut(mine, IronOre, 1);
+        return PlayUntil([&] { return Train(0).Engine.Cell.V().X == 15; });
+    }
 };
 
 TEST_F(TrainCrash, TwoTrainsHeadOnLeaveOneCrater) {
@@ -72,22 +89,20 @@ TEST_F(TrainCrash, ATrainLongerThanItsLoopBitesItsOwnTail) {
 }
 
 TEST_F(TrainCrash, ANearMissCountsOnceTheTrainsHaveParted) {
-    BuildLineTo("Smelter");
-    const std::string crossing = PlaceStation("Mine", {14, 6}, Direction::N);
-    LayTrack({{14, 6}, {14, 20}});
-    Start();
-    SendOut(crossing, IronOre, 1, 1);
-    ASSERT_TRUE(PlayUntil([&] { return Train(1).Engine.Cell.V().Y == Line; }));
-    Train(1).Engine.CellDistance.SetV(0);
-    Train(1).Speed.SetV(0);
-    Train(1).IsStopped.SetV(true);
-
-    SendOut(mine, IronOre, 1);
-    ASSERT_TRUE(PlayUntil([&] { return Train(0).Engine.Cell.V().X == 15; }));
+    ASSERT_TRUE(PassCloseByAStandingTrain());
     EXPECT_TRUE(Host().Achievements.empty());
     ASSERT_TRUE(PlayUntilSettled());
     EXPECT_EQ(Host().Achievements.count("AchievementCloseCall"), 1u);
     EXPECT_EQ(Host().Explosions, 0);
+}
+
+TEST_F(TrainCrash, ANearMissThatALevelEndsInCountsNothingInTheNext) {
+    ASSERT_TRUE(PassCloseByAStandingTrain());
+
+    // The next level's depot holds trains of the same ids, none of them near another.
+    Start();
+    Play(1);
+    EXPECT_TRUE(Host().Achievements.empty());
 }
 
 TEST_F(TrainCrash, RunningOffTheMapOrLeavingAStationWithoutTrackIsAWreck) {
