@@ -412,6 +412,15 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
         Click("Pair192");
     EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[192], 5);
     EXPECT_EQ(TextOf("Pair192"), "0.5");
+    // The other button steps down, and below the least it wraps round to the most.
+    for (const int expected : {5, 50}) {
+        MoveTo(CentreOf(GetWidget("Pair3")));
+        InputFeed::MouseDown(MouseButton::Right);
+        Step();
+        InputFeed::MouseUp(MouseButton::Right);
+        Step();
+        EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[3], expected);
+    }
     SaveScreenshot("editor_colours");
 }
 
