@@ -70,6 +70,55 @@ TEST_F(LevelEditorTest, TheBrushCoversWhatItsShapeAndSizeSay) {
     EXPECT_THAT(counts, ElementsAre(1, 4, 5, 12, 21, 24, 37, 52, 61));
 }
 
+TEST_F(LevelEditorTest, KeysAndButtonsChooseModesAndExpandGoesBackToTheLastButton) {
+    const LevelEditorRuntime& editor = EditorState();
+    int notices = 0;
+    const Subscription counted = EditorState().Changed.Subscribe([&] { ++notices; });
+
+    Tap(KeyCode::F5);
+    EXPECT_EQ(editor.Mode, LevelEditorStateMode::Objects);
+    Tap(KeyCode::F4);
+    EXPECT_EQ(editor.Mode, LevelEditorStateMode::Rails);
+    // Of two keys let go together, the later in the key order wins.
+    InputFeed::KeyDown(KeyCode::F7);
+    InputFeed::KeyDown(KeyCode::F1);
+    Step();
+    InputFeed::KeyUp(KeyCode::F7);
+    InputFeed::KeyUp(KeyCode::F1);
+    Step();
+    EXPECT_EQ(editor.Mode, LevelEditorStateMode::Settings);
+
+    Click("Modes/Collapse");
+    Click("Expand");
+    EXPECT_EQ(editor.Mode, LevelEditorStateMode::Objects) << "no mode button was used yet";
+    Click("Modes/Paint");
+    Tap(KeyCode::F1);
+    Tap(KeyCode::F12);
+    EXPECT_FALSE(Sees("Toolbar"));
+    Click("Expand");
+    EXPECT_EQ(editor.Mode, LevelEditorStateMode::Paint) << "a key's mode is not the one to go back to";
+
+    for (int press = 0; press < 8; ++press)
+        Tap(KeyCode::RightBracket);
+    EXPECT_EQ(editor.BrushSize, editor.MaxBrushSize);
+    notices = 0;
+    Tap(KeyCode::RightBracket);
+    EXPECT_EQ(editor.BrushSize, editor.MaxBrushSize);
+    EXPECT_GT(notices, 0) << "a key at the bound is still heard";
+    Tap(KeyCode::F12);
+    Tap(KeyCode::LeftBracket);
+    EXPECT_EQ(editor.BrushSize, editor.MaxBrushSize) << "the brush changed while the editor was hidden";
+
+    Tap(KeyCode::F5);
+    Click("Groups/Forest/Header");
+    ASSERT_TRUE(StepUntil([] { return Sees("Tiles/oak"); }));
+    Step();
+    Click("Tiles/oak");
+    ASSERT_EQ(editor.PlacingLevelObject, "oak");
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(editor.PlacingLevelObject);
+}
+
 TEST_F(LevelEditorTest, TerrainToolsActUnderTheBrushAndAreUndoneOneByOne) {
     LetAnUndoStepPass();
     Tap(KeyCode::F1);
@@ -363,6 +412,15 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
         Click("Pair192");
     EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[192], 5);
     EXPECT_EQ(TextOf("Pair192"), "0.5");
+    // The other button steps down, and below the least it wraps round to the most.
+    for (const int expected : {5, 50}) {
+        MoveTo(CentreOf(GetWidget("Pair3")));
+        InputFeed::MouseDown(MouseButton::Right);
+        Step();
+        InputFeed::MouseUp(MouseButton::Right);
+        Step();
+        EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[3], expected);
+    }
     SaveScreenshot("editor_colours");
 }
 

@@ -122,6 +122,24 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     EXPECT_FALSE(refused("2|2|1.5|False|False|False|False|1000|False|False|False|0|False|False"));
 }
 
+TEST_F(PublishingTest, ALevelWhoseItemWasDeletedIsPublishedAsANewOne) {
+    PublishLevel();
+    ASSERT_EQ(Level().GeneralModel.PublishedFileId.V(), 1u);
+    std::filesystem::remove_all(TempFolder() / "workshop/1");
+
+    Click("Toolbar/Publish");
+    EXPECT_EQ(TextOf("PublishDialog/Ok"), "Update");
+    Click("PublishDialog/Ok");
+    Step(20);
+    EXPECT_TRUE(Sees("Saved"));
+    EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items()[0]->Id(), 2u);
+    EXPECT_EQ(ModelSerializer::Deserialize(ModelSerializer::OpenStream("Untitled").value())
+                  ->GeneralModel.PublishedFileId.V(),
+              2u);
+}
+
 TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {
     const auto problem = [] { return Sees("Saved") ? "saved" : TextOf("PublishDialog/Problem"); };
     Click("Toolbar/Publish");
