@@ -1,3 +1,4 @@
+#include "game_state/GameCaches.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
@@ -156,6 +157,21 @@ TEST_F(RailsViewTest, OnlyASwitchThatIsNotBeingDrawnOverHasAnArrow) {
         static_cast<IReplicaView*>(RailsReplica::Instance())->PropertyChanged(Game::Model().RailsModel, Game::Model());
     }
     EXPECT_TRUE(PairAt(Middle)->Shown().Blocked);
+    Step();
+    EXPECT_EQ(PairAt(Middle)->Arrow()->Object().Get<TerrainAlignedMesh>().UvCorrection, TrackLooks::BlockedArrow);
+}
+
+// Posts stand beside the track here and there, in a pattern fixed by the cell, but never where something is overhead.
+TEST_F(RailsViewTest, PostsStandBesideSomeCellsButNeverUnderCover) {
+    Start();
+    const Vector2I covered{6, 0};
+    GameCaches::NonSmokeCells.at(static_cast<std::size_t>(IndexOf(covered))) = true;
+    for (const int x : {1, 3, covered.X})
+        Build({x, 0}, Direction_E_W);
+
+    const auto vertices = [](int x) { return MeshOf(*PairAt({x, 0})->Pieces().at(0)).VertexCount(); };
+    EXPECT_GT(vertices(3), vertices(1));
+    EXPECT_EQ(vertices(covered.X), vertices(1));
 }
 
 TEST_F(RailsViewTest, ARemovedReplicaLeavesNothingAndListensNoMore) {
