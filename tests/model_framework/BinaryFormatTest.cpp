@@ -130,6 +130,7 @@ TEST(BinaryFormat, EveryTruncationIsAnEndOfDataError) {
 TEST(BinaryFormat, HostileStreamsAreReadErrors) {
     constexpr int Huge = 2'000'000'000;
     constexpr int Depth = 200;
+    constexpr int ManyRecords = 20'000;
     const std::string lamps = ListModelProperty<bool>::TypeName();
 
     Bytes nestedRecords = Stream(0);
@@ -138,6 +139,11 @@ TEST(BinaryFormat, HostileStreamsAreReadErrors) {
         nestedRecords = Stream(1, Entry("Inner", SampleCar::TypeName(), nestedRecords));
         nestedName = TypeNames::Generic(TypeNames::List, {nestedName});
     }
+
+    // Each costs the stream nine bytes and takes far more than that in memory.
+    Bytes emptyCars;
+    for (int key = 0; key < ManyRecords; ++key)
+        std::ranges::copy(Stream(key, false, 0), std::back_inserter(emptyCars));
 
     const std::pair<const char*, Bytes> records[] = {
         {"huge list", Stream(1, Entry("Lamps", lamps, Huge))},
@@ -148,6 +154,7 @@ TEST(BinaryFormat, HostileStreamsAreReadErrors) {
         {"a value where a node belongs", Stream(1, "Lamps", TypeNames::Standard("Int32"), 0)},
         {"nested records", nestedRecords},
         {"nested type name", Stream(1, Entry("Gone", nestedName, 0))},
+        {"empty records", Stream(1, Entry("Cars", SampleModel().Cars.TypeName(), ManyRecords, emptyCars))},
     };
     for (const auto& [what, record] : records)
         EXPECT_THROW(ReadModel<SampleModel>(Stream(false, record, 0, 0, 0)), ModelReadError) << what;
