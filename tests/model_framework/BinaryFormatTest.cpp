@@ -29,6 +29,18 @@ Bytes Entry(std::string_view name, const std::string& type, const auto&... conte
     return Stream(name, type, false, content...);
 }
 
+// A root with a value of each kind that the game stores.
+class SampleYard : public Model {
+public:
+    MODEL_RECORD(SampleYard);
+    DictionaryModelProperty<std::string, SampleCar> MODEL_FIELD(Sheds);
+    ModelProperty<SampleFare> MODEL_FIELD(Fare);
+    ModelProperty<glm::vec3> MODEL_FIELD(Offset);
+    ModelProperty<std::uint64_t> MODEL_FIELD(Item);
+    ListModelProperty<Vector4I> MODEL_FIELD(Corners);
+    ModelProperty<Vector2I> MODEL_FIELD(Cell);
+};
+
 std::unique_ptr<SampleModel> FilledModel() {
     auto model = std::make_unique<SampleModel>();
     model->Attach();
@@ -66,6 +78,63 @@ TEST(BinaryFormat, NodesAreLaidOutToTheByte) {
                      "Culture=neutral, PublicKeyToken=b77a5c561934e089]], Branwick.Framework, Version=0.0.0.0, "
                      "Culture=neutral, PublicKeyToken=null",
                      false, 40));
+}
+
+TEST(BinaryFormat, ARootWithEveryKindOfValueIsReadAndWrittenToTheByte) {
+    const std::string ours = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string framework = ", Branwick.Framework" + ours;
+    const std::string game = ", Branwick.Game" + ours;
+    const std::string standard = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string node = "Mirrorcast.Implementation.Model.";
+    const auto leaf = [&](const std::string& type) { return node + "ModelProperty`1[[" + type + "]]" + framework; };
+    const std::string int32 = "System.Int32" + standard;
+    const std::string single = "System.Single" + standard;
+    const auto car = [&](const char* key, bool isChanged, std::uint8_t seats) {
+        return Stream(true, key, false, 1, "Seats", leaf(int32), isChanged, Bytes{seats, 0, 0, 0});
+    };
+    const auto yard = [&](const Bytes& changedPaths) {
+        // One field a line.
+        // clang-format off
+        return Stream(
+            true, 6,
+            "Sheds",
+            node + "DictionaryModelProperty`2[[System.String" + standard + "],[Shared.Model.SampleCar" + game + "]]" +
+                framework,
+            true, 2, car("b", true, 7), car("a", false, 0),
+            "Fare", leaf("Shared.Model.SampleFare" + game), false, 2,
+            "Weather", "Shared.Model.SampleWeather" + game, Bytes{10, 0, 0, 0},
+            "Price", int32, Bytes{0xFF, 0xFF, 0xFF, 0xFF},
+            "Offset", leaf("Branwick.Vector3, Branwick.Runtime.Core" + ours),
+            false, 3, "x", single, Bytes{0, 0, 0x80, 0x3F}, "y", single, Bytes{0, 0, 0, 0},
+            "z", single, Bytes{0, 0, 0x20, 0xC1},
+            "Item", leaf("System.UInt64" + standard), false, Bytes{1, 2, 3, 4, 5, 6, 7, 8},
+            "Corners", node + "ListModelProperty`1[[Keel.Types.Vector4I" + framework + "]]" + framework, false, 1,
+            true, Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF},
+            "Cell", leaf("Keel.Types.Vector2I" + framework), false, true, Bytes{5, 0, 0, 0, 0xF9, 0xFF, 0xFF, 0xFF},
+            1, "Sheds.a", changedPaths, 1, "Gone");
+        // clang-format on
+    };
+
+    const auto read = ReadModel<SampleYard>(yard(Stream(3, "", "Sheds.b.Seats", "Sheds.c")));
+    EXPECT_EQ(read->Sheds.Keys(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(read->Sheds["b"].Seats.V(), 7);
+    EXPECT_TRUE(read->Sheds["b"].Seats.IsChanged() && !read->Sheds["a"].IsChanged());
+    EXPECT_EQ(read->Fare.V(), (SampleFare{SampleWeather::Snow, -1}));
+    EXPECT_EQ(read->Offset.V(), glm::vec3(1, 0, -10));
+    EXPECT_EQ(read->Item.V(), 0x0807060504030201u);
+    EXPECT_EQ(read->Corners.Value(), std::vector{Vector4I(1, 2, 3, -2)});
+    EXPECT_EQ(read->Cell.V(), Vector2I(5, -7));
+    EXPECT_EQ(Listed(read->AddedProperties()), Paths{"Sheds.a"});
+    EXPECT_EQ(Listed(read->RemovedProperties()), Paths{"Gone"});
+
+    // The changed path that leads nowhere is the only thing lost.
+    EXPECT_EQ(ChangedPaths(*read), (Paths{"", "Sheds.b.Seats"}));
+    EXPECT_EQ(WriteModel(*read), yard(Stream(2, "", "Sheds.b.Seats")));
+
+    // A key that comes again keeps its first place and takes the last value.
+    const auto schedule = ReadModel<DictionaryModelProperty<int, int>>(
+        Bytes{1, 3, 0, 0, 0, 3, 0, 0, 0, 10, 0, 0, 0, 1, 0, 0, 0, 20, 0, 0, 0, 3, 0, 0, 0, 30, 0, 0, 0});
+    EXPECT_EQ(WriteModel(*schedule), (Bytes{1, 2, 0, 0, 0, 3, 0, 0, 0, 30, 0, 0, 0, 1, 0, 0, 0, 20, 0, 0, 0}));
 }
 
 TEST(BinaryFormat, ATreeReadsBackWithItsValuesFlagsAndReports) {
@@ -130,6 +199,7 @@ TEST(BinaryFormat, EveryTruncationIsAnEndOfDataError) {
 TEST(BinaryFormat, HostileStreamsAreReadErrors) {
     constexpr int Huge = 2'000'000'000;
     constexpr int Depth = 200;
+    constexpr int ManyRecords = 20'000;
     const std::string lamps = ListModelProperty<bool>::TypeName();
 
     Bytes nestedRecords = Stream(0);
@@ -138,6 +208,11 @@ TEST(BinaryFormat, HostileStreamsAreReadErrors) {
         nestedRecords = Stream(1, Entry("Inner", SampleCar::TypeName(), nestedRecords));
         nestedName = TypeNames::Generic(TypeNames::List, {nestedName});
     }
+
+    // Each costs the stream nine bytes and takes far more than that in memory.
+    Bytes emptyCars;
+    for (int key = 0; key < ManyRecords; ++key)
+        std::ranges::copy(Stream(key, false, 0), std::back_inserter(emptyCars));
 
     const std::pair<const char*, Bytes> records[] = {
         {"huge list", Stream(1, Entry("Lamps", lamps, Huge))},
@@ -148,6 +223,7 @@ TEST(BinaryFormat, HostileStreamsAreReadErrors) {
         {"a value where a node belongs", Stream(1, "Lamps", TypeNames::Standard("Int32"), 0)},
         {"nested records", nestedRecords},
         {"nested type name", Stream(1, Entry("Gone", nestedName, 0))},
+        {"empty records", Stream(1, Entry("Cars", SampleModel().Cars.TypeName(), ManyRecords, emptyCars))},
     };
     for (const auto& [what, record] : records)
         EXPECT_THROW(ReadModel<SampleModel>(Stream(false, record, 0, 0, 0)), ModelReadError) << what;

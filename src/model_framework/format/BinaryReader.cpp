@@ -10,7 +10,14 @@ namespace {
 constexpr int MaxDepth = 64;
 constexpr int MaxLengthBytes = 5;
 
+// What a stream may make, in bytes of memory: a few times its own size, and enough for any small stream.
+constexpr std::size_t AllowancePerByte = 4;
+constexpr std::size_t LeastAllowance = 1 << 20;
+
 }  // namespace
+
+BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes)
+    : _rest(bytes), _allowance(bytes.size() * AllowancePerByte + LeastAllowance) {}
 
 BinaryReader::Nesting::Nesting(BinaryReader& reader) : _reader(reader) {
     if (reader._depth >= MaxDepth)
@@ -29,6 +36,12 @@ std::string_view BinaryReader::ReadString() {
         }
     }
     throw ModelReadError("The length of a string is malformed.");
+}
+
+void BinaryReader::Allot(std::size_t size) {
+    if (size > _allowance)
+        throw ModelReadError("The stream describes far more than it holds.");
+    _allowance -= size;
 }
 
 int BinaryReader::ReadCount() {

@@ -35,7 +35,7 @@ public:
     };
 
     // The bytes are not copied: they must outlive the reader and the strings it returns.
-    explicit BinaryReader(std::span<const std::uint8_t> bytes) : _rest(bytes) {}
+    explicit BinaryReader(std::span<const std::uint8_t> bytes);
 
     template <class Number>
     requires std::is_arithmetic_v<Number> Number Read() {
@@ -57,6 +57,11 @@ public:
 
     void Skip(std::size_t size) { Take(size); }
 
+    // Counts the memory that what is read will take, and throws once that is far more than the stream's own size. A
+    // record that a stream leaves empty costs it five bytes but takes a kilobyte or two, while a stream written here
+    // spells out every field and so is larger than what it makes.
+    void Allot(std::size_t size);
+
 private:
     std::span<const std::uint8_t> Take(std::size_t size) {
         if (size > _rest.size())
@@ -68,6 +73,7 @@ private:
     int RequireRoomFor(int count) const;
 
     std::span<const std::uint8_t> _rest;
+    std::size_t _allowance;  // bytes
     int _depth = 0;
 };
 

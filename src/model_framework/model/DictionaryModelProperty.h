@@ -248,12 +248,17 @@ public:
         BaseModelProperty::Deserialize(reader);
         Empty();
         for (int left = reader.ReadCountOrNone(); left > 0; --left) {
+            reader.Allot(EntrySize);
             const Key key = KeyCodec::DeserializeProperty(reader);
             Store(key, Element::Read(reader));
         }
     }
 
 private:
+    // In memory: a slot, and a node of the map from keys to slots.
+    static constexpr std::size_t EntrySize =
+        sizeof(std::optional<Entry>) + sizeof(std::pair<const Key, std::size_t>) + 2 * sizeof(void*);
+
     const Stored* FindStored(const Key& key) const {
         const auto found = _slotOf.find(key);
         return found == _slotOf.end() ? nullptr : &_slots[found->second]->second;

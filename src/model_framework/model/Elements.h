@@ -30,7 +30,10 @@ struct Elements {
     static void Write(BinaryWriter& writer, const T& value) {
         SerializationHelper<T>::SerializeProperty(writer, value);
     }
-    static T Read(BinaryReader& reader) { return SerializationHelper<T>::DeserializeProperty(reader); }
+    static T Read(BinaryReader& reader) {
+        reader.Allot(sizeof(T));
+        return SerializationHelper<T>::DeserializeProperty(reader);
+    }
 };
 
 template <std::derived_from<ComplexModelProperty> T>
@@ -53,6 +56,7 @@ struct Elements<T> {
     static void Write(BinaryWriter& writer, const Stored& record) { record->Serialize(writer); }
 
     static Stored Read(BinaryReader& reader) {
+        reader.Allot(sizeof(Stored) + sizeof(T));
         auto record = std::make_shared<T>();
         record->Deserialize(reader);
         return record;

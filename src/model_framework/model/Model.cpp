@@ -37,9 +37,14 @@ void WritePaths(BinaryWriter& writer, const PathSet& paths) {
         writer.WriteString(path);
 }
 
+// In memory, besides the text: the text's own record, the set's entry for it, and two pointers.
+constexpr std::size_t PathSize = sizeof(std::string) + sizeof(std::string_view) + 2 * sizeof(void*);
+
 void ReadPaths(BinaryReader& reader, PathSet& paths) {
-    for (int left = reader.ReadCountOrNone(); left > 0; --left)
+    for (int left = reader.ReadCountOrNone(); left > 0; --left) {
+        reader.Allot(PathSize);
         paths.Add(reader.ReadString());
+    }
 }
 
 }  // namespace
@@ -115,8 +120,10 @@ void Model::Serialize(BinaryWriter& writer) const {
 void Model::Deserialize(BinaryReader& reader) {
     ComplexModelProperty::Deserialize(reader);
     ReadPaths(reader, _addedProperties);
-    for (int left = reader.ReadCountOrNone(); left > 0; --left)
+    for (int left = reader.ReadCountOrNone(); left > 0; --left) {
+        reader.Allot(PathSize);
         ReadChangedPath(reader.ReadString());
+    }
     ReadPaths(reader, _removedProperties);
 }
 
