@@ -35,9 +35,9 @@ const Vec3 UnknownPoint{0, UnknownHeight, 0};
 
 void InitCells(int width, int height) {
     for (std::vector<bool>* flags : {&Floooded, &NonFlooodable, &NotBuildableCells, &NonSmokeCells})
-        flags->assign(std::size_t(width * height), false);
+        flags->assign(std::size_t(width) * std::size_t(height), false);
 
-    const auto vertexCount = std::size_t((width + 1) * (height + 1));
+    const auto vertexCount = std::size_t(width + 1) * std::size_t(height + 1);
     SurfaceLevels.assign(vertexCount, UnknownLevels);
     SurfacePoints.assign(vertexCount, UnknownPoint);
 

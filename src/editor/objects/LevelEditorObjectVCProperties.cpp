@@ -32,6 +32,7 @@ std::string TitleOf(const LevelObject& selected) {
 const std::vector<ResourceType>& ResourceValues() {
     static const auto sorted = [] {
         std::vector<ResourceType> resources;
+        resources.reserve(ResourceTypeCount);
         for (int value = 0; value < ResourceTypeCount; ++value)
             resources.push_back(ResourceType(value));
         std::ranges::sort(resources, {}, [](ResourceType resource) { return std::string(EnumName(resource)); });

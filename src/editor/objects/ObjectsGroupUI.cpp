@@ -64,6 +64,7 @@ Routine ObjectsGroupUI::FillPreviews() {
         return !Game::Prefabs().FindLevelObject(entry.Id) || (made && !made->Loaded);
     });
     std::vector<std::string> ids;
+    ids.reserve(usable.size());
     for (const Entry& entry : usable)
         ids.push_back(entry.Id);
     co_await LevelEditorPreviewGenerator::GeneratePreviews(ids);

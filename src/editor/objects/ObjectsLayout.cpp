@@ -113,8 +113,8 @@ void BuildProduction(const Layout& section, Inspector* inspector) {
     for (int slot = 0; slot < RequirementSlots; ++slot) {
         const Layout row = list.Row(fmt::format("Requirement{}", slot)).Gap(0);
         const Layout used = row.CheckBox("Used", "");
-        const auto& requirement =
-            ui.Requirements.emplace_back(used, row.DropdownControl("Resource", Inspector::ResourceNames()));
+        const auto& requirement = ui.Requirements.emplace_back(
+            Inspector::RequirementSlot{used, row.DropdownControl("Resource", Inspector::ResourceNames())});
         requirement.Used->Changed.Subscribe(*inspector, changed);
         requirement.Resource->Changed.Subscribe(*inspector, changed);
     }

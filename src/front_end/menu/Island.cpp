@@ -90,7 +90,7 @@ float TrackHeading(float distance) {
 }
 
 MeshRef Ground() {
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     RandomSource random(1);
     const auto corner = [](const Contour& contour, int step) {
         const float angle = 360.f * step / ShoreSteps;
@@ -113,7 +113,7 @@ MeshRef Ground() {
 MeshRef Track() {
     constexpr float Gauge = 0.14f * TrainScale;
     constexpr int SlicesPerSleeper = 2;
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     const float pitch = TrackLength() / Sleepers;
     for (int i = 0; i < Sleepers; ++i) {
         const float from = pitch * i, to = from + pitch;

@@ -28,7 +28,7 @@ std::string PlayTimeKey(const IWorkshopObject& item) {
 
 LevelBytes ReadPlayable(const std::filesystem::path& file) {
     try {
-        const LevelBytes bytes = ShareLevel(Files::ReadBytes(file));
+        LevelBytes bytes = ShareLevel(Files::ReadBytes(file));
         ModelSerializer::Deserialize(*bytes);
         return bytes;
     } catch (const std::exception& error) {

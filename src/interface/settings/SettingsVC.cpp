@@ -127,6 +127,7 @@ void SettingsVC::ConnectOptions() {
 
 void SettingsVC::OnEnable() {
     std::vector<std::string> languages;
+    languages.reserve(std::size(Locale::AllLanguages));
     for (const Locale::Locales language : Locale::AllLanguages)
         languages.push_back(Locale::Text("LocaleName", language));
     _parts.LanguageDropdown->SetOptions(std::move(languages));

@@ -45,6 +45,8 @@ public:
             : _owner(owner), _slot(owner->NextUsedSlot(slot)), _version(owner->_version) {}
         Iterator(const Iterator& other) : _owner(other._owner), _slot(other._slot), _version(other._version) {}
         Iterator& operator=(const Iterator& other) {
+            if (this == &other)
+                return *this;
             std::tie(_owner, _slot, _version) = std::tie(other._owner, other._slot, other._version);
             return *this;
         }

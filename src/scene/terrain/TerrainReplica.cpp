@@ -33,7 +33,7 @@ void TerrainReplica::ReplicaRemoved(BWModel&) {
 
 void TerrainReplica::RegenerateChunks(const TerrainModel& terrain) {
     const int perSide = (terrain.Width.V() + ChunkSize - 1) / ChunkSize;
-    KeepChunks(static_cast<std::size_t>(perSide * perSide));
+    KeepChunks(static_cast<std::size_t>(perSide) * static_cast<std::size_t>(perSide));
     for (int i = 0; i < perSide * perSide; ++i) {
         TerrainObject& chunk = *_terrainChunks[i];
         chunk.ChunkX = i % perSide * ChunkSize;

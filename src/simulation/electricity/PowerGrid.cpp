@@ -27,7 +27,9 @@ private:
     bool IsInside(Vector2I cell) const {
         return cell.X >= 0 && cell.X < _grid.Width && cell.Y >= 0 && cell.Y < _grid.Height;
     }
-    std::size_t Index(Vector2I cell) const { return std::size_t(cell.X + cell.Y * _grid.Width); }
+    std::size_t Index(Vector2I cell) const {
+        return std::size_t(cell.X) + std::size_t(cell.Y) * std::size_t(_grid.Width);
+    }
 
     DirectionMask At(const std::vector<DirectionMask>& layer, Vector2I cell) const {
         return IsInside(cell) ? layer.at(Index(cell)) : DirectionMask::Empty;

@@ -19,7 +19,7 @@ void Reframe(ListModelProperty<T>& grid, int oldSide, int side, Vector2I shift) 
     for (int index = 0; index < grid.Count(); ++index) {
         const Vector2I place = Vector2I(index % oldSide, index / oldSide) + shift;
         if (place.X >= 0 && place.X < side && place.Y >= 0 && place.Y < side)
-            moved[std::size_t(place.X + place.Y * side)] = grid[index];
+            moved[std::size_t(place.X) + std::size_t(place.Y) * std::size_t(side)] = grid[index];
     }
     grid.SetValue(std::move(moved));
 }

@@ -28,7 +28,8 @@ struct Contact {
     int Second = 0;  // always after First
     bool Collides = false;
 
-    auto operator<=>(const Contact&) const = default;
+    // clang-tidy 14 takes the zero of the comparison it writes for a null pointer.
+    auto operator<=>(const Contact&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 CollisionBox CreateCollisionBox(const BWModel& model, const BWController& controller, const VagonModel& vagon,
