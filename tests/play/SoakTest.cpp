@@ -1,8 +1,6 @@
 // Random input, thrown at the whole game. It passes when nothing crashes, hangs or logs an exception, and when a long
 // run's memory stops growing. SOAK_FRAMES and SOAK_SEED ask for a longer or another run.
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#else
+#ifndef __SANITIZE_ADDRESS__
 #include <malloc.h>
 #endif
 
@@ -19,6 +17,11 @@
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/app/FrontEndTest.h"
 #include "support/app/Levels.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps its own heap, and g++ ships no header that declares its tally.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Branwick {
 namespace {
