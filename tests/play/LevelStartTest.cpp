@@ -1,4 +1,5 @@
 #include "game_state/model/BWModel.h"
+#include "game_state/statistics/UserStat.h"
 #include "platform/core/Scenes.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
@@ -48,6 +49,20 @@ TEST_F(LevelStartTest, EditingLeavesTheStarTimesAloneAndAPlayTestWidensThem) {
 
     StartLevel({.IsEditor = true});
     EXPECT_EQ(Game::Runtime().LevelEditorRuntime.Mode, LevelEditorStateMode::OpenLevel);
+}
+
+TEST_F(LevelStartTest, APlayTestStartsPausedOnlyWhenTheSettingsSaySoAndNeitherPauseCounts) {
+    const LevelBytes level = LevelWithStarTimes(300, 240, 180);
+    for (const int startPaused : {0, 1}) {
+        PersistentData::SetInt("Options:StartPaused", startPaused);
+        StartLevel({.IsEditor = true, .IsPreview = true, .SavedLevel = level});
+        EXPECT_EQ(Game::Model().GeneralModel.IsPaused.V(), startPaused == 1);
+        EXPECT_FALSE(UserStat::Paused);
+    }
+    PersistentData::SetInt("Options:StartPaused", 0);
+    StartLevel({.Level = level});
+    EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
+    EXPECT_FALSE(UserStat::Paused);
 }
 
 TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoice) {
