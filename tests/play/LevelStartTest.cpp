@@ -1,12 +1,14 @@
 #include "game_state/model/BWModel.h"
 #include "game_state/statistics/UserStat.h"
 #include "platform/core/Scenes.h"
+#include "platform/io/Folders.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
 #include "scene/loading/SceneNames.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/runtime/GameRuntime.h"
+#include "scene/settings/Flag.h"
 #include "scene/templates/GamePrefabs.h"
 #include "support/Player.h"
 #include "support/app/GameTest.h"
@@ -63,6 +65,19 @@ TEST_F(LevelStartTest, APlayTestStartsPausedOnlyWhenTheSettingsSaySoAndNeitherPa
     StartLevel({.Level = level});
     EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
     EXPECT_FALSE(UserStat::Paused);
+}
+
+TEST_F(LevelStartTest, TheStorageFolderComesFromTheCommandLineWithoutItsQuotes) {
+    const std::filesystem::path chosen = TempFolder() / "my levels";
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"\" " + chosen.string() + " \"", chosen},
+        {"", Folders::Data()},
+    };
+    for (const auto& [given, expected] : cases) {
+        Flag::SetFlag("r", given);
+        StartLevel({.Level = LevelWithStarTimes(3, 2, 1)});
+        EXPECT_EQ(ModelSerializer::EditorStoragePath(), expected) << given;
+    }
 }
 
 TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoice) {
