@@ -90,6 +90,17 @@ TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoic
     EXPECT_EQ(Game::TrainPrefabIds.at(3), engines[12].PrefabId);
 }
 
+TEST_F(LevelStartTest, ALevelOfANewerVersionStillPlaysAndAsksForAnUpdate) {
+    StartLevel({.Level = LevelWithStarTimes(3, 2, 1)});
+    EXPECT_FALSE(Player::Sees("UpdateRequired"));
+
+    const auto newer = ModelSerializer::Create("Newer", "");
+    newer->GeneralModel.Version.SetV(Game::ActualVersion + 1);
+    StartLevel({.Level = ShareLevel(WriteModel(*newer))});
+    EXPECT_EQ(Game::Model().GeneralModel.LevelName.V(), "Newer");
+    EXPECT_TRUE(Player::Sees("UpdateRequired/Card/Leave"));
+}
+
 TEST_F(LevelStartTest, AnUnreadableLevelIsReportedAndLeadsBackToWhereItWasChosen) {
     Scenes::Register(SceneNames::LevelSelector, [] {});
     Scenes::Register(SceneNames::MainMenu, [] {});
