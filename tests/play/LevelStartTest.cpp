@@ -1,11 +1,14 @@
 #include "game_state/model/BWModel.h"
+#include "game_state/statistics/UserStat.h"
 #include "platform/core/Scenes.h"
+#include "platform/io/Folders.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
 #include "scene/loading/SceneNames.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/runtime/GameRuntime.h"
+#include "scene/settings/Flag.h"
 #include "scene/templates/GamePrefabs.h"
 #include "support/Player.h"
 #include "support/app/GameTest.h"
@@ -50,6 +53,33 @@ TEST_F(LevelStartTest, EditingLeavesTheStarTimesAloneAndAPlayTestWidensThem) {
     EXPECT_EQ(Game::Runtime().LevelEditorRuntime.Mode, LevelEditorStateMode::OpenLevel);
 }
 
+TEST_F(LevelStartTest, APlayTestStartsPausedOnlyWhenTheSettingsSaySoAndNeitherPauseCounts) {
+    const LevelBytes level = LevelWithStarTimes(300, 240, 180);
+    for (const int startPaused : {0, 1}) {
+        PersistentData::SetInt("Options:StartPaused", startPaused);
+        StartLevel({.IsEditor = true, .IsPreview = true, .SavedLevel = level});
+        EXPECT_EQ(Game::Model().GeneralModel.IsPaused.V(), startPaused == 1);
+        EXPECT_FALSE(UserStat::Paused);
+    }
+    PersistentData::SetInt("Options:StartPaused", 0);
+    StartLevel({.Level = level});
+    EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
+    EXPECT_FALSE(UserStat::Paused);
+}
+
+TEST_F(LevelStartTest, TheStorageFolderComesFromTheCommandLineWithoutItsQuotes) {
+    const std::filesystem::path chosen = TempFolder() / "my levels";
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"\" " + chosen.string() + " \"", chosen},
+        {"", Folders::Data()},
+    };
+    for (const auto& [given, expected] : cases) {
+        Flag::SetFlag("r", given);
+        StartLevel({.Level = LevelWithStarTimes(3, 2, 1)});
+        EXPECT_EQ(ModelSerializer::EditorStoragePath(), expected) << given;
+    }
+}
+
 TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoice) {
     PersistentData::SetInt("EnginePrefab0", 2);
     PersistentData::SetInt("EnginePrefab1", 999);
@@ -58,6 +88,17 @@ TEST_F(LevelStartTest, TheDepotOffersTheChosenEnginesAndIgnoresAnImpossibleChoic
     EXPECT_EQ(Game::TrainPrefabIds.at(0), engines[2].PrefabId);
     EXPECT_EQ(Game::TrainPrefabIds.at(1), engines[4].PrefabId);
     EXPECT_EQ(Game::TrainPrefabIds.at(3), engines[12].PrefabId);
+}
+
+TEST_F(LevelStartTest, ALevelOfANewerVersionStillPlaysAndAsksForAnUpdate) {
+    StartLevel({.Level = LevelWithStarTimes(3, 2, 1)});
+    EXPECT_FALSE(Player::Sees("UpdateRequired"));
+
+    const auto newer = ModelSerializer::Create("Newer", "");
+    newer->GeneralModel.Version.SetV(Game::ActualVersion + 1);
+    StartLevel({.Level = ShareLevel(WriteModel(*newer))});
+    EXPECT_EQ(Game::Model().GeneralModel.LevelName.V(), "Newer");
+    EXPECT_TRUE(Player::Sees("UpdateRequired/Card/Leave"));
 }
 
 TEST_F(LevelStartTest, AnUnreadableLevelIsReportedAndLeadsBackToWhereItWasChosen) {

@@ -140,6 +140,24 @@ TEST_F(RailsPainterTest, ALinkedGroupOnThePathIsPaidForOnceAndInFull) {
     EXPECT_EQ(Price(), 3000 + 700);
 }
 
+TEST_F(RailsPainterTest, ATunnelClearsOnlyWhatStandsAtItsMouths) {
+    Level.Place("inside", "oak", {44, 40}, 100);
+    Level.Place("mouth", "oak", {48, 40}, 200);
+    Level.Place("free", "oak", {46, 40}, 0);
+    StartLevel(Level.Model());
+    Cells path;
+    for (int x = 40; x < 50; ++x)
+        path.emplace_back(x, 40);
+    Game::Runtime().RailsRuntime.CurrentPath = path;
+
+    InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
+    for (const auto& [tunnel, fees] : {std::pair{false, 300}, {true, 200}}) {
+        mode.IsBuildingRails = !tunnel;
+        mode.IsBuildingTunnel = tunnel;
+        EXPECT_EQ(RailsRuntimeUtils::GetCurrentBuildingPrice().Destructions, fees) << tunnel;
+    }
+}
+
 TEST_F(RailsPainterTest, TheSearchBreaksTiesBySlotAndKeepsStrictDiagonalsClear) {
     StartLevel(Level.Model());
     const auto route = [](const Cells& firstSteps, Vector2I goal, Vector2I target, bool strict) {

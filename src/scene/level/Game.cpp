@@ -238,7 +238,6 @@ void Game::OnUpdate() {
     Controller().SendModelChange();
     StartRun();
     Controller().ForceStart();
-    Started.Raise();
 }
 
 void Game::StartRun() {
@@ -293,10 +292,7 @@ void Game::OnDestroy() {
     if (instance != this)
         return;
     GamePrefabs::ClearWorkshopLevelObjects();
-    if (!_level)
-        return;
-    Ending.Raise();
-    if (_level->WorkshopId != 0)
+    if (_level && _level->WorkshopId != 0)
         Vendors::Workshop().StopPlaytimeTracking(_level->WorkshopId, {});
 }
 

@@ -85,10 +85,6 @@ public:
     static inline Event<> EditorRequested;
     /// The level could not be read. The rest of the scene stays inactive, and the player is to be told.
     static inline Event<> Failed;
-    /// The first frame is done: the level plays, previews or is being edited.
-    static inline Event<> Started;
-    /// The level is about to go; the accessors still work.
-    static inline Event<> Ending;
 
 protected:
     void OnWake() override;
