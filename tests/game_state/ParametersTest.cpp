@@ -83,8 +83,9 @@ TEST_F(ConfigFile, RefusesWagonCountsOutOfBounds) {
         EXPECT_EQ(settings.RailsRefund, 300) << test.Counts;
         EXPECT_EQ(settings.GetMaxVagons(oldest), test.Oldest) << test.Counts;
         EXPECT_EQ(settings.GetMaxVagons(newest), test.Newest) << test.Counts;
-        if (test.Logged)
+        if (test.Logged) {
             EXPECT_TRUE(WasLogged(test.Logged)) << test.Counts;
+        }
     }
 
     Files::Write(file, fmt::format(R"({{"ResourceReward": [{}]}})", fmt::join(std::vector(80, 4), ", ")));
