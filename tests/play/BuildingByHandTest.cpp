@@ -167,6 +167,26 @@ TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     EXPECT_EQ(Game::Model().LevelObjectsModel.Objects.Keys(), std::vector<std::string>{"d"});
 }
 
+TEST_P(BuildingByHandTest, MarksFromTheFirstThatTheMoneyNoLongerCoversShowAsUnaffordable) {
+    Level.Place("a", "boulder", {20, 28}, 60'000);
+    Level.Place("b", "boulder", {21, 28}, 40'000);
+    Level.Place("c", "boulder", {22, 28}, 1);
+    Begin();
+    Choose(Demolition);
+    // Back over the first one, which is marked only once.
+    Player::Drag({ScreenPointOf({20, 28}), ScreenPointOf({21, 28}), ScreenPointOf({22, 28}), ScreenPointOf({20, 28})},
+                 2);
+    Step(10);
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-¥100001");
+
+    using enum CellHilight;
+    std::vector<CellHilight> shown;
+    for (int x = 20; x <= 22; ++x)
+        shown.push_back(Game::Runtime().RailsRuntime.CellHilights.at(
+            TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, x, 28)));
+    EXPECT_EQ(shown, (std::vector{CanDestroy, CanDestroy, CantDestroy}));
+}
+
 TEST_P(BuildingByHandTest, ATapOnAnObjectSwitchesOnlyAJunctionUnderIt) {
     Level.Track({24, 32}, Direction_NE_E_W);
     Level.Place("overJunction", "boulder", {24, 32}, 0);
