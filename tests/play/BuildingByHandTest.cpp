@@ -148,6 +148,27 @@ TEST_P(BuildingByHandTest, WithoutTheMoneyAStrokeIsDroppedAndABridgeStaysPlanned
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_P(BuildingByHandTest, ATapOnTheSameRampPlansItsSpanAgainAfterACancelOrAChangeOfTool) {
+    Begin();
+    for (const auto& [tool, ramp, length] : {std::tuple{Bridge, Vector2I(30, 32), 7}, {Tunnel, Vector2I(44, 32), 8}}) {
+        Choose(tool);
+        Tap(ramp);
+        ASSERT_EQ(BridgePainter::Length(), length) << tool;
+        Press("CancelTrack");
+        EXPECT_EQ(BridgePainter::Length(), 0) << tool;
+        Tap(ramp);
+        EXPECT_EQ(BridgePainter::Length(), length) << tool;
+
+        Choose(Idle);
+        EXPECT_EQ(BridgePainter::Length(), 0) << tool;
+        Choose(tool);
+        Tap(ramp);
+        EXPECT_EQ(BridgePainter::Length(), length) << tool;
+        Press("CancelTrack");
+    }
+    EXPECT_EQ(Spent(), 0);
+}
+
 TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     Level.Place("a", "boulder", {20, 28}, 40'000, 3);
     Level.Place("b", "boulder", {21, 28}, 40'000, 3);
