@@ -148,6 +148,27 @@ TEST_P(BuildingByHandTest, WithoutTheMoneyAStrokeIsDroppedAndABridgeStaysPlanned
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_P(BuildingByHandTest, ATapOnTheSameRampPlansItsSpanAgainAfterACancelOrAChangeOfTool) {
+    Begin();
+    for (const auto& [tool, ramp, length] : {std::tuple{Bridge, Vector2I(30, 32), 7}, {Tunnel, Vector2I(44, 32), 8}}) {
+        Choose(tool);
+        Tap(ramp);
+        ASSERT_EQ(BridgePainter::Length(), length) << tool;
+        Press("CancelTrack");
+        EXPECT_EQ(BridgePainter::Length(), 0) << tool;
+        Tap(ramp);
+        EXPECT_EQ(BridgePainter::Length(), length) << tool;
+
+        Choose(Idle);
+        EXPECT_EQ(BridgePainter::Length(), 0) << tool;
+        Choose(tool);
+        Tap(ramp);
+        EXPECT_EQ(BridgePainter::Length(), length) << tool;
+        Press("CancelTrack");
+    }
+    EXPECT_EQ(Spent(), 0);
+}
+
 TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     Level.Place("a", "boulder", {20, 28}, 40'000, 3);
     Level.Place("b", "boulder", {21, 28}, 40'000, 3);
@@ -165,6 +186,26 @@ TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     Press("AcceptDemolition");
     EXPECT_EQ(Spent(), 80'500);
     EXPECT_EQ(Game::Model().LevelObjectsModel.Objects.Keys(), std::vector<std::string>{"d"});
+}
+
+TEST_P(BuildingByHandTest, MarksFromTheFirstThatTheMoneyNoLongerCoversShowAsUnaffordable) {
+    Level.Place("a", "boulder", {20, 28}, 60'000);
+    Level.Place("b", "boulder", {21, 28}, 40'000);
+    Level.Place("c", "boulder", {22, 28}, 1);
+    Begin();
+    Choose(Demolition);
+    // Back over the first one, which is marked only once.
+    Player::Drag({ScreenPointOf({20, 28}), ScreenPointOf({21, 28}), ScreenPointOf({22, 28}), ScreenPointOf({20, 28})},
+                 2);
+    Step(10);
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-¥100001");
+
+    using enum CellHilight;
+    std::vector<CellHilight> shown;
+    for (int x = 20; x <= 22; ++x)
+        shown.push_back(Game::Runtime().RailsRuntime.CellHilights.at(
+            TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, x, 28)));
+    EXPECT_EQ(shown, (std::vector{CanDestroy, CanDestroy, CantDestroy}));
 }
 
 TEST_P(BuildingByHandTest, ATapOnAnObjectSwitchesOnlyAJunctionUnderIt) {

@@ -73,6 +73,11 @@ void ChargeForTrack() {
     MoneyUtils::ChangeFunds(change, GameRailsPainerVC::PricePanelPosition(), false, false);
 }
 
+bool StartsSpan(Vector2I cell, bool tunnel) {
+    const std::set<int>& starts = tunnel ? GameCaches::TunnelStartCellIndices : GameCaches::BridgeStartCellIndices;
+    return starts.contains(IndexOf(cell));
+}
+
 /// A new junction is left set to the track that was there before.
 void KeepOldBranchActive(Vector2I cell, DirectionMask old, DirectionMask track) {
     const auto [first, second] = RailsUtils::SplitMask(track);
@@ -117,6 +122,7 @@ void RailsController::OnUpdate() {
 
 void RailsController::Click() {
     CursorController::UpdateCursor();
+    PlanAgainAtCursor();
     const std::optional<Vector2I> cell = Game::Runtime().CursorRuntime.CursorCell;
     if (_paintingEnabled || !IsActive() || !cell)
         return;
@@ -249,11 +255,20 @@ void RailsController::OnCursorRuntimeChange() {
         return;
 
     const bool tunnel = !Mode().IsBuildingBridge;
-    const std::set<int>& starts = tunnel ? GameCaches::TunnelStartCellIndices : GameCaches::BridgeStartCellIndices;
-    if (starts.contains(IndexOf(*cursor.AccurateCursorCell)))
+    if (StartsSpan(*cursor.AccurateCursorCell, tunnel))
         PlanBridge(*cursor.AccurateCursorCell, tunnel);
     else
         CancelBridge();
+}
+
+// Once a plan has been cancelled, or its mode left and chosen again, the cursor may still rest on the same ramp, and
+// a tap there changes no cell: the tap itself has to bring the span back.
+void RailsController::PlanAgainAtCursor() {
+    const std::optional<Vector2I> cell = Game::Runtime().CursorRuntime.AccurateCursorCell;
+    const bool tunnel = !Mode().IsBuildingBridge;
+    if (Mode().IsBuildingSpan() && !LevelLoader::IsEditing() && cell && BridgePainter::Length() == 0 &&
+        StartsSpan(*cell, tunnel))
+        PlanBridge(*cell, tunnel);
 }
 
 void RailsController::PlanBridge(Vector2I cell, bool tunnel) {

@@ -23,7 +23,7 @@ public:
     /// A stroke has been started, and further presses go on with it.
     bool PaintingEnabled() const { return _paintingEnabled; }
 
-    /// In every frame in which a finger is down on the terrain.
+    /// In every frame in which a finger is down on the terrain in rails mode, and as it is lifted in the others.
     void Click();
     /// Pays for the stroke or the span and builds it. Short of money, a stroke is dropped and a span stays planned.
     void AcceptPainting();
@@ -42,6 +42,7 @@ private:
     int UpdateOrder() const override { return -40; }
     void OnInterfaceRuntimeChange();
     void OnCursorRuntimeChange();
+    void PlanAgainAtCursor();
 
     void BaseOnDrag();
     void BaseOnPointerUp();
