@@ -275,6 +275,18 @@ TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {
     EXPECT_TRUE(Track({32, 32}).IsEmpty());
 }
 
+// While the pointer marks an object for demolition, the panel shows its fee, which marking it must not hide.
+TEST_P(BuildingByHandTest, DemolitionShowsTheFeeOfTheObjectUnderThePointer) {
+    Level.Place("oak", "oak", {26, 35}, 700);
+    Begin();
+    Choose(Demolition);
+    Player::PressAt(ScreenPointOf({26, 35}));
+    Step(4);
+    ASSERT_TRUE(Player::Sees("TrackPrice/Price"));
+    EXPECT_EQ(Player::TextOf("TrackPrice/Price"), "-￥700");
+    Player::Release();
+}
+
 TEST_P(BuildingByHandTest, AStrokeDoesNotOutliveItsLevel) {
     Begin();
     Choose(Rails);

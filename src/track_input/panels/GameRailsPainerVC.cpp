@@ -80,18 +80,25 @@ void GameRailsPainerVC::OnLateUpdate() {
         TrackPanelsLayout::PinOver(Object().Get<Widget>(), _position);
 }
 
+// In demolition mode nothing is built, and the panel belongs to the cell under the cursor: the demolition marks
+// change the track's highlight, and that must not hide it.
 void GameRailsPainerVC::OnRailsChange() {
+    if (Game::Runtime().InterfaceRuntime.IsDestroying) {
+        ShowClearPrice();
+        return;
+    }
     const int price = LevelLoader::IsEditing() ? 0 : RailsRuntimeUtils::CurrentBuildingPrice();
     ShowPanel(price > 0, price, PricePanelPosition());
 }
 
 void GameRailsPainerVC::OnCursorChange() {
-    const CursorRuntime& cursor = Game::Runtime().CursorRuntime;
-    if (!Game::Runtime().InterfaceRuntime.IsDestroying || !cursor.AccurateCursorCellChanged)
-        return;
-    const int price = cursor.AccurateCursorCell && !LevelLoader::IsEditing()
-                          ? GetCellClearPrice(false, *cursor.AccurateCursorCell)
-                          : 0;
+    if (Game::Runtime().InterfaceRuntime.IsDestroying && Game::Runtime().CursorRuntime.AccurateCursorCellChanged)
+        ShowClearPrice();
+}
+
+void GameRailsPainerVC::ShowClearPrice() {
+    const std::optional<Vector2I> cell = Game::Runtime().CursorRuntime.AccurateCursorCell;
+    const int price = cell && !LevelLoader::IsEditing() ? GetCellClearPrice(false, *cell) : 0;
     ShowPanel(price != 0, price, PricePanelPosition());
 }
 

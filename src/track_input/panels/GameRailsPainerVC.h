@@ -24,6 +24,7 @@ private:
     void OnLateUpdate() override;
     void OnRailsChange();
     void OnCursorChange();
+    void ShowClearPrice();
 
     Handle<Label> _value;
     Vec3 _position;
