@@ -125,6 +125,19 @@ TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     EXPECT_THAT(TextOf("Details/Author"), HasSubstr("?"));
 }
 
+TEST_F(WorkshopBrowser, TheMenuOffersNoEmptyCardOfBestLevels) {
+    Service->Add().Own->Stars = 5;
+    Open(SceneNames::MainMenu);
+    EXPECT_TRUE(Sees("Best/Fetching"));
+    Service->OnFinish.Raise();
+    EXPECT_FALSE(Sees("Best"));
+
+    Service->Add(0.5f);
+    Service->OnFinish.Raise();
+    EXPECT_THAT(Listed("Best/List"), ElementsAre(2));
+    EXPECT_TRUE(Sees("Best"));
+}
+
 TEST_F(WorkshopBrowser, ALevelThatIsBrokenOrNeverArrivesStartsNothing) {
     ScriptedItem& level = Service->Add();
     Open(SceneNames::MainMenu);
