@@ -7,6 +7,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/store/StoreStandIn.h"
+#include "platform/ui/controls/Button.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/vendors/Vendors.h"
@@ -109,6 +110,17 @@ TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     EXPECT_NEAR(CentreOf(*FindWidgets("Workshop/Row").at(19)).y, place.y, 1);
     Tap(KeyCode::Escape);
     EXPECT_FALSE(Runtime::IsQuitRequested());
+}
+
+TEST_F(WorkshopBrowser, AListThatFailsToArriveLeavesTheControlsConsistent) {
+    Browse();
+    Service->OnFail.Raise("no list");
+    EXPECT_TRUE(WasLogged("no list"));
+    EXPECT_FALSE(Sees("Waiting"));
+    EXPECT_EQ(TextOf("Pages/Page"), "1");
+    EXPECT_FALSE(GetWidget("Tabs/AllLevels").Get<Button>().IsInteractable());
+    for (const char* turn : {"Pages/First", "Pages/Previous", "Pages/Next", "Pages/Last"})
+        EXPECT_FALSE(GetWidget(turn).Get<Button>().IsInteractable()) << turn;
 }
 
 TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
