@@ -135,9 +135,9 @@ TEST_F(PublishingTest, ALevelWhoseItemWasDeletedIsPublishedAsANewOne) {
     EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_EQ(Items()[0]->Id(), 2u);
-    EXPECT_EQ(ModelSerializer::Deserialize(ModelSerializer::OpenStream("Untitled").value())
-                  ->GeneralModel.PublishedFileId.V(),
-              2u);
+    EXPECT_EQ(
+        ModelSerializer::Deserialize(ModelSerializer::OpenStream("Untitled").value())->GeneralModel.PublishedFileId.V(),
+        2u);
 }
 
 TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {
