@@ -26,6 +26,12 @@ TEST_F(GameCanvasTest, ItsScaleFollowsTheScreenAndTheSettingWithinLimits) {
         SettingsState::OnSettingsChange.Raise();
         EXPECT_EQ(canvas.PixelsPerUnit(), expected);
     }
+
+    // A window narrower than the screens are laid out for scales them by its width.
+    Preferences::SetFloat("Options:InterfaceScale", 1);
+    Screen::Resize(960, 1440);
+    Step();
+    EXPECT_EQ(canvas.PixelsPerUnit(), 1);
 }
 
 TEST_F(GameCanvasTest, SumsFloatAwayWhilePausedAndShareASound) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "front_end/garage/GarageRecords.h"
+#include "platform/core/Screen.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/settings/Flag.h"
@@ -100,6 +101,17 @@ TEST_F(Selector, AClickRunsAnOpenLevelOnceAndADragRunsNone) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(LevelLoader::CurrentParameters().AnalyticsName(), "s1/1");
     EXPECT_EQ(Preferences::GetInt("gLastLevel", -1), 0);
+}
+
+TEST_F(Selector, AWindowNarrowerThanFourByThreeKeepsThePanelsClearOfTheGarage) {
+    Win(1);
+    Screen::Resize(700, 900);
+    Open(SceneNames::LevelSelector);
+    Settle();
+    const Rect garage = Player::GetWidget("Pickers").Get<Widget>().ScreenRect();
+    const Rect arrow = Player::GetWidget("Level1/Arrow").Get<Widget>().ScreenRect();
+    EXPECT_FALSE(arrow.Overlaps(garage));
+    EXPECT_TRUE(Rect({}, Screen::Size()).Contains(arrow.Center()));
 }
 
 TEST_F(Selector, AMissingLevelOrCampaignLeavesTheWayBackOpen) {

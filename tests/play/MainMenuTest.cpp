@@ -1,10 +1,13 @@
 #include <ctime>
 
+#include <gmock/gmock.h>
+
 #include "front_end/FrontEndTexts.h"
 #include "front_end/menu/MenuDecoration.h"
 #include "front_end/store/Auxs.h"
 #include "front_end/store/Main.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Links.h"
 #include "platform/store/StoreSettings.h"
@@ -64,6 +67,20 @@ TEST_F(MainMenu, EscapeQuitsUnlessItIsMeantForTheSettings) {
     }
     Player::Tap(KeyCode::Escape);
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(MainMenu, TheSettingsKeepTheirEdgesWhenTheWindowIsNarrowed) {
+    Screen::Resize(1280, 1000);
+    Open(SceneNames::MainMenu);
+    Screen::Resize(900, 1000);
+    Step();
+    Player::Click("MainMenu/Settings");
+    const Rect card = Player::GetWidget("Screens/Settings/Card").Get<Widget>().ScreenRect();
+    EXPECT_GE(card.Min.x, 0);
+    EXPECT_LE(card.Max.x, 900);
+    EXPECT_THAT(Player::CutLabels(), testing::IsEmpty());
+    Player::Click("Screens/Settings/Close");
+    EXPECT_FALSE(Player::Sees("Screens/Settings"));
 }
 
 TEST_F(MainMenu, TheGamepadHasToHoldTheExitButton) {

@@ -7,6 +7,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/store/StoreStandIn.h"
+#include "platform/ui/controls/Button.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/vendors/Vendors.h"
@@ -111,6 +112,17 @@ TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     EXPECT_FALSE(Runtime::IsQuitRequested());
 }
 
+TEST_F(WorkshopBrowser, AListThatFailsToArriveLeavesTheControlsConsistent) {
+    Browse();
+    Service->OnFail.Raise("no list");
+    EXPECT_TRUE(WasLogged("no list"));
+    EXPECT_FALSE(Sees("Waiting"));
+    EXPECT_EQ(TextOf("Pages/Page"), "1");
+    EXPECT_FALSE(GetWidget("Tabs/AllLevels").Get<Button>().IsInteractable());
+    for (const char* turn : {"Pages/First", "Pages/Previous", "Pages/Next", "Pages/Last"})
+        EXPECT_FALSE(GetWidget(turn).Get<Button>().IsInteractable()) << turn;
+}
+
 TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     ScriptedItem& first = Service->Add(1);
     Service->Add().Fields.Installed = true;
@@ -123,6 +135,19 @@ TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     first.Own->SendName("Ann");
     EXPECT_EQ(TextOf("Details/Goals"), "");
     EXPECT_THAT(TextOf("Details/Author"), HasSubstr("?"));
+}
+
+TEST_F(WorkshopBrowser, TheMenuOffersNoEmptyCardOfBestLevels) {
+    Service->Add().Own->Stars = 5;
+    Open(SceneNames::MainMenu);
+    EXPECT_TRUE(Sees("Best/Fetching"));
+    Service->OnFinish.Raise();
+    EXPECT_FALSE(Sees("Best"));
+
+    Service->Add(0.5f);
+    Service->OnFinish.Raise();
+    EXPECT_THAT(Listed("Best/List"), ElementsAre(2));
+    EXPECT_TRUE(Sees("Best"));
 }
 
 TEST_F(WorkshopBrowser, ALevelThatIsBrokenOrNeverArrivesStartsNothing) {

@@ -92,13 +92,15 @@ void MainManu::OnStart() {
 }
 
 void MainManu::OnUpdate() {
-    if (std::exchange(_storedHeight, Screen::Height()) != Screen::Height())
+    if (std::exchange(_storedSize, Screen::Size()) != Screen::Size())
         SettingsChanged();
 }
 
 void MainManu::SettingsChanged() const {
     const float chosen = std::clamp(Preferences::GetFloat("Options:InterfaceScale", 1), 0.5f, 1.5f);
-    View.Scaler->ScaleFactor = chosen * Screen::Size().y / Canvas::ReferenceSize.y;
+    // By height, as long as the window is no narrower than the screens are laid out for: in a narrower one the
+    // settings and the workshop would lose their edges and buttons.
+    View.Scaler->ScaleFactor = chosen * Canvas::ReferenceFit();
 }
 
 void MainManu::PlayClick() const {

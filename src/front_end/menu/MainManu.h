@@ -56,7 +56,7 @@ private:
     SoundPrefab _click = SoundPrefabs().Click;
     Subscription _settingsChanged, _settingsClosed;
     bool _loadingGame = false;
-    int _storedHeight = 0;
+    Vec2 _storedSize{0};
 };
 
 }

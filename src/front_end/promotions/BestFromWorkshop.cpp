@@ -50,7 +50,8 @@ void BestFromWorkshop::OnEnable() {
     workshop.ReloadObjects();
 }
 
-void BestFromWorkshop::HidePanels() const {
+void BestFromWorkshop::HidePanels() {
+    _failed = true;
     _parts.FetchingPanel->SetActive(false);
     _parts.Panel->SetActive(false);
 }
@@ -92,6 +93,8 @@ void BestFromWorkshop::UpdateWorkshopBest(const WorkshopObjectList& items) {
         row->Promoted = comparer.IsPromoted(*row->WorkshopLevel());
         row->SetSelected(false);
     }
+    // A heading over nothing says nothing: the card shows while it fetches or while it has a level to offer.
+    _parts.Panel->SetActive(!_failed && (!best.empty() || _parts.FetchingPanel->IsActiveSelf()));
 }
 
 void BestFromWorkshop::OnBestLevelClick(const WorkshopObjectRef& level) {

@@ -37,7 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { _subscriptions = {}; }
 
-    void HidePanels() const;
+    void HidePanels();
     void RestoreCache();
     void WorkshopOnProgress(float progress, const WorkshopObjectList& levels);
     void WorkshopOnFinish();
@@ -46,6 +46,7 @@ private:
 
     Parts _parts;
     std::array<Subscription, 4> _subscriptions;
+    bool _failed = false;
 };
 
 }

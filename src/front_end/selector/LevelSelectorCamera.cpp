@@ -4,12 +4,28 @@
 
 #include "front_end/selector/LevelSelector.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace Branwick::inline Menu {
 
 void LevelSelectorCamera::OnWake() {
     CachedComponentsBehaviour::OnWake();
     _offset = Object().Position();
+    _lens = _camera->FieldOfView;
+}
+
+// The road is laid out for screens at least four by three; a narrower one widens the lens, so that the panels
+// keep their buttons clear of the garage.
+void LevelSelectorCamera::OnLateUpdate() {
+    const Vec2 screen = Screen::Size();
+    const float laidOutFor = Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
+    if (screen.y <= 0 || screen.x / screen.y >= laidOutFor) {
+        _camera->FieldOfView = _lens;
+        return;
+    }
+    const float widened = std::tan(glm::radians(_lens / 2)) * laidOutFor * screen.y / screen.x;
+    _camera->FieldOfView = glm::degrees(2 * std::atan(widened));
 }
 
 void LevelSelectorCamera::MoveCamera(float dy) {
@@ -28,7 +44,7 @@ void LevelSelectorCamera::MoveTarget(float distance) {
     if (road.y == 0)
         return;
     // The lens' degrees are taken off the road's units, so only a narrow one reaches the last panel.
-    const float end = std::abs((road.y - _camera->FieldOfView + 1) / road.y);
+    const float end = std::abs((road.y - _lens + 1) / road.y);
     TargetPosition = std::clamp(TargetPosition + distance / glm::length(road), 0.f, end);
 }
 

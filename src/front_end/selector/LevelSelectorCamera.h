@@ -20,12 +20,15 @@ public:
 
 private:
     void OnWake() override;
+    void OnLateUpdate() override;
     void MoveTarget(float distance);
     void Glide();
 
     CacheComponent<Camera> _camera{*this};
     /// Where the fraction 0 is.
     Vec3 _offset;
+    /// The lens the road is laid out for, in degrees.
+    float _lens = 0;
     float _position = 0;
     float _velocity = 0;
 };

@@ -33,6 +33,8 @@ void WorkshopMenu::OnWake() {
     ConnectDetails();
     On(List.LevelEditor, [] { LevelLoader::LoadGame({.IsEditor = true}); });
     On(List.Close, [this] { Object().SetActive(false); });
+    // A list that never arrives must not leave the tabs, the page and its buttons as the layout drew them.
+    ShowParameters((std::int64_t{view.Page} - 1) * ResultsCount, 0, 0);
 }
 
 void WorkshopMenu::On(const Handle<Button>& button, std::function<void()> action) {

@@ -85,9 +85,13 @@ std::uint64_t Canvas::Pass() {
     return pass;
 }
 
-float Canvas::PixelsPerUnit() const {
+float Canvas::ReferenceFit() {
     const Vec2 fit = Screen::Size() / ReferenceSize;
-    return ScaleFactor.value_or(std::min(fit.x, fit.y) * Zoom);
+    return std::min(fit.x, fit.y);
+}
+
+float Canvas::PixelsPerUnit() const {
+    return ScaleFactor.value_or(ReferenceFit() * Zoom);
 }
 
 Widget& Canvas::Root() const {

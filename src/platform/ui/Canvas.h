@@ -26,6 +26,8 @@ public:
 
     /// On the screen: pixels per unit. Unless it is set, the reference size just fits, times the zoom.
     std::optional<float> ScaleFactor;
+    /// Pixels per unit at which the reference size just fits the screen.
+    static float ReferenceFit();
     float Zoom = 1;
     float PixelsPerUnit() const;
 

@@ -46,14 +46,15 @@ void GameCanvasVC::OnEnable() {
 }
 
 void GameCanvasVC::OnUpdate() {
-    if (std::exchange(_storedHeight, Screen::Height()) != Screen::Height())
+    if (std::exchange(_storedSize, Screen::Size()) != Screen::Size())
         SettingsChanged();
 }
 
 void GameCanvasVC::SettingsChanged() {
     const float scale = std::clamp(Preferences::GetFloat("Options:InterfaceScale", 1), SmallestScale, LargestScale);
     Canvas& canvas = Object().Get<Canvas>();
-    canvas.ScaleFactor = scale * Screen::Size().y / Canvas::ReferenceSize.y;
+    // By height, unless the window is narrower than the screens are laid out for.
+    canvas.ScaleFactor = scale * Canvas::ReferenceFit();
     canvas.Arrange();
 }
 

@@ -65,7 +65,7 @@ protected:
 private:
     Handle<SceneObject> _updateRequiredScreen;
     Subscription _settingsChanged;
-    int _storedHeight = 0;
+    Vec2 _storedSize{0};
 };
 
 /// For a level that could not be started: says so on a canvas of its own, and leads back to where it was chosen.
