@@ -13,8 +13,8 @@ protected:
     static void AddProduction(BWModel& level, const std::string& id, const std::string& prefabId,
                               ResourceType produces) {
         level.LevelObjectsModel.Objects.Add(
-            id, std::make_shared<LevelObjectModel>(id, prefabId, Vector2I(10, 10), Vec3(0), 0.0f, 1.0f, 0,
-                                                   std::nullopt, std::nullopt, LevelObjectParameters{}));
+            id, std::make_shared<LevelObjectModel>(id, prefabId, Vector2I(10, 10), Vec3(0), 0.0f, 1.0f, 0, std::nullopt,
+                                                   std::nullopt, LevelObjectParameters{}));
         auto production = std::make_shared<ProductionModel>();
         production->ProducingResource.SetV(produces);
         level.LevelObjectsModel.Productions.Add(id, production);
