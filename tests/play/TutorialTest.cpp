@@ -88,6 +88,20 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !IsTrainOut() || Sees("Victory"); }, Minute));
         StepSeconds(1);
     }
+    /// Whether the canvas paints the first after the second, so that it shows where they meet.
+    static bool PaintedOver(const SceneObject& top, const SceneObject& bottom) {
+        const auto line = [](const SceneObject& object) {
+            std::vector<const SceneObject*> ancestors;
+            for (const SceneObject* at = &object; at; at = at->Parent())
+                ancestors.insert(ancestors.begin(), at);
+            return ancestors;
+        };
+        const auto above = line(top), below = line(bottom);
+        const auto [fork, other] = std::ranges::mismatch(above, below);
+        if (fork == above.end() || other == below.end())
+            return other == below.end();
+        return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
+    }
     static void SendTwoCars(const std::string& id) {
         ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
         Dispatch(id);
@@ -144,6 +158,12 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     On("Tutor1_3", "BuildButton");
     On("Tutor1_4", "Modes/Destroy");
     On("Tutor1_5", Vector2I{30, 22});
+    // The arrow still shows the boulder, and must leave its fee readable.
+    const SceneObject& fee = Player::GetWidget("DestroyButtons/Price");
+    const SceneObject& arrow = Player::GetWidget("TutorialArrow/Tip");
+    if (fee.Get<Widget>().ScreenRect().Overlaps(arrow.Get<Widget>().ScreenRect())) {
+        EXPECT_TRUE(PaintedOver(fee, arrow));
+    }
     On("Tutor1_5", "AcceptDemolition");
     On("Tutor1_6", "Modes/Rails");
     // One who lets go too early gets there as well.
@@ -231,7 +251,7 @@ TEST_F(TutorialTest, SkippingLiftsTheRestrictionsAndGivesTheOptionBack) {
 
     Click("Tutorial/Skip");
     EXPECT_FALSE(Sees("Tutorial"));
-    EXPECT_FALSE(Sees("TutorialLayer/TutorialArrow"));
+    EXPECT_FALSE(Sees("TutorialArrowLayer/TutorialArrow"));
     EXPECT_EQ(TutorialController::Restrictes, Restrictes::None);
     EXPECT_TRUE(TutorialController::AvailableCells.empty());
     EXPECT_EQ(PersistentData::GetInt("Options:ReturnToSwitchMode", -1), 1);

@@ -57,8 +57,9 @@ void AddResultScreens(GameCanvasVC& canvas) {
     BuildDefeat(layer).HideToggle = hideToggle;
     VictoryScreenVC& victory = VictoryScreenVC::Build(layer);
     victory.HideToggle = hideToggle;
-    victory.HideForCredist = {canvas.ProductionsLayer, canvas.TrainsLayer,   canvas.ToolsLayer, canvas.DepotLayer,
-                              canvas.HudLayer,         canvas.TutorialLayer, canvas.PopupsLayer};
+    victory.HideForCredist = {canvas.ProductionsLayer, canvas.TrainsLayer, canvas.ToolsLayer,
+                              canvas.DepotLayer,       canvas.HudLayer,    canvas.TutorialArrowLayer,
+                              canvas.TutorialLayer,    canvas.PopupsLayer};
     canvas.VictoryScreenVC = victory;
     BuildCredits(layer);
 

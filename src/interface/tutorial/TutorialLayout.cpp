@@ -65,7 +65,7 @@ TutorialController& TutorialController::Build(SceneObject& input, GameCanvasVC& 
         .TextField = text,
         .NextButton = next,
         .FinishAllTutorButton = skip,
-        .Arrow = BuildArrow(layer),
+        .Arrow = BuildArrow(Layout(*canvas.TutorialArrowLayer)),
         .PanelAnchors = {Anchor::Top, Anchor::Bottom, Anchor::TopLeft, Anchor::BottomRight},
         .PanelOffsets =
             {{0, -PanelFromTop}, {0, PanelFromBottom}, {Theme::Edge, -PanelFromTop}, {-Theme::Edge, PanelFromBottom}},

@@ -69,6 +69,8 @@ GameCanvasVC& GameCanvasVC::Build() {
     canvas.TrainsLayer = root.Add("Trains").Fill();
     canvas.DepotLayer = root.Add("DepotLayer").Fill();
     canvas.HudLayer = root.Add("HudLayer").Fill();
+    // Under the tools, so that an arrow at a cell leaves the price and the buttons over that cell readable.
+    canvas.TutorialArrowLayer = root.Add("TutorialArrowLayer").Fill();
     // A stroke may end anywhere, and its buttons must be within reach.
     canvas.ToolsLayer = root.Add("Tools").Fill();
     canvas.TutorialLayer = root.Add("TutorialLayer").Fill();

@@ -32,7 +32,8 @@ public:
     static constexpr float HudHeight = 72;
 
     /// From the bottom up. Each covers the screen.
-    Handle<SceneObject> ProductionsLayer, TrainsLayer, DepotLayer, HudLayer, ToolsLayer, TutorialLayer;
+    Handle<SceneObject> ProductionsLayer, TrainsLayer, DepotLayer, HudLayer, TutorialArrowLayer, ToolsLayer,
+        TutorialLayer;
     /// Inactive unless the level is being edited.
     Handle<SceneObject> LevelEdtitorCanvas;
     Handle<SceneObject> PopupsLayer, ScreensLayer, TipsLayer;
