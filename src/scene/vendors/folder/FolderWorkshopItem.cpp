@@ -1,6 +1,7 @@
 #include "scene/vendors/folder/FolderWorkshopItem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -118,6 +119,9 @@ void FolderWorkshopItem::Submit(const Submission& submission) {
     if (_record.Author != _user)
         throw std::runtime_error("The item belongs to another player.");
     const int previous = _record.Revision;
+    // The number is read from a file anyone can edit, and must not overflow.
+    if (previous == std::numeric_limits<int>::max())
+        throw std::runtime_error("The item cannot be revised any more.");
     const fs::path target = FilesOf(previous + 1);
     fs::remove_all(target);
     for (const std::string& name : submission.Files) {
