@@ -11,6 +11,7 @@
 #include "scene/persistence/PersistentData.h"
 #include "scene/settings/Hotkey.h"
 #include "scene/settings/SettingsState.h"
+#include "scene/templates/GamePrefabs.h"
 #include "support/Player.h"
 #include "support/app/RunningLevelTest.h"
 
@@ -86,6 +87,32 @@ TEST_F(HudTest, DeadlinesRunOutAndChallengesAreMarkedWithASound) {
     EXPECT_TRUE(Sees("ChallengeA/Failed"));
     EXPECT_FALSE(Sees("ChallengeB/Failed") || Sees("ChallengeB/Completed"));
     EXPECT_EQ(TimesPlayed("ChallengeFail"), 1);
+}
+
+TEST_F(HudTest, AChallengeBarStopsFullWhenItsTargetIsPassedAndItsIconIsDark) {
+    Play("challenge BuildAtLeastXRailTiles 3\nchallenge DoNotBuildMoreThanXRailTiles 10\n" + std::string(Line));
+    const auto bar = [](std::string_view slot) {
+        return Player::GetWidget(fmt::format("{}/Progress/Fill", slot)).Get<Panel>().FillAmount;
+    };
+    const auto figures = [](std::string_view slot) { return Player::GetWidget(slot).Get<Tooltip>().Params(); };
+    EXPECT_EQ(bar("ChallengeA"), 0);
+    EXPECT_EQ(Player::GetWidget("ChallengeA/Icon").Get<Image>().Tint,
+              Game::Prefabs().UI.ChallengeIconsDark[static_cast<int>(ChallengeType::BuildAtLeastXRailTiles)].Tint);
+
+    Click("Modes/Rails");
+    StepSeconds(1.1f);
+    std::vector<Vec2> stroke;
+    for (int x = 28; x <= 34; ++x)
+        stroke.push_back(ScreenPointOf({x, 23}));
+    Player::Drag(stroke);
+    Click("AcceptTrack");
+    Step(2);
+    // Six tiles against a target of three; a limit counts down what is left, and shows what is used.
+    EXPECT_EQ(bar("ChallengeA"), 1);
+    EXPECT_EQ(figures("ChallengeA"), (TextArguments{3, 6}));
+    EXPECT_FLOAT_EQ(bar("ChallengeB"), 0.4f);
+    EXPECT_EQ(figures("ChallengeB"), (TextArguments{10, 6}));
+    EXPECT_TRUE(Sees("ChallengeA/Completed"));
 }
 
 TEST_F(HudTest, BuildModesPauseWhenAskedToAndRestoreWhatWasBefore) {
