@@ -9,6 +9,10 @@
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
+#include "scene/rails/RailsObject.h"
+#include "scene/rails/RailsPair.h"
+#include "scene/rails/RailsReplica.h"
+#include "scene/rails/TerrainAlignedMesh.h"
 #include "scene/settings/Hotkey.h"
 #include "scene/settings/SettingsState.h"
 #include "scene/templates/GamePrefabs.h"
@@ -113,6 +117,24 @@ TEST_F(HudTest, AChallengeBarStopsFullWhenItsTargetIsPassedAndItsIconIsDark) {
     EXPECT_FLOAT_EQ(bar("ChallengeB"), 0.4f);
     EXPECT_EQ(figures("ChallengeB"), (TextArguments{10, 6}));
     EXPECT_TRUE(Sees("ChallengeA/Completed"));
+}
+
+TEST_F(HudTest, TrackLaidWhileTheGameIsPausedIsThereAtOnce) {
+    // The laying runs on the game's clock, which a pause stops: track that waited for it would stay unseen.
+    PersistentData::SetInt("Options:PauseOnBuild", 1);
+    Play(Line);
+    Click("Modes/Rails");
+    ASSERT_TRUE(IsPaused());
+    StepSeconds(1.1f);
+    Player::Drag({ScreenPointOf({28, 23}), ScreenPointOf({29, 23}), ScreenPointOf({30, 23}), ScreenPointOf({31, 23})});
+    Click("AcceptTrack");
+    Step(2);
+    for (int x = 29; x <= 31; ++x) {
+        const auto& pair = RailsReplica::Instance()->RailsPairs()[IndexOf({x, 23})];
+        ASSERT_TRUE(pair && !pair->Pieces().empty()) << x;
+        for (const auto& piece : pair->Pieces())
+            EXPECT_EQ(piece->Object().Get<TerrainAlignedMesh>().AnimationTime, -1) << x;
+    }
 }
 
 TEST_F(HudTest, BuildModesPauseWhenAskedToAndRestoreWhatWasBefore) {
