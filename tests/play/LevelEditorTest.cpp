@@ -346,6 +346,17 @@ TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1);
 }
 
+TEST_F(LevelEditorTest, AnObjectTurnedShortOfAQuarterKeepsItsCellUntilTheTurnIsWhole) {
+    Place("Stations", "station", {39, 30});
+    Enter("Rotation", "0");
+    const Vector2I cell = Selected().Cell.V();
+
+    // A station is two cells by four: turned lengthwise its corner would lie one cell west and one north.
+    DragGizmo({3.45f, 0, 0}, {0.6f, 0, -3.4f});
+    EXPECT_EQ(Selected().Rotation.V(), 90);
+    EXPECT_EQ(Selected().Cell.V(), cell);
+}
+
 TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     Place("Stations", "market", {30, 30});
     EXPECT_EQ(TextOf("TimeToProduceRow"), "Product price");
