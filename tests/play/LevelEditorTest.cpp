@@ -175,7 +175,13 @@ TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     StepSeconds(61);
-    EXPECT_THAT(ModelSerializer::LevelNames(), IsEmpty()) << "an untouched level was saved";
+    EXPECT_THAT(ModelSerializer::LevelNames(), ElementsAre("Untitled")) << "a new level is saved like any other";
+    Tap(KeyCode::F7);
+    Enter("Funds", "333");
+    StepSeconds(61);
+    StartLevel({.IsEditor = true});
+    StepSeconds(61);
+    EXPECT_EQ(Saved("Untitled")->GeneralModel.Funds.V(), 333) << "a fresh level replaced the saved one";
 
     NewLevel("First-one!");
     Tap(KeyCode::F7);
@@ -196,7 +202,7 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     NameLevel("关卡");
     NameLevel("Third");
     EXPECT_FALSE(GetWidget("Undo").Get<Button>().IsInteractable());
-    EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Firstone", "Second", "Third"));
+    EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Untitled", "Firstone", "Second", "Third"));
 
     Click("Open");
     Click("SavedLevel");
