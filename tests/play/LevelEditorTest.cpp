@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/objects/LevelEditorObjectVC.h"
+#include "editor/objects/LevelEditorPreviewGenerator.h"
 #include "editor/terrain/LevelEditorCursorController.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
@@ -8,6 +9,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
+#include "platform/render/casts/BoxCollider.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
@@ -361,6 +363,21 @@ TEST_F(LevelEditorTest, AnObjectTurnedShortOfAQuarterKeepsItsCellUntilTheTurnIsW
     DragGizmo({3.45f, 0, 0}, {0.6f, 0, -3.4f});
     EXPECT_EQ(Selected().Rotation.V(), 90);
     EXPECT_EQ(Selected().Cell.V(), cell);
+}
+
+TEST_F(LevelEditorTest, APreviewIsTakenFromWhereTheObjectStandsHoweverItsBoxLies) {
+    // A cube of one unit, seen from half, one and a half and one times its diagonal away.
+    for (const Vec3& boxCentre : {Vec3(0), Vec3(0, 0.5f, 0), Vec3(2, 0, -1)}) {
+        SceneObject& cube = SceneObject::Create("Cube");
+        cube.SetPosition({5, 1, 7});
+        cube.Add<BoxCollider>(boxCentre, Vec3(1));
+        const auto view = LevelEditorPreviewGenerator::ViewOf(cube);
+        EXPECT_NEAR(glm::distance(view.Position - cube.Position(), Vec3(0.866f, 2.598f, 1.732f)), 0, 1e-3f);
+        EXPECT_EQ(view.Target, cube.Position());
+        EXPECT_NEAR(view.FieldOfView.value(), 32.2f, 0.05f);
+        EXPECT_NEAR(view.Far, 6.93f, 0.01f);
+        cube.Destroy();
+    }
 }
 
 TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
