@@ -414,6 +414,22 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     EXPECT_EQ(quests[5], (CityQuest{ResourceType::Oil, 7}));
 }
 
+TEST_F(LevelEditorTest, ABridgeKindThatIsNotOfferedShowsNoChoiceUntilOneIsPicked) {
+    // Another player's level may name a tunnel, or a template this game lacks.
+    for (const char* id : {"no_such_bridge", "stone_tunnel"}) {
+        const auto level = ModelSerializer::Deserialize(*LevelFromSource(""));
+        level->GeneralModel.BridgeId.SetV(id);
+        StartLevel({.IsEditor = true, .SavedLevel = ShareLevel(ModelSerializer::Serialize(*level))});
+        Click("Modes/Settings");
+        EXPECT_EQ(GetWidget("BridgeKind").Get<Dropdown>().Value(), Dropdown::Nothing) << id;
+        EXPECT_EQ(TextOf("BridgeKind"), "") << id;
+        EXPECT_EQ(Level().GeneralModel.BridgeId.V(), id) << "a redraw sent a choice";
+        Choose("BridgeKind", 0);
+        EXPECT_EQ(Level().GeneralModel.BridgeId.V(), "stone_bridge");
+        EXPECT_EQ(TextOf("BridgeKind"), "stone bridge");
+    }
+}
+
 TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
     StartLevel({.IsEditor = true, .SavedLevel = SampleLevel()});
     Click("Modes/Settings");
