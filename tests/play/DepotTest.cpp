@@ -48,8 +48,12 @@ TEST_F(DepotTest, AnUpgradeCostsHalfThePresentEngineAndEndsWithTheLevelsEpochsOr
     for (const auto& [first, limit, last] : {std::tuple(1, 2, 2), {4, 6, 6}, {5, 7, 6}}) {
         SCOPED_TRACE(limit);
         Play(fmt::format("funds 500000\nepochs {} {}", first, limit));
-        for (int epoch = first; epoch < last; ++epoch)
+        for (int epoch = first; epoch < last; ++epoch) {
             EXPECT_EQ(CostOfClicking("Engine0/Upgrade"), PriceOfEpoch(epoch) / 2);
+            EXPECT_EQ(Player::GetWidget("Engine0/Select/NextEngine").Get<Image>().Picture.Icon,
+                      "engines/" + EngineOf(0))
+                << "the new engine fades in";
+        }
         EXPECT_EQ(EngineOf(0), Game::TrainPrefabIds[last - 1]);
         EXPECT_FALSE(Sees("Engine0/Upgrade"));
 

@@ -9,8 +9,13 @@
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
+#include "scene/rails/RailsObject.h"
+#include "scene/rails/RailsPair.h"
+#include "scene/rails/RailsReplica.h"
+#include "scene/rails/TerrainAlignedMesh.h"
 #include "scene/settings/Hotkey.h"
 #include "scene/settings/SettingsState.h"
+#include "scene/templates/GamePrefabs.h"
 #include "support/Player.h"
 #include "support/app/RunningLevelTest.h"
 
@@ -86,6 +91,50 @@ TEST_F(HudTest, DeadlinesRunOutAndChallengesAreMarkedWithASound) {
     EXPECT_TRUE(Sees("ChallengeA/Failed"));
     EXPECT_FALSE(Sees("ChallengeB/Failed") || Sees("ChallengeB/Completed"));
     EXPECT_EQ(TimesPlayed("ChallengeFail"), 1);
+}
+
+TEST_F(HudTest, AChallengeBarStopsFullWhenItsTargetIsPassedAndItsIconIsDark) {
+    Play("challenge BuildAtLeastXRailTiles 3\nchallenge DoNotBuildMoreThanXRailTiles 10\n" + std::string(Line));
+    const auto bar = [](std::string_view slot) {
+        return Player::GetWidget(fmt::format("{}/Progress/Fill", slot)).Get<Panel>().FillAmount;
+    };
+    const auto figures = [](std::string_view slot) { return Player::GetWidget(slot).Get<Tooltip>().Params(); };
+    EXPECT_EQ(bar("ChallengeA"), 0);
+    EXPECT_EQ(Player::GetWidget("ChallengeA/Icon").Get<Image>().Tint,
+              Game::Prefabs().UI.ChallengeIconsDark[static_cast<int>(ChallengeType::BuildAtLeastXRailTiles)].Tint);
+
+    Click("Modes/Rails");
+    StepSeconds(1.1f);
+    std::vector<Vec2> stroke;
+    for (int x = 28; x <= 34; ++x)
+        stroke.push_back(ScreenPointOf({x, 23}));
+    Player::Drag(stroke);
+    Click("AcceptTrack");
+    Step(2);
+    // Six tiles against a target of three; a limit counts down what is left, and shows what is used.
+    EXPECT_EQ(bar("ChallengeA"), 1);
+    EXPECT_EQ(figures("ChallengeA"), (TextArguments{3, 6}));
+    EXPECT_FLOAT_EQ(bar("ChallengeB"), 0.4f);
+    EXPECT_EQ(figures("ChallengeB"), (TextArguments{10, 6}));
+    EXPECT_TRUE(Sees("ChallengeA/Completed"));
+}
+
+TEST_F(HudTest, TrackLaidWhileTheGameIsPausedIsThereAtOnce) {
+    // The laying runs on the game's clock, which a pause stops: track that waited for it would stay unseen.
+    PersistentData::SetInt("Options:PauseOnBuild", 1);
+    Play(Line);
+    Click("Modes/Rails");
+    ASSERT_TRUE(IsPaused());
+    StepSeconds(1.1f);
+    Player::Drag({ScreenPointOf({28, 23}), ScreenPointOf({29, 23}), ScreenPointOf({30, 23}), ScreenPointOf({31, 23})});
+    Click("AcceptTrack");
+    Step(2);
+    for (int x = 29; x <= 31; ++x) {
+        const auto& pair = RailsReplica::Instance()->RailsPairs()[IndexOf({x, 23})];
+        ASSERT_TRUE(pair && !pair->Pieces().empty()) << x;
+        for (const auto& piece : pair->Pieces())
+            EXPECT_EQ(piece->Object().Get<TerrainAlignedMesh>().AnimationTime, -1) << x;
+    }
 }
 
 TEST_F(HudTest, BuildModesPauseWhenAskedToAndRestoreWhatWasBefore) {

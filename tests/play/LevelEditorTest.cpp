@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/objects/LevelEditorObjectVC.h"
+#include "editor/objects/LevelEditorPreviewGenerator.h"
 #include "editor/terrain/LevelEditorCursorController.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
@@ -8,6 +9,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
+#include "platform/render/casts/BoxCollider.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
@@ -175,7 +177,13 @@ TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     StepSeconds(61);
-    EXPECT_THAT(ModelSerializer::LevelNames(), IsEmpty()) << "an untouched level was saved";
+    EXPECT_THAT(ModelSerializer::LevelNames(), ElementsAre("Untitled")) << "a new level is saved like any other";
+    Tap(KeyCode::F7);
+    Enter("Funds", "333");
+    StepSeconds(61);
+    StartLevel({.IsEditor = true});
+    StepSeconds(61);
+    EXPECT_EQ(Saved("Untitled")->GeneralModel.Funds.V(), 333) << "a fresh level replaced the saved one";
 
     NewLevel("First-one!");
     Tap(KeyCode::F7);
@@ -196,7 +204,7 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     NameLevel("关卡");
     NameLevel("Third");
     EXPECT_FALSE(GetWidget("Undo").Get<Button>().IsInteractable());
-    EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Firstone", "Second", "Third"));
+    EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Untitled", "Firstone", "Second", "Third"));
 
     Click("Open");
     Click("SavedLevel");
@@ -346,6 +354,32 @@ TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1);
 }
 
+TEST_F(LevelEditorTest, AnObjectTurnedShortOfAQuarterKeepsItsCellUntilTheTurnIsWhole) {
+    Place("Stations", "station", {39, 30});
+    Enter("Rotation", "0");
+    const Vector2I cell = Selected().Cell.V();
+
+    // A station is two cells by four: turned lengthwise its corner would lie one cell west and one north.
+    DragGizmo({3.45f, 0, 0}, {0.6f, 0, -3.4f});
+    EXPECT_EQ(Selected().Rotation.V(), 90);
+    EXPECT_EQ(Selected().Cell.V(), cell);
+}
+
+TEST_F(LevelEditorTest, APreviewIsTakenFromWhereTheObjectStandsHoweverItsBoxLies) {
+    // A cube of one unit, seen from half, one and a half and one times its diagonal away.
+    for (const Vec3& boxCentre : {Vec3(0), Vec3(0, 0.5f, 0), Vec3(2, 0, -1)}) {
+        SceneObject& cube = SceneObject::Create("Cube");
+        cube.SetPosition({5, 1, 7});
+        cube.Add<BoxCollider>(boxCentre, Vec3(1));
+        const auto view = LevelEditorPreviewGenerator::ViewOf(cube);
+        EXPECT_NEAR(glm::distance(view.Position - cube.Position(), Vec3(0.866f, 2.598f, 1.732f)), 0, 1e-3f);
+        EXPECT_EQ(view.Target, cube.Position());
+        EXPECT_NEAR(view.FieldOfView.value(), 32.2f, 0.05f);
+        EXPECT_NEAR(view.Far, 6.93f, 0.01f);
+        cube.Destroy();
+    }
+}
+
 TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     Place("Stations", "market", {30, 30});
     EXPECT_EQ(TextOf("TimeToProduceRow"), "Product price");
@@ -378,6 +412,22 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     ASSERT_EQ(quests.Count(), 6);
     EXPECT_EQ(quests[0], (CityQuest{ResourceType::Boards, 2}));
     EXPECT_EQ(quests[5], (CityQuest{ResourceType::Oil, 7}));
+}
+
+TEST_F(LevelEditorTest, ABridgeKindThatIsNotOfferedShowsNoChoiceUntilOneIsPicked) {
+    // Another player's level may name a tunnel, or a template this game lacks.
+    for (const char* id : {"no_such_bridge", "stone_tunnel"}) {
+        const auto level = ModelSerializer::Deserialize(*LevelFromSource(""));
+        level->GeneralModel.BridgeId.SetV(id);
+        StartLevel({.IsEditor = true, .SavedLevel = ShareLevel(ModelSerializer::Serialize(*level))});
+        Click("Modes/Settings");
+        EXPECT_EQ(GetWidget("BridgeKind").Get<Dropdown>().Value(), Dropdown::Nothing) << id;
+        EXPECT_EQ(TextOf("BridgeKind"), "") << id;
+        EXPECT_EQ(Level().GeneralModel.BridgeId.V(), id) << "a redraw sent a choice";
+        Choose("BridgeKind", 0);
+        EXPECT_EQ(Level().GeneralModel.BridgeId.V(), "stone_bridge");
+        EXPECT_EQ(TextOf("BridgeKind"), "stone bridge");
+    }
 }
 
 TEST_F(LevelEditorTest, TheSettingsReachTheModel) {

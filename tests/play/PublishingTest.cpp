@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -138,6 +140,16 @@ TEST_F(PublishingTest, ALevelWhoseItemWasDeletedIsPublishedAsANewOne) {
     EXPECT_EQ(
         ModelSerializer::Deserialize(ModelSerializer::OpenStream("Untitled").value())->GeneralModel.PublishedFileId.V(),
         2u);
+}
+
+TEST_F(PublishingTest, AnUpdateRenewsOneCopyOfEachOfOurTagsAndKeepsTheRest) {
+    PublishLevel();
+    const std::filesystem::path record = TempFolder() / "workshop/1/item.json";
+    Files::Write(record, std::regex_replace(Files::ReadText(record), std::regex(R"("tags":\s*\[[^\]]*\])"),
+                                            R"("tags": ["large", "level", "mine", "level", "large"])"));
+    PublishLevel();
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_THAT(Items()[0]->Tags(), ElementsAre("mine", "level", "large", "medium", "level"));
 }
 
 TEST_F(PublishingTest, AFailedPublishSaysWhyAndLeavesTheEditorUsable) {

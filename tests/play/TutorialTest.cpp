@@ -5,6 +5,7 @@
 #include "interface/tutorial/TutorialWidgets.h"
 #include "localisation/Locale.h"
 #include "platform/core/Scenes.h"
+#include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
@@ -287,6 +288,22 @@ TEST_F(TutorialTest, StepsWaitForTheirOwnEventOnly) {
     On("Tutor5_2", Vector2I{19, 18});
     On("Tutor5_3", "AcceptTrack");
     EXPECT_TRUE(Tutorial().IsCompleted);
+}
+
+TEST_F(TutorialTest, AWaitCountsTheFrameInWhichItBeganEvenIfThePauseFollows) {
+    Run(R"({"step": "Text", "key": "Tutor0_1"}, {"step": "Time", "key": "Tutor0_2", "time": 0.01},
+           {"step": "Text", "key": "Tutor0_3"})",
+        "");
+    Read("Tutor0_1");
+    // The wait begins on the release of Next, a frame of a sixtieth of a second; the pause comes in the frame after.
+    Player::PressAt(Player::CentreOf(Player::GetWidget("Tutorial/Next")));
+    InputFeed::MouseUp();
+    InputFeed::KeyDown(KeyCode::Space);
+    Step();
+    InputFeed::KeyUp(KeyCode::Space);
+    Step(3);
+    EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
+    EXPECT_TRUE(Says("Tutor0_3"));
 }
 
 TEST_F(TutorialTest, ATriggerEndsOnlyItsOwnStepAndASceneButtonLeaves) {

@@ -26,10 +26,9 @@ void GizmoController::GizmoTransformChanged(const Vec3& position, float rotation
 
     const LevelObject& selected = *editor.SelectedLevelObject;
     const BWModel& model = Game::Model();
-    // The footprint lies as the object will, once its angle has snapped.
-    const float angle = LevelObjectModelUtils::NormalizeAngle(rotation, selected.Parameters());
+    // The angle goes as dragged: the footprint turns its long side only at a quarter turn exactly.
     auto [cell, offset] =
-        LevelObjectModelUtils::GetBestPosition(model.TerrainModel, selected.Parameters(), position, angle, false);
+        LevelObjectModelUtils::GetBestPosition(model.TerrainModel, selected.Parameters(), position, rotation, false);
     if (!altitude)
         offset.y = model.LevelObjectsModel.Objects[selected.RuntimeId].Offset.V().y;
     Game::ActionSender().SendAction(ChangeLevelObjectAction{selected.RuntimeId, cell, offset, rotation,

@@ -56,6 +56,9 @@ public:
     /// Places the template in hand, or else selects what is under the pointer.
     static void OnPointerUp(PointerEvent& event);
     void OnPositionChange();
+    /// A quest's widgets: each sends the whole quest of its row.
+    void OnQuestResourceChange(const Dropdown& dropdown);
+    void OnQuestCountChange(const InputField& input);
     void SendQuestInfo(int index);
     void OnProductionRequirementsChange();
     static void OnDeleteObjectClick();

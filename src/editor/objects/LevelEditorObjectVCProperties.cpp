@@ -193,7 +193,20 @@ void LevelEditorObjectVC::OnPositionChange() {
         OnRuntimeChange();
 }
 
+void LevelEditorObjectVC::OnQuestResourceChange(const Dropdown& dropdown) {
+    const auto found =
+        std::ranges::find(Ui.Quests, &dropdown, [](const QuestSlot& slot) { return slot.Resource.Get(); });
+    SendQuestInfo(found == Ui.Quests.end() ? -1 : static_cast<int>(found - Ui.Quests.begin()));
+}
+
+void LevelEditorObjectVC::OnQuestCountChange(const InputField& input) {
+    const auto found = std::ranges::find(Ui.Quests, &input, [](const QuestSlot& slot) { return slot.Count.Get(); });
+    SendQuestInfo(found == Ui.Quests.end() ? -1 : static_cast<int>(found - Ui.Quests.begin()));
+}
+
 void LevelEditorObjectVC::SendQuestInfo(int index) {
+    if (index < 0)
+        return;
     const QuestSlot& slot = Ui.Quests.at(index);
     if (const LevelObject* selected = EditorState().SelectedLevelObject.Get())
         Game::ActionSender().SendAction(SetQuestAction{

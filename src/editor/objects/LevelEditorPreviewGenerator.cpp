@@ -21,6 +21,11 @@ constexpr int ItemWidth = 896, ItemHeight = 504;
 constexpr Vec3 FarFromTheLevel{1000};
 /// From the object to the camera, in multiples of the object's size.
 constexpr Vec3 Viewpoint{0.5f, 1.5f, 1};
+/// Without a box the camera looks past the object by this much, in the same multiples.
+constexpr Vec3 LookPast{0.5f, 0.5f, 1};
+/// Until a box sets its own.
+constexpr float StudioNear = 0.001f;
+constexpr float BoxNear = 0.1f;
 
 const ResetOnShutdown reset{[] { Previews.clear(); }};
 
@@ -31,6 +36,7 @@ public:
         _camera.SetEnabled(false);
         _camera.Background = Color::Hex(0x494d51);
         _camera.Layers = MaskOf(Layers::Preview);
+        _camera.Near = StudioNear;
 
         SceneObject& lamp = _root.CreateChild("Light");
         lamp.LookAt(Vec3(-1));
@@ -45,18 +51,14 @@ public:
     }
 
     Bitmap CreatePreview(SceneObject& instance, int width, int height) {
-        const auto* box = instance.Find<BoxCollider>();
-        const auto* object = instance.Find<LevelObject>();
-        const Vec3 size = box      ? box->Size
-                          : object ? Vec3(object->Parameters().Width, 0, object->Parameters().Height)
-                                   : Vec3(1);
-        const Vec3 centre = instance.ToWorld(box ? box->Center : Vec3(0));
-        const float reach = glm::length(size);
-        _camera.Object().SetPosition(centre + Viewpoint * reach);
-        _camera.Object().LookAt(centre);
-        _camera.FieldOfView = glm::degrees(2 * std::atan(std::max({size.x, size.y, size.z}) * 0.5f / reach));
-        _camera.Near = 0.1f;
-        _camera.Far = 4 * reach;
+        const PreviewView view = ViewOf(instance);
+        _camera.Object().SetPosition(view.Position);
+        _camera.Object().LookAt(view.Target);
+        if (view.FieldOfView)
+            _camera.FieldOfView = *view.FieldOfView;
+        if (view.Near)
+            _camera.Near = *view.Near;
+        _camera.Far = view.Far;
 
         const int layer = instance.Layer();
         instance.SetLayerOfTree(Layers::Preview);
@@ -80,6 +82,24 @@ TextureRef Thumbnail(const LevelObjectTemplate& source) {
     return MakeTexture(std::move(picture), TextureFilter::Mipmapped);
 }
 
+}
+
+PreviewView ViewOf(const SceneObject& instance) {
+    const Vec3 origin = instance.Position();
+    if (const auto* box = instance.Find<BoxCollider>()) {
+        const Vec3 size = box->Size;
+        const float reach = glm::length(size);
+        const float largest = std::max({size.x, size.y, size.z});
+        return {.Position = origin + Viewpoint * reach,
+                .Target = origin,
+                .FieldOfView = glm::degrees(2 * std::atan(largest * 0.5f / reach)),
+                .Near = BoxNear,
+                .Far = 4 * reach};
+    }
+    const auto* object = instance.Find<LevelObject>();
+    const float reach =
+        object ? static_cast<float>(std::max(object->Parameters().Width, object->Parameters().Height)) : 1;
+    return {.Position = origin + Viewpoint * reach, .Target = origin - LookPast * reach, .Far = 4 * reach};
 }
 
 Routine GeneratePreviews(std::vector<std::string> templateIds) {

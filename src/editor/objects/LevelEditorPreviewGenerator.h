@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@ namespace Branwick::inline LevelEditor::LevelEditorPreviewGenerator {
 
 /// By template id, until the editor is left.
 inline std::map<std::string, TextureRef> Previews;
+
+/// Where the camera stands for a picture of the object. A box round the object also sets the angle of view and the
+/// near plane; without one the camera keeps its own.
+struct PreviewView {
+    Vec3 Position, Target;
+    std::optional<float> FieldOfView, Near;
+    float Far = 0;
+};
+PreviewView ViewOf(const SceneObject& instance);
 
 /// Makes the missing thumbnails, three in a frame. Between frames the scene is as it was.
 Routine GeneratePreviews(std::vector<std::string> templateIds);

@@ -83,8 +83,11 @@ void BuildQuests(const Layout& section, Inspector* inspector) {
         const Layout row = section.Row(fmt::format("Quest{}", slot));
         const Inspector::QuestSlot& quest = inspector->Ui.Quests.emplace_back(Inspector::QuestSlot{
             row.DropdownControl("Resource", Inspector::ResourceNames()).Grow(3), row.Field("Count")});
-        quest.Resource->Changed.Subscribe(*inspector, [=](int) { inspector->SendQuestInfo(slot); });
-        quest.Count->EditEnded.Subscribe(*inspector, [=](const std::string&) { inspector->SendQuestInfo(slot); });
+        quest.Resource->Changed.Subscribe(
+            *inspector, [inspector, &resource = *quest.Resource](int) { inspector->OnQuestResourceChange(resource); });
+        quest.Count->EditEnded.Subscribe(*inspector, [inspector, &count = *quest.Count](const std::string&) {
+            inspector->OnQuestCountChange(count);
+        });
     }
 }
 

@@ -165,17 +165,20 @@ void LevelEditorWorkshopObjectVC::OnParametersChange() {
     ShowProperties();
 }
 
+// The parameters are remembered once the service has been asked, and also when it could not be.
 void LevelEditorWorkshopObjectVC::OnPublishButtonClick() {
-    SaveParameters(_model->File, _model->Parameters);
-    if (!Vendors::Workshop().Available())
-        return;
-    _isPublishing = true;
-    ShowProperties();
-    try {
-        Publish();
-    } catch (const std::exception& error) {
-        OnPublished(_model->File, 0, error.what());
+    const fs::path file = _model->File;
+    if (Vendors::Workshop().Available()) {
+        _isPublishing = true;
+        ShowProperties();
+        try {
+            Publish();
+        } catch (const std::exception& error) {
+            OnPublished(file, 0, error.what());
+        }
     }
+    if (_model && _model->File == file)
+        SaveParameters(file, _model->Parameters);
 }
 
 void LevelEditorWorkshopObjectVC::Publish() {

@@ -41,9 +41,11 @@ bool HasColourStation() {
 
 std::vector<std::string> TagsFor(const WorkshopObjectRef& item) {
     std::vector<std::string> tags = item ? item->Tags() : std::vector<std::string>();
+    // One copy of each of ours goes, to be put back below; a second copy belongs to the author.
     for (const char* ours :
          {WorkshopTag::Small, WorkshopTag::Large, WorkshopTag::Medium, WorkshopTag::ColorTrains, WorkshopTag::Level})
-        std::erase(tags, ours);
+        if (const auto found = std::ranges::find(tags, ours); found != tags.end())
+            tags.erase(found);
     const int width = Game::Model().TerrainModel.Width.V();
     tags.emplace_back(width < SmallestMediumLevel   ? WorkshopTag::Small
                       : width <= LargestMediumLevel ? WorkshopTag::Medium

@@ -84,9 +84,15 @@ void LevelEditorController::OnWake() {
 void LevelEditorController::OnUpdate() {
     UpdateInput();
     Ui.UndoButton->SetInteractable(!BWClient::Undo.empty());
-    const bool hasName = !Game::Model().GeneralModel.LevelName.V().empty();
-    if (hasUnsavedEdits && hasName && Clock::RealTime() > _lastSaveTime + AutosavePeriod)
+    const std::string& name = Game::Model().GeneralModel.LevelName.V();
+    if (name.empty() || Clock::RealTime() <= _lastSaveTime + AutosavePeriod)
+        return;
+    // A level nobody has touched is saved as well, but never over a saved level of the same name: a fresh
+    // "Untitled" would otherwise replace the last one.
+    if (hasUnsavedEdits || !ModelSerializer::OpenStream(name))
         OnSaveClick();
+    else
+        _lastSaveTime = Clock::RealTime();
 }
 
 void LevelEditorController::UpdateInput() {

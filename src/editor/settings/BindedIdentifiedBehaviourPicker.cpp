@@ -10,15 +10,19 @@
 namespace Branwick::inline LevelEditor {
 
 void BindedIdentifiedBehaviourPicker::OnWake() {
+    std::vector<std::string> names = Objects;
+    for (std::string& name : names)
+        std::ranges::replace(name, '_', ' ');
     Dropdown& dropdown = Object().Get<Dropdown>();
-    dropdown.SetOptions(Objects);
-    dropdown.Changed.Subscribe(*this, [this](int index) { SendValue(Objects.at(index)); });
+    dropdown.SetOptions(std::move(names));
+    dropdown.Changed.Subscribe(
+        *this, [this](int index) { SendValue(index >= 0 && index < std::ssize(Objects) ? Objects[index] : ""); });
 }
 
-// An id that is not on offer shows as the first, which is the one the game falls back on.
+// An id that is not on offer, or none, leaves the dropdown without a choice; nothing is sent for it.
 void BindedIdentifiedBehaviourPicker::PropertyChanged(IModelProperty& property, IModel&) {
     const auto offered = std::ranges::find(Objects, property.ToString());
-    Object().Get<Dropdown>().SetValueSilently(offered == Objects.end() ? 0
+    Object().Get<Dropdown>().SetValueSilently(offered == Objects.end() ? Dropdown::Nothing
                                                                        : static_cast<int>(offered - Objects.begin()));
 }
 

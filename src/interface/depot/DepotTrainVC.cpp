@@ -79,6 +79,9 @@ void DepotTrainVC::OnEnable() {
 
 void DepotTrainVC::SetTrainId(int trainId) {
     _trainId = trainId;
+    // A card back from the pool must not fade from the engine it showed before.
+    _crossFade.Stop();
+    Ui.TrainIcon->Picture = Ui.SecondaryTrainIcon->Picture = {};
     Ui.SelectHotkey->Name = fmt::format("Train{}", trainId + 1LL);
     Ui.SelectHotkey->Default = fmt::format("F{}", trainId + 1LL);
     Ui.SelectHotkey->Alternative = fmt::format("Keypad{}", trainId + 1LL);
@@ -99,7 +102,8 @@ void DepotTrainVC::UpdateUI(const TrainModel& train, bool force) {
         return;
     if (const EngineTemplate* engine = EngineOf(train)) {
         ShowEngine(train, *engine);
-        ShowIcon(engine->Icon, atOnce);
+        // Even a full refresh fades from one engine to the next; only a first or an unseen icon is set at once.
+        ShowIcon(engine->Icon, !Ui.TrainIcon->Picture || !IsLive());
     }
 }
 
@@ -178,8 +182,10 @@ void DepotTrainVC::OnSelectButtonClick() {
 
 void DepotTrainVC::OnUpgradeButtonClick() {
     const EngineTemplate* engine = EngineOf(Train());
-    if (engine && UpgradeOf(*engine) && DepotVC::Pay(UpgradePrice(*engine)))
-        Game::ActionSender().SendAction(UpgradeTrainAction{_trainId});
+    if (!engine || !UpgradeOf(*engine) || !DepotVC::Pay(UpgradePrice(*engine)))
+        return;
+    Game::ActionSender().SendAction(UpgradeTrainAction{_trainId});
+    UpdateUI(Train(), true);
 }
 
 void DepotTrainVC::OnRepairButtonClick() {
@@ -187,6 +193,7 @@ void DepotTrainVC::OnRepairButtonClick() {
     if (!engine || !DepotVC::Pay(Game::Settings().GetRepairPrice(engine->Parameters)))
         return;
     Game::ActionSender().SendAction(RepairTrainAction{_trainId});
+    UpdateUI(Train(), true);
     RepairHandler.Raise(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "interface/tooltips/Tooltip.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Math.h"
 #include "platform/core/Numbers.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
@@ -35,6 +36,7 @@ void InterfaceVC::OnEnable() {
         Game::Runtime().InterfaceRuntime.Changed.Subscribe([this] { OnInterfaceRuntimeChange(); }));
     _subscriptions.push_back(SettingsState::OnSettingsChange.Subscribe([this] { ReadSettings(); }));
     _subscriptions.push_back(TrackTools::Used.Subscribe(DelayAutoSwithModeOff));
+    _showAll = true;
     BindedComponent::OnEnable();
     OnInterfaceRuntimeChange();
 }
@@ -74,10 +76,12 @@ void InterfaceVC::PropertyChanged(GeneralModel& general, BWModel&) {
     if (general.IsPaused.IsChanged() || general.Speed.IsChanged())
         ShowPace(general);
     ShowClock(general);
-    if (general.ChallengeA.IsChanged())
-        ShowChallenge(0, general.ChallengeA);
-    if (general.ChallengeB.IsChanged())
-        ShowChallenge(1, general.ChallengeB);
+    // The first call after enabling draws everything, as though every property had changed.
+    const bool all = std::exchange(_showAll, false);
+    if (all || general.ChallengeA.IsChanged())
+        ShowChallenge(0, general.ChallengeA, all);
+    if (all || general.ChallengeB.IsChanged())
+        ShowChallenge(1, general.ChallengeB, all);
     Ui.ModeButtons[static_cast<int>(InterfaceMode::Bridges)]->Object().SetActive(!general.BridgesProhibited.V());
     Ui.ModeButtons[static_cast<int>(InterfaceMode::Tunnels)]->Object().SetActive(!general.TunnelsProhibited.V());
 }
@@ -110,22 +114,48 @@ void InterfaceVC::ShowClock(const GeneralModel& general) {
     }
 }
 
-void InterfaceVC::ShowChallenge(size_t slot, const ChallengeInfoProperty& challenge) {
+void InterfaceVC::ShowChallenge(size_t slot, const ChallengeInfoProperty& challenge, bool all) {
     const ChallengeSlot& ui = Ui.Challenges[slot];
     const ChallengeType type = challenge.Type.V();
-    ui.Icon->Picture = ChallengeIcon(type);
-    ui.Progress->FillAmount = static_cast<float>(challenge.Progress.V()) / static_cast<float>(challenge.Argument.V());
-    ui.Tooltip->SetKey(ui.Icon->Picture ? std::string(EnumName(type)) : "NoData",
-                       ChallengeArguments(type, challenge.Argument.V(), challenge.Progress.V()));
+    if (all || challenge.Type.IsChanged()) {
+        const auto& icons = Game::Prefabs().UI.ChallengeIconsDark;
+        const auto index = static_cast<size_t>(type);
+        ui.Icon->Picture = index < icons.size() ? Sprite(icons[index].Name) : Sprite();
+        if (index < icons.size())
+            ui.Icon->Tint = icons[index].Tint;
+        ui.Tooltip->SetKey(ui.Icon->Picture ? std::string(EnumName(type)) : "NoData", {0, 0});
+    }
+    if (all || challenge.Achieved.IsChanged())
+        ShowAchieved(slot, challenge);
+    if (all)
+        ShowProgress(challenge, *ui.Progress, *ui.Tooltip);
+    else
+        UpdateChallengeUI(challenge, *ui.Progress, *ui.Tooltip);
     ui.Text->SetKey(ui.Tooltip->Key(), ui.Tooltip->Params());
+}
 
+void InterfaceVC::ShowAchieved(size_t slot, const ChallengeInfoProperty& challenge) {
+    const ChallengeSlot& ui = Ui.Challenges[slot];
     const bool achieved = challenge.Achieved.V();
-    const bool isALimit = ChallengesUpdater::InitiallyAchieved(type);
+    const bool isALimit = ChallengesUpdater::InitiallyAchieved(challenge.Type.V());
     ui.IconFailed->SetActive(isALimit && !achieved);
     ui.Completed->SetActive(!isALimit && achieved);
+    // A write of the same value counts as a change too, and must not sound again.
     if (std::exchange(_shownAchieved[slot], achieved) == !achieved && Clock::TimeSinceSceneLoad() > QuietStart)
         Game::SoundSource().PlayOnce(achieved ? Game::Prefabs().Sound.ChallengePass
                                               : Game::Prefabs().Sound.ChallengeFail);
+}
+
+void InterfaceVC::UpdateChallengeUI(const ChallengeInfoProperty& challenge, Panel& bar, Tooltip& tooltip) {
+    if (challenge.Progress.IsChanged())
+        ShowProgress(challenge, bar, tooltip);
+}
+
+void InterfaceVC::ShowProgress(const ChallengeInfoProperty& challenge, Panel& bar, Tooltip& tooltip) {
+    const int argument = challenge.Argument.V();
+    const int progress = challenge.Progress.V();
+    bar.FillAmount = Clamp01(static_cast<float>(progress) / static_cast<float>(argument));
+    tooltip.SetParams(ChallengeArguments(challenge.Type.V(), argument, progress));
 }
 
 void InterfaceVC::OnPauseToggle(bool paused) {

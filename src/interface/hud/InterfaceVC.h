@@ -78,6 +78,9 @@ public:
     static void OnQuitClick();
     static void OnLevelAuthorClick();
 
+    /// The bar and the tooltip's figures, when the challenge's progress has changed.
+    static void UpdateChallengeUI(const ChallengeInfoProperty& challenge, Panel& bar, UI::Tooltip& tooltip);
+
     void PropertyChanged(GeneralModel& general, BWModel&) override;
 
 protected:
@@ -94,7 +97,9 @@ private:
     void ShowPanels();
     void ShowPace(const GeneralModel& general);
     void ShowClock(const GeneralModel& general);
-    void ShowChallenge(size_t slot, const ChallengeInfoProperty& challenge);
+    void ShowChallenge(size_t slot, const ChallengeInfoProperty& challenge, bool all);
+    static void ShowProgress(const ChallengeInfoProperty& challenge, Panel& bar, UI::Tooltip& tooltip);
+    void ShowAchieved(size_t slot, const ChallengeInfoProperty& challenge);
     void OpenMenu();
     void FollowMenuKeys();
 
@@ -106,6 +111,7 @@ private:
     bool _returnToSwitchMode = false;
     bool _awaitingMenuClose = false;
     bool _extActive = true;
+    bool _showAll = false;
 };
 
 }

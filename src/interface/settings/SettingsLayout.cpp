@@ -43,9 +43,9 @@ struct OptionRows {
         const Layout row = Framed(Column.Captioned(name + "Row", caption));
         return row.DropdownControl(name, std::move(options)).Grow(0).Size(ControlWidth, Theme::SmallTarget);
     }
-    void Flag(std::string_view key, const std::string& caption, bool byDefault) const {
+    void Flag(std::string_view key, const std::string& caption, bool byDefault, void (*changed)(bool)) const {
         const std::string name(key.substr(key.find(':') + 1));
-        Parts.Flags.push_back({Framed(Column.Switch(name, caption)), key, byDefault});
+        Parts.Flags.push_back({Framed(Column.Switch(name, caption)), key, byDefault, changed});
     }
 };
 
@@ -58,13 +58,14 @@ void AddOptions(const OptionRows& rows) {
     Section(rows.Column, "ui/Engine", Locale::Text("GameSettings"));
     parts.LanguageDropdown = rows.Dropdown("Language", Locale::Text("Language"), {});
     parts.ScreenSize = rows.Dropdown("ScreenSize", Locale::Text("InterfaceScale"), {"100%", "115%", "130%"});
-    rows.Flag("Options:StartPaused", Locale::Text("StartLevelPaused"), false);
-    rows.Flag("Options:PauseOnBuild", Locale::Text("PauseOnBuild"), false);
-    rows.Flag("Options:ReturnToSwitchMode", Locale::Text("ReturnToSwitchModeAutomatically"), false);
-    rows.Flag("Options:InvertZoom", Locale::Text("InvertZoom"), false);
-    rows.Flag("Options:CameraMove", Locale::Text("CameraMove"), true);
+    rows.Flag(SettingsVC::StartPausedKey, Locale::Text("StartLevelPaused"), false, SettingsVC::OnStartPausedChange);
+    rows.Flag(SettingsVC::PauseOnBuildKey, Locale::Text("PauseOnBuild"), false, SettingsVC::OnPauseOnBuildChange);
+    rows.Flag(SettingsVC::ReturnToSwitchModeKey, Locale::Text("ReturnToSwitchModeAutomatically"), false,
+              SettingsVC::OnReturnToSwitchModeChange);
+    rows.Flag(SettingsVC::InvertZoomKey, Locale::Text("InvertZoom"), false, SettingsVC::OnInvertZoomChange);
+    rows.Flag(SettingsVC::CameraMoveKey, Locale::Text("CameraMove"), true, SettingsVC::OnCameraMoveChange);
     parts.ScrollSpeedSlider = rows.Slider("ScrollSpeed", Locale::Text("ScrollSpeed"), SlowestScroll, FastestScroll);
-    rows.Flag("Options:GamepadSupport", Locale::Text("GamepadSupport"), false);
+    rows.Flag(SettingsVC::GamepadSupportKey, Locale::Text("GamepadSupport"), false, SettingsVC::OnGamepadSupportChange);
 }
 
 Layout KeyButton(const Layout& row, std::string name) {

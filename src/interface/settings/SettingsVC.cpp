@@ -67,14 +67,69 @@ void SetVolume(MixerGroup group, std::string_view key, float value) {
     SettingsVC::TriggerEvent();
 }
 
-void SetScreenSize(int type) {
-    SettingsVC::ScreenSizeType = type;
-    Preferences::SetInt("Options:ScreenSize", type);
-    Preferences::Save();
-    Log::Debug("Change ScreenSizeType: {}", type);
+void SetFlag(std::string_view key, bool on) {
+    PersistentData::SetInt(key, on ? 1 : 0);
     SettingsVC::TriggerEvent();
 }
 
+}
+
+// The language is chosen by the platform; the list only tells the listeners.
+void SettingsVC::OnLanguageChange(int) {
+    TriggerEvent();
+}
+
+void SettingsVC::OnSoundChange(float volume) {
+    SetVolume(MixerGroup::Sound, "Options:Sound", volume);
+}
+
+void SettingsVC::OnMusicChange(float volume) {
+    SetVolume(MixerGroup::Music, "Options:Music", volume);
+}
+
+void SettingsVC::OnScreenSizeChange(int type) {
+    ScreenSizeType = type;
+    Preferences::SetInt("Options:ScreenSize", type);
+    Preferences::Save();
+    Log::Debug("Change ScreenSizeType: {}", type);
+    TriggerEvent();
+}
+
+void SettingsVC::OnStartPausedChange(bool on) {
+    SetFlag(StartPausedKey, on);
+}
+
+void SettingsVC::OnPauseOnBuildChange(bool on) {
+    SetFlag(PauseOnBuildKey, on);
+}
+
+void SettingsVC::OnReturnToSwitchModeChange(bool on) {
+    SetFlag(ReturnToSwitchModeKey, on);
+}
+
+void SettingsVC::OnInvertZoomChange(bool on) {
+    SetFlag(InvertZoomKey, on);
+}
+
+void SettingsVC::OnCameraMoveChange(bool on) {
+    SetFlag(CameraMoveKey, on);
+}
+
+void SettingsVC::OnGamepadSupportChange(bool on) {
+    SetFlag(GamepadSupportKey, on);
+}
+
+void SettingsVC::OnScrollSpeedChange(float speed) {
+    PersistentData::SetFloat("Options:ScrollSpeed", speed);
+    TriggerEvent();
+}
+
+void SettingsVC::OnResetProgressButtonClick() {
+    AskToConfirmReset(true);
+}
+
+void SettingsVC::OnCancelResetButtonClick() {
+    AskToConfirmReset(false);
 }
 
 void SettingsVC::SetDefaultHotkeys() {
@@ -101,28 +156,20 @@ void SettingsVC::Unbind(KeyCode key) {
 
 void SettingsVC::OnWake() {
     ConnectOptions();
-    _parts.ResetProgressButton->Get<Button>().Clicked.Subscribe(*this, [this] { AskToConfirmReset(true); });
-    _parts.CancelResetButton->Get<Button>().Clicked.Subscribe(*this, [this] { AskToConfirmReset(false); });
+    _parts.ResetProgressButton->Get<Button>().Clicked.Subscribe(*this, [this] { OnResetProgressButtonClick(); });
+    _parts.CancelResetButton->Get<Button>().Clicked.Subscribe(*this, [this] { OnCancelResetButtonClick(); });
     _parts.ConfirmResetButton->Get<Button>().Clicked.Subscribe(*this, OnConfirmResetButtonClick);
     _parts.CloseButton->Get<Button>().Clicked.Subscribe(*this, [this] { OnCLoseButtonClick(); });
 }
 
 void SettingsVC::ConnectOptions() {
-    _parts.LanguageDropdown->Changed.Subscribe(*this, [](int) { TriggerEvent(); });
-    _parts.ScreenSize->Changed.Subscribe(*this, SetScreenSize);
-    _parts.SoundSlider->Changed.Subscribe(*this,
-                                          [](float value) { SetVolume(MixerGroup::Sound, "Options:Sound", value); });
-    _parts.MusicSlider->Changed.Subscribe(*this,
-                                          [](float value) { SetVolume(MixerGroup::Music, "Options:Music", value); });
-    _parts.ScrollSpeedSlider->Changed.Subscribe(*this, [](float value) {
-        PersistentData::SetFloat("Options:ScrollSpeed", value);
-        TriggerEvent();
-    });
+    _parts.LanguageDropdown->Changed.Subscribe(*this, OnLanguageChange);
+    _parts.ScreenSize->Changed.Subscribe(*this, OnScreenSizeChange);
+    _parts.SoundSlider->Changed.Subscribe(*this, OnSoundChange);
+    _parts.MusicSlider->Changed.Subscribe(*this, OnMusicChange);
+    _parts.ScrollSpeedSlider->Changed.Subscribe(*this, OnScrollSpeedChange);
     for (const FlagOption& flag : _parts.Flags)
-        flag.Switch->Changed.Subscribe(*this, [key = flag.Key](bool on) {
-            PersistentData::SetInt(key, on ? 1 : 0);
-            TriggerEvent();
-        });
+        flag.Switch->Changed.Subscribe(*this, flag.Changed);
 }
 
 void SettingsVC::OnEnable() {

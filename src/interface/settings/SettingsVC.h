@@ -38,11 +38,18 @@ public:
     static void Unbind(KeyCode key);
     static void TriggerEvent() { OnSettingsChange.Raise(); }
 
-    /// A switch for a flag of the persistent data.
+    /// The flags of the persistent data that the screen switches.
+    static constexpr std::string_view StartPausedKey = "Options:StartPaused", PauseOnBuildKey = "Options:PauseOnBuild",
+                                      ReturnToSwitchModeKey = "Options:ReturnToSwitchMode",
+                                      InvertZoomKey = "Options:InvertZoom", CameraMoveKey = "Options:CameraMove",
+                                      GamepadSupportKey = "Options:GamepadSupport";
+
+    /// A switch for one of those flags, and the handler of its changes.
     struct FlagOption {
         Handle<Toggle> Switch;
         std::string_view Key;
         bool Default = false;
+        void (*Changed)(bool on) = nullptr;
     };
 
     struct Parts {
@@ -55,6 +62,21 @@ public:
     };
 
     explicit SettingsVC(Parts parts) : _parts(std::move(parts)) {}
+
+    // What each widget does when the player changes it.
+    static void OnLanguageChange(int language);
+    static void OnSoundChange(float volume);
+    static void OnMusicChange(float volume);
+    static void OnScreenSizeChange(int type);
+    static void OnStartPausedChange(bool on);
+    static void OnPauseOnBuildChange(bool on);
+    static void OnReturnToSwitchModeChange(bool on);
+    static void OnInvertZoomChange(bool on);
+    static void OnCameraMoveChange(bool on);
+    static void OnGamepadSupportChange(bool on);
+    static void OnScrollSpeedChange(float speed);
+    void OnResetProgressButtonClick();
+    void OnCancelResetButtonClick();
 
     void OnCLoseButtonClick();
     /// One frame of steering the rows with a gamepad.

@@ -14,10 +14,13 @@ void TimeStep::Arm() {
     Controller().StartRoutine(Wait());
 }
 
-// Scaled twice, as the simulation's time is.
+// Scaled twice, as the simulation's time is. The frame in which the wait begins counts: each frame's time is added
+// before waiting for the next.
 Routine TimeStep::Wait() const {
-    for (float timer = 0; timer < _time; timer += Clock::Delta() * Clock::TimeScale())
+    for (float timer = 0; timer < _time;) {
+        timer += Clock::Delta() * Clock::TimeScale();
         co_await NextFrame();
+    }
     Complete();
 }
 

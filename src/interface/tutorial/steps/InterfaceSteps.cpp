@@ -78,11 +78,11 @@ void PauseStep::Arm() {
     CompleteOn(InterfaceVC::PauseSwitchHandler);
 }
 
-ProductionStep::ProductionStep(const Json& fields)
+ProductionStep::ProductionStep(const Json& fields, bool choosesMarker)
     : _resource(ReadResource(fields)),
-      _productionID(fields.Get("production", "")),
+      _productionID(choosesMarker ? fields.Get("production", "") : ""),
       _showArrow(fields.Get("showArrow", true)),
-      _downArrow(fields.Get("downArrow", false)) {}
+      _downArrow(choosesMarker && fields.Get("downArrow", false)) {}
 
 void ProductionStep::Await(Event<ResourceType>& event) {
     CompleteOn(event, [this](ResourceType resource) { return resource == _resource; });

@@ -46,7 +46,8 @@ private:
 /// Points at the marker of a production that makes the resource.
 class ProductionStep : public BaseTutorialStep {
 protected:
-    explicit ProductionStep(const Json& fields);
+    /// A click may ask for the arrow below, or for the marker of one production; a building step points at any.
+    ProductionStep(const Json& fields, bool choosesMarker);
     void Await(Event<ResourceType>& event);
 
 private:
@@ -61,7 +62,7 @@ private:
 
 class BuildProductionVCStep final : public ProductionStep {
 public:
-    explicit BuildProductionVCStep(const Json& fields) : ProductionStep(fields) {}
+    explicit BuildProductionVCStep(const Json& fields) : ProductionStep(fields, false) {}
 
 private:
     void Arm() override;
@@ -69,7 +70,7 @@ private:
 
 class ClickProductionVCStep final : public ProductionStep {
 public:
-    explicit ClickProductionVCStep(const Json& fields) : ProductionStep(fields) {}
+    explicit ClickProductionVCStep(const Json& fields) : ProductionStep(fields, true) {}
 
 private:
     void Arm() override;

@@ -1,5 +1,7 @@
 #include "interface/tutorial/steps/TrackSteps.h"
 
+#include <algorithm>
+
 #include "interface/tutorial/TutorialController.h"
 #include "platform/core/Scenes.h"
 #include "track_input/demolition/LevelObjectController.h"
@@ -8,6 +10,12 @@
 
 namespace Branwick::inline UI {
 namespace {
+
+/// Each step lends the list its cells and takes back only what it lent, so a cell lent twice stays once.
+void RemoveOne(std::vector<Vector2I>& cells, Vector2I cell) {
+    if (const auto found = std::ranges::find(cells, cell); found != cells.end())
+        cells.erase(found);
+}
 
 Vector2I ReadCell(const Json& cell) {
     return {cell[size_t{0}].As<int>(), cell[size_t{1}].As<int>()};
@@ -49,7 +57,7 @@ void ClickCellStep::Arm() {
 }
 
 void ClickCellStep::Disarm() {
-    std::erase(TutorialController::AvailableCells, _cell);
+    RemoveOne(TutorialController::AvailableCells, _cell);
     Controller().RemoveCellCollider();
     PainterStep::Disarm();
 }
@@ -78,7 +86,7 @@ void DestroyCellStep::Arm() {
     CompleteOn(LevelObjectController::DestroyHandler, [this](const std::string& prefabId, Vector2I cell) {
         if (prefabId != _prefabID)
             return false;
-        std::erase(TutorialController::AvailableCells, cell);
+        RemoveOne(TutorialController::AvailableCells, cell);
         return TutorialController::AvailableCells.empty();
     });
 }

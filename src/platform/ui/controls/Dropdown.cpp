@@ -26,9 +26,9 @@ void Dropdown::SetValue(int value) {
 }
 
 void Dropdown::SetValueSilently(int value) {
-    _value = std::max(std::min(value, static_cast<int>(_options.size()) - 1), 0);
+    _value = value == Nothing ? Nothing : std::max(std::min(value, static_cast<int>(_options.size()) - 1), 0);
     if (Caption)
-        Caption->SetText(_options.empty() ? "" : _options[_value]);
+        Caption->SetText(_options.empty() || _value == Nothing ? "" : _options[_value]);
 }
 
 void Dropdown::OnPointerClick(PointerEvent& event) {
@@ -61,7 +61,7 @@ void Dropdown::Open() {
 
     Layout list = card.Scroll("Options").Gap(0);
     list.Object().Parent()->Get<ScrollView>().Offset =
-        (static_cast<float>(_value) - std::floor(rows / 2)) * Theme::SmallTarget;
+        (static_cast<float>(std::max(_value, 0)) - std::floor(rows / 2)) * Theme::SmallTarget;
     for (int index = 0; index < std::ssize(_options); ++index) {
         list.TextButton(fmt::format("Option{}", index), _options[index],
                         index == _value ? ButtonKind::Soft : ButtonKind::Flat)

@@ -18,7 +18,8 @@ public:
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
 
-    /// An index; it is clamped to the options.
+    /// An index; it is clamped to the options, except for Nothing, which chooses none and shows no caption.
+    static constexpr int Nothing = -1;
     int Value() const { return _value; }
     void SetValue(int value);
     void SetValueSilently(int value);
