@@ -17,8 +17,13 @@ namespace Branwick::inline Menu {
 namespace {
 
 constexpr float Margin = 24;
+/// The bottom row stands this high, so that the underlines below its entries stay on the screen.
+constexpr float BottomRow = 30;
 constexpr float EntryWidth = 236;
-constexpr float EntryGap = 22;
+/// Room for an entry's underline, 25 below it, clear of the entry that follows.
+constexpr float EntryGap = 30;
+/// The columns stand above the middle, leaving room below for the card of the workshop's best levels.
+constexpr float ColumnLift = 80;
 constexpr Color LineColor = Color::White().WithAlpha(0.85f);
 
 struct MenuParts {
@@ -52,7 +57,6 @@ Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark la
     parts.Conector = connector.Attach<UILine>();
     parts.Target = menu.Scenery.Target(landmark);
     parts.Animation = parts.Target->FindInParents<ClipPlayer>();
-    parts.HighlightedColor = Theme::Gold;
     button.Attach<MainMenuItem>(std::move(parts));
     return lines;
 }
@@ -91,7 +95,7 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
         return root.Column(std::move(name))
             .Width(EntryWidth)
             .Gap(EntryGap)
-            .At(anchor, {(1 - 2 * anchor.x) * Margin, 20});
+            .At(anchor, {(1 - 2 * anchor.x) * Margin, ColumnLift});
     };
     const Layout left = column("Left", Anchor::Left);
     AddCampaign(menu, left, 0, false);
@@ -105,11 +109,13 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
     controller.View.EditorButton = {editor, Connect(menu, editor, Crane, false, {"MenuEditor", GamepadButton::X})};
 
     const Layout settings = root.TextButton("Settings", Locale::Settings(), ButtonKind::Raised, "ui/Settings");
-    settings.Dock(Anchor::BottomLeft, Margin).OnClick(controller, [&controller] { controller.OnSettingsClick(); });
+    settings.At(Anchor::BottomLeft, {Margin, BottomRow}).OnClick(controller, [&controller] {
+        controller.OnSettingsClick();
+    });
     Connect(menu, settings, Lighthouse, false, {"MenuSettings", GamepadButton::Y});
 
     const Layout exit = root.TextButton("Exit", Locale::Quit(), ButtonKind::Raised, "ui/Quit");
-    exit.Dock(Anchor::BottomRight, Margin).OnClick(controller, [&controller] { controller.OnExitClick(); });
+    exit.At(Anchor::BottomRight, {-Margin, BottomRow}).OnClick(controller, [&controller] { controller.OnExitClick(); });
     Connect(menu, exit, Steamer, true, {"Cancel", GamepadButton::B, true});
 }
 
@@ -148,7 +154,7 @@ void AddAgreement(const Layout& root, const Layout& screens) {
         show(false);
     });
 
-    const Layout panel = root.Pill("Login").Pad(18, 4).Dock(Anchor::Bottom, Margin);
+    const Layout panel = root.Pill("Login").Pad(18, 4).At(Anchor::Bottom, {0, BottomRow});
     const Layout toggle = panel.CheckBox("Agreement", FrontEndTexts::Agreement);
     const Layout read = panel.TextButton("Read", FrontEndTexts::Read, ButtonKind::Soft).Height(32).Pad(12, 0);
     read.OnClick(policy.Object(), [show] { show(true); });
