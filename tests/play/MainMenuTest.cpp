@@ -104,9 +104,9 @@ TEST_F(MainMenu, AnEntryUnderThePointerIsUnderlinedAndItsLandmarkBouncesFromTheS
     const Rect box = entry.Get<Widget>().ScreenRect();
     const Rect line = underline.Object().Get<Widget>().ScreenRect();
     const float pixels = underline.Object().Get<Widget>().OwnCanvas()->PixelsPerUnit();
-    EXPECT_NEAR(line.Center().y, box.Min.y - 25 * pixels, 1);
-    EXPECT_NEAR(line.Min.x, box.Min.x, 1);
-    EXPECT_NEAR(line.Max.x, box.Max.x + 15 * pixels, 1);
+    EXPECT_NEAR(line.Center().y, box.Min.y - 6.25f * pixels, 0.5f);
+    EXPECT_NEAR(line.Min.x, box.Min.x, 0.5f);
+    EXPECT_NEAR(line.Max.x, box.Max.x + 3.75f * pixels, 0.5f);
 
     // The station's stand, which holds the point the connector aims at.
     ClipPlayer* bounce = nullptr;

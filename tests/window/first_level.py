@@ -29,8 +29,8 @@ def click(x, y):
 
 
 def enter_campaign():
-    drag((470, 666))  # the agreement; a try that finds it ticked clears it, and the next ticks it again
-    drag((140, 231))
+    drag((470, 672))  # the agreement; a try that finds it ticked clears it, and the next ticks it again
+    drag((140, 295))
     time.sleep(2)
 
 

@@ -8,9 +8,9 @@
 namespace Branwick::inline Menu {
 namespace {
 
-// Canvas units of the lines' space.
-constexpr float UnderlineDrop = 25;
-constexpr float UnderlineOverhang = 15;
+// Canvas units, in the space of the lines' parent.
+constexpr float UnderlineDrop = 6.25f;
+constexpr float UnderlineOverhang = 3.75f;
 
 constexpr float HoldTime = 1;
 

@@ -17,13 +17,8 @@ namespace Branwick::inline Menu {
 namespace {
 
 constexpr float Margin = 24;
-/// The bottom row stands this high, so that the underlines below its entries stay on the screen.
-constexpr float BottomRow = 30;
 constexpr float EntryWidth = 236;
-/// Room for an entry's underline, 25 below it, clear of the entry that follows.
-constexpr float EntryGap = 30;
-/// The columns stand above the middle, leaving room below for the card of the workshop's best levels.
-constexpr float ColumnLift = 80;
+constexpr float EntryGap = 22;
 constexpr Color LineColor = Color::White().WithAlpha(0.85f);
 
 struct MenuParts {
@@ -95,7 +90,7 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
         return root.Column(std::move(name))
             .Width(EntryWidth)
             .Gap(EntryGap)
-            .At(anchor, {(1 - 2 * anchor.x) * Margin, ColumnLift});
+            .At(anchor, {(1 - 2 * anchor.x) * Margin, 20});
     };
     const Layout left = column("Left", Anchor::Left);
     AddCampaign(menu, left, 0, false);
@@ -109,13 +104,11 @@ void AddEntries(const MenuParts& menu, const Layout& root) {
     controller.View.EditorButton = {editor, Connect(menu, editor, Crane, false, {"MenuEditor", GamepadButton::X})};
 
     const Layout settings = root.TextButton("Settings", Locale::Settings(), ButtonKind::Raised, "ui/Settings");
-    settings.At(Anchor::BottomLeft, {Margin, BottomRow}).OnClick(controller, [&controller] {
-        controller.OnSettingsClick();
-    });
+    settings.Dock(Anchor::BottomLeft, Margin).OnClick(controller, [&controller] { controller.OnSettingsClick(); });
     Connect(menu, settings, Lighthouse, false, {"MenuSettings", GamepadButton::Y});
 
     const Layout exit = root.TextButton("Exit", Locale::Quit(), ButtonKind::Raised, "ui/Quit");
-    exit.At(Anchor::BottomRight, {-Margin, BottomRow}).OnClick(controller, [&controller] { controller.OnExitClick(); });
+    exit.Dock(Anchor::BottomRight, Margin).OnClick(controller, [&controller] { controller.OnExitClick(); });
     Connect(menu, exit, Steamer, true, {"Cancel", GamepadButton::B, true});
 }
 
@@ -154,7 +147,7 @@ void AddAgreement(const Layout& root, const Layout& screens) {
         show(false);
     });
 
-    const Layout panel = root.Pill("Login").Pad(18, 4).At(Anchor::Bottom, {0, BottomRow});
+    const Layout panel = root.Pill("Login").Pad(18, 4).Dock(Anchor::Bottom, Margin);
     const Layout toggle = panel.CheckBox("Agreement", FrontEndTexts::Agreement);
     const Layout read = panel.TextButton("Read", FrontEndTexts::Read, ButtonKind::Soft).Height(32).Pad(12, 0);
     read.OnClick(policy.Object(), [show] { show(true); });
