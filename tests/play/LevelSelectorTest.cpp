@@ -104,6 +104,8 @@ TEST_F(Selector, AClickRunsAnOpenLevelOnceAndADragRunsNone) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(LevelLoader::CurrentParameters().AnalyticsName(), "s1/1");
     EXPECT_EQ(Preferences::GetInt("gLastLevel", -1), 0);
+    for (const char* line : {"Index = 1", "Level is null?: false", "Bundle is null? false", "Bundle Unloaded"})
+        EXPECT_TRUE(WasLogged(line)) << line;
 }
 
 TEST_F(Selector, AWindowNarrowerThanFourByThreeKeepsThePanelsClearOfTheGarage) {
