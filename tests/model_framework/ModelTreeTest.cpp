@@ -97,6 +97,37 @@ TEST_F(ModelTree, AListReportsOnlyTheRecordThatCameOrWent) {
     EXPECT_TRUE(model.AddedProperties().Contains("Rake.0") && model.RemovedProperties().Contains("Rake.0"));
 }
 
+TEST_F(ModelTree, AListWithoutItsTypeTakesOnlyItsOwnElementsAndPassesThemOn) {
+    model.Lamps.AddRange({true, false});
+    model.BeginUpdate();
+    IUntypedList&& lamps = model.Lamps.Untyped();
+    EXPECT_EQ(lamps.Add(true), 2);
+    EXPECT_EQ(std::any_cast<bool>(lamps.Get(1)), false);
+    EXPECT_EQ(lamps.IndexOf(false), 1);
+    EXPECT_TRUE(model.Lamps.IsChanged());
+
+    model.BeginUpdate();
+    EXPECT_THROW(lamps.Add(1), std::bad_any_cast);
+    EXPECT_THROW(lamps.Insert(0, std::any()), std::invalid_argument);
+    EXPECT_THROW(lamps.Contains(std::any()), std::invalid_argument);
+    EXPECT_FALSE(model.Lamps.IsChanged());
+    EXPECT_EQ(model.Lamps.Count(), 3);
+
+    const auto car = NewCar(7);
+    IUntypedList&& rake = model.Rake.Untyped();
+    EXPECT_EQ(rake.Add(car), 0);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<SampleCar>>(rake.Get(0)), car);
+    EXPECT_EQ(model.FindProperty("Rake.0.Seats")->ToString(), "7");
+    EXPECT_FALSE(rake.Contains(NewCar(7))) << "a record is equal only to itself";
+    EXPECT_FALSE(rake.Contains(std::any()));
+    EXPECT_THROW(rake.Add(std::any()), std::invalid_argument);
+    std::vector<std::any> copy(2);
+    rake.CopyTo(copy, 1);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<SampleCar>>(copy[1]), car);
+    rake.Remove(car);
+    EXPECT_EQ(rake.Count(), 0);
+}
+
 TEST_F(ModelTree, RefusedAndEmptyOperationsReportNothing) {
     EXPECT_THROW(model.Lamps.SetAt(0, true), std::out_of_range);
     EXPECT_THROW(model.Lamps.Insert(1, true), std::out_of_range);

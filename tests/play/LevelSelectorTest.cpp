@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "front_end/garage/GarageRecords.h"
+#include "front_end/selector/LevelSelectorCamera.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/settings/Flag.h"
@@ -101,6 +104,8 @@ TEST_F(Selector, AClickRunsAnOpenLevelOnceAndADragRunsNone) {
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(LevelLoader::CurrentParameters().AnalyticsName(), "s1/1");
     EXPECT_EQ(Preferences::GetInt("gLastLevel", -1), 0);
+    for (const char* line : {"Index = 1", "Level is null?: false", "Bundle is null? false", "Bundle Unloaded"})
+        EXPECT_TRUE(WasLogged(line)) << line;
 }
 
 TEST_F(Selector, AWindowNarrowerThanFourByThreeKeepsThePanelsClearOfTheGarage) {
@@ -156,6 +161,35 @@ TEST_F(Selector, EveryWayOfScrollingMovesTheRoadWithinItsEnds) {
     EXPECT_TRUE(IsInView(15));
 }
 
+TEST_F(Selector, TheRoadEndsWhereTheLensOfTheMomentShowsTheLastPanel) {
+    Screen::Resize(700, 900);
+    Open(SceneNames::LevelSelector);
+    Player::TurnWheel(Screen::Size() / 2.f, 500);
+    StepSeconds(2);
+    const LevelSelectorCamera& camera = *Scenes::Find<LevelSelectorCamera>();
+    const float lens = camera.Object().Get<Camera>().FieldOfView;
+    const float rise = LevelSelector::SizeDelta.y;
+    EXPECT_GT(lens, 5) << "a narrow window widens the lens";
+    EXPECT_FLOAT_EQ(camera.TargetPosition, std::abs((rise - lens + 1) / rise));
+    EXPECT_EQ(PanelAt(0).Object().FindDescendant("Face")->Get<Canvas>().EventCamera.Get(), Camera::Main());
+}
+
+TEST_F(Selector, ASeasonsButtonWearsItsColourWhenHoveredOrCurrent) {
+    Open(SceneNames::LevelSelector);
+    const SceneObject& last = Player::GetWidget("Epochs").Child(0);
+    const SceneObject& first = Player::GetWidget("Epochs").Child(2);
+    const Color season = Color::Hex(0x5a9a3c);
+    EXPECT_EQ(first.Get<Panel>().Tint, season);
+    EXPECT_EQ(first.FindDescendant("Icon")->Get<Image>().Tint, Color::White());
+    EXPECT_EQ(last.FindDescendant("Icon")->Get<Image>().Tint, Color::Black());
+
+    Player::MoveTo(Player::CentreOf(last));
+    Step();
+    EXPECT_EQ(last.Get<Panel>().Tint, season.WithAlpha(0.75f));
+    EXPECT_EQ(last.FindDescendant("Icon")->Get<Image>().Tint, Color::White());
+    EXPECT_EQ(last.FindDescendant("Text")->Get<Label>().Tint, Color::White());
+}
+
 TEST_F(Selector, TheRatingsOfAFinishedLevelHoldTheRoadStill) {
     Win(2, false);
     Open(SceneNames::LevelSelector);
@@ -190,6 +224,32 @@ TEST_F(Selector, TheGarageAnnouncesTheBestNewEngineOnceAndStoresAChoice) {
 
     Open(SceneNames::LevelSelector);
     EXPECT_FALSE(Player::Sees("NewEngine"));
+}
+
+TEST_F(Selector, TheGaragesDimmingGoesFromFullAndAReopenedPickerFadesFromWhite) {
+    Win(2);
+    PersistentData::SetString("AchievedTrains", "1;1");
+    Open(SceneNames::LevelSelector);
+    const Widget& fade = Player::GetWidget("Fade").Get<Widget>();
+    const Image& picture = Player::GetWidget("Picker0/Open/Picture").Get<Image>();
+    Player::Click("Picker0/Open");
+    StepSeconds(0.3f);
+    EXPECT_NEAR(fade.Opacity, 0.3f, 0.08f);
+    Player::Click("Engine1/Choose");
+    EXPECT_GT(fade.Opacity, 0.95f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(fade.Opacity, 0.5f, 0.08f);
+    EXPECT_EQ(PersistentData::GetInt("EnginePrefab0", -1), 1);
+
+    StepSeconds(1);
+    Player::Click("Picker0/Open");
+    StepSeconds(0.5f);
+    EXPECT_LT(picture.Tint.a, 0.05f);
+    Player::Click("Engine0/Choose");
+    EXPECT_LT(picture.Tint.a, 0.05f) << "a closing picker brings its picture back slowly at first";
+    // The strip still covers the picker, but the gamepad opens the first one.
+    Player::Tap(KeyCode::PadY);
+    EXPECT_GT(picture.Tint.a, 0.15f);
 }
 
 TEST_F(Selector, TheGamepadChoosesAmongUnlockedEnginesAndLeavesNothingInTheWay) {

@@ -4,14 +4,18 @@
 
 #include "front_end/FrontEndTexts.h"
 #include "front_end/menu/MenuDecoration.h"
+#include "front_end/menu/UILine.h"
 #include "front_end/store/Auxs.h"
 #include "front_end/store/Main.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Links.h"
+#include "platform/render/animation/ClipPlayer.h"
 #include "platform/store/StoreSettings.h"
 #include "platform/store/StoreStandIn.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/controls/Button.h"
 #include "scene/Music.h"
 #include "scene/persistence/PersistentData.h"
 #include "support/app/FrontEndTest.h"
@@ -91,6 +95,50 @@ TEST_F(MainMenu, TheGamepadHasToHoldTheExitButton) {
     EXPECT_FALSE(Runtime::IsQuitRequested());
     StepSeconds(0.2f);
     EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(MainMenu, AnEntryUnderThePointerIsUnderlinedAndItsLandmarkBouncesFromTheStart) {
+    Open(SceneNames::MainMenu);
+    const SceneObject& entry = Player::GetWidget("MainPack");
+    const UILine& underline = Player::GetWidget("MainPackLines/Underline").Get<UILine>();
+    const Rect box = entry.Get<Widget>().ScreenRect();
+    const Rect line = underline.Object().Get<Widget>().ScreenRect();
+    const float pixels = underline.Object().Get<Widget>().OwnCanvas()->PixelsPerUnit();
+    EXPECT_NEAR(line.Center().y, box.Min.y - 6.25f * pixels, 0.5f);
+    EXPECT_NEAR(line.Min.x, box.Min.x, 0.5f);
+    EXPECT_NEAR(line.Max.x, box.Max.x + 3.75f * pixels, 0.5f);
+
+    // The station's stand, which holds the point the connector aims at.
+    ClipPlayer* bounce = nullptr;
+    for (ClipPlayer* clip : Scenes::FindAll<ClipPlayer>())
+        for (const SceneObject* part : clip->Object().Children())
+            if (clip->Object().Name() == "town_station" && part->Name() == "Target")
+                bounce = clip;
+    ASSERT_NE(bounce, nullptr);
+    Player::MoveTo(Player::CentreOf(entry));
+    StepSeconds(2);
+    EXPECT_EQ(underline.Image().Tint, entry.Get<Button>().Colors.Highlighted);
+    EXPECT_TRUE(Player::Sees("MainPackLines/Connector/Marker"));
+    EXPECT_GT(bounce->NormalizedTime(), 1);
+
+    Player::MoveTo({1, 1});
+    Step();
+    EXPECT_FALSE(Player::Sees("MainPackLines/Connector/Marker"));
+    Player::MoveTo(Player::CentreOf(entry));
+    Step();
+    EXPECT_TRUE(bounce->IsPlaying());
+    EXPECT_LT(bounce->NormalizedTime(), 1) << "the clip starts over";
+}
+
+TEST_F(MainMenu, AGamepadEntryClicksWhenItsButtonIsLetGo) {
+    Preferences::SetInt("AcceptAgreement", 1);
+    Open(SceneNames::MainMenu);
+    InputFeed::KeyDown(KeyCode::PadA);
+    Step();
+    EXPECT_TRUE(IsIn(SceneNames::MainMenu));
+    InputFeed::KeyUp(KeyCode::PadA);
+    Settle();
+    EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
 }
 
 TEST_F(MainMenu, WhatHappensOncePerRunIsNotRepeated) {

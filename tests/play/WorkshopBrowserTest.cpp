@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "front_end/FrontEndTexts.h"
+#include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
 #include "platform/core/Clock.h"
 #include "platform/io/Files.h"
@@ -88,6 +89,20 @@ TEST_F(WorkshopBrowser, TabsOrdersAndSearchesChooseTheRows) {
     }
 }
 
+TEST_F(WorkshopBrowser, OrdersByAuthorAndByPlayTakeOnlyWhatIsKnownWhenTheyAreChosen) {
+    Service->Add().Own->SendName("Zed");
+    Service->Add();
+    Service->Add().Own->SendName("amy");
+    Preferences::SetString("LevelPlayTime_1", std::string(WorkshopLevels::NeverPlayed));
+    Preferences::SetString("LevelPlayTime_2", "2024-01-01T00:00:00");
+    Preferences::SetString("LevelPlayTime_3", "");
+    Browse();
+    Player::Choose("Order", 3);
+    EXPECT_THAT(Listed(), ElementsAre(2, 3, 1)) << "a name that has not come sorts first";
+    Player::Choose("Order", 2);
+    EXPECT_THAT(Listed(), ElementsAre(2, 3));
+}
+
 TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     for (int i = 0; i < 120; ++i)
         Service->Add();
@@ -137,17 +152,22 @@ TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     EXPECT_THAT(TextOf("Details/Author"), HasSubstr("?"));
 }
 
-TEST_F(WorkshopBrowser, TheMenuOffersNoEmptyCardOfBestLevels) {
+TEST_F(WorkshopBrowser, TheCardOfBestLevelsStaysUntilTheListFails) {
     Service->Add().Own->Stars = 5;
     Open(SceneNames::MainMenu);
     EXPECT_TRUE(Sees("Best/Fetching"));
     Service->OnFinish.Raise();
-    EXPECT_FALSE(Sees("Best"));
+    EXPECT_FALSE(Sees("Best/Fetching"));
+    EXPECT_TRUE(Sees("Best"));
+    EXPECT_THAT(Listed("Best/List"), IsEmpty());
 
     Service->Add(0.5f);
     Service->OnFinish.Raise();
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2));
-    EXPECT_TRUE(Sees("Best"));
+    Service->OnFail.Raise("offline");
+    EXPECT_FALSE(Sees("Best"));
+    Service->OnFinish.Raise();
+    EXPECT_FALSE(Sees("Best"));
 }
 
 TEST_F(WorkshopBrowser, ALevelThatIsBrokenOrNeverArrivesStartsNothing) {
@@ -235,9 +255,9 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/cup"));
     EXPECT_EQ(StoreStandIn::Current().OfferedEvents.back().Name, "promo_click");
 
-    Clock::SetUnixTime(92000);
+    Clock::SetUnixTime(91061);
     Step();
-    EXPECT_EQ(TextOf("Banner/Days"), "0");
+    EXPECT_EQ(TextOf("Banner/Days") + " " + TextOf("Banner/Seconds"), "0 00");
     ASSERT_TRUE(StepWhileWaitingFor([] { return LevelLoader::PromoLevels.empty(); }));
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2, 5, 4));
 }
@@ -248,6 +268,17 @@ TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {
     ASSERT_TRUE(StepWhileWaitingFor([&] { return WasLogged("The promotions"); }));
     Open(SceneNames::MainMenu);
     EXPECT_FALSE(Sees("Banner"));
+    EXPECT_EQ(Server.Requests("/promo/data.json").size(), 1u);
+}
+
+TEST_F(Promotions, AnAnswerWithoutAListIsPassedOverInSilenceAndNotAskedForAgain) {
+    Server.Serve("/promo/data.json", R"({"promotions": []})");
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/promo/data.json").size() == 1; }));
+    Settle();
+    Open(SceneNames::MainMenu);
+    EXPECT_FALSE(Sees("Banner"));
+    EXPECT_FALSE(WasLogged("The promotions"));
     EXPECT_EQ(Server.Requests("/promo/data.json").size(), 1u);
 }
 

@@ -12,6 +12,14 @@ TEST(Spline, IsMeasuredAgainAfterAPointMoves) {
     EXPECT_NEAR(spline.Length(), 6, 1e-4);
 }
 
+TEST(Spline, IsEqualToAnEqualCurveButHashesAsItself) {
+    const BSpline3 spline({0, 0, 0}, {1, 2, 0}, {2, 2, 0}, {3, 0, 0});
+    const BSpline3 same = spline;
+    EXPECT_EQ(spline, same);
+    EXPECT_NE(spline.GetHashCode(), same.GetHashCode());
+    EXPECT_EQ(spline.GetHashCode(), spline.GetHashCode());
+}
+
 TEST(Spline, GivesPointsAndDirectionsAlongABend) {
     const BSpline3 bend({0, 0, 0}, {0, 0, 8}, {8, 0, 16}, {16, 0, 16});
     EXPECT_EQ(bend.GetPoint(0.5f), Vec3(5, 0, 11));

@@ -40,6 +40,12 @@ Routine FadeTo(Handle<Widget> widget, float opacity, float duration) {
     co_await fade;
 }
 
+/// From full, wherever a showing had got to.
+Routine FadeOut(Handle<Widget> widget, float duration) {
+    Tweener fade(duration, [&](float t) { widget->Opacity = 1 - Clamp01(t); });
+    co_await fade;
+}
+
 }
 
 Sprite LevelSelectorGarage::EngineIcon(int engine) {
@@ -87,7 +93,9 @@ void LevelSelectorGarage::SetExpanded(bool expanded) {
     if (expanded)
         return View.Pickers.front()->OnIconClick();
     HideAll();
-    HideFade();
+    // The pickers leave the dimming behind when they close; it must not stay over the road, catching every click.
+    if (!View.Fade->IgnoresPointer)
+        HideFade();
 }
 
 void LevelSelectorGarage::HideOthers(const LevelSelectorGarageTrainPicker* open) const {
@@ -99,7 +107,7 @@ void LevelSelectorGarage::HideOthers(const LevelSelectorGarageTrainPicker* open)
 void LevelSelectorGarage::StartFade(bool shown) {
     View.Fade->IgnoresPointer = !shown;
     _fading.Stop();
-    _fading = StartRoutine(FadeTo(View.Fade, shown ? 1 : 0, FadeTime));
+    _fading = StartRoutine(shown ? FadeTo(View.Fade, 1, FadeTime) : FadeOut(View.Fade, FadeTime));
 }
 
 Routine LevelSelectorGarage::ShowNewTrain(int newTrainIndex) const {

@@ -51,7 +51,9 @@ void LevelSelectorGarageTrainPicker::SetSelected(int variant) {
 void LevelSelectorGarageTrainPicker::OnIconClick() {
     _expanded = true;
     _sliding.Stop();
-    _sliding = StartRoutine(Slide(-_parts.OtherIconsPanel->Size().x, Color::Clear(), Easing::ExpoEaseOut));
+    // The chosen engine fades out from full white, whatever a closing left it at.
+    _sliding = StartRoutine(
+        Slide({-_parts.OtherIconsPanel->Size().x, 0}, Color::White(), Color::Clear(), Easing::ExpoEaseOut));
     _parts.Garage->HideOthers(this);
     _parts.Garage->ShowFade();
 }
@@ -60,7 +62,7 @@ void LevelSelectorGarageTrainPicker::Hide() {
     if (!std::exchange(_expanded, false))
         return;
     _sliding.Stop();
-    _sliding = StartRoutine(Slide(0, Color::White(), Easing::ExpoEaseIn));
+    _sliding = StartRoutine(Slide({}, _parts.SelectedIcon->Tint, Color::White(), Easing::ExpoEaseIn));
 }
 
 void LevelSelectorGarageTrainPicker::OnOtherIconClick(int variant) {
@@ -69,12 +71,11 @@ void LevelSelectorGarageTrainPicker::OnOtherIconClick(int variant) {
     _parts.Garage->HideFade();
 }
 
-Routine LevelSelectorGarageTrainPicker::Slide(float offset, Color iconColor, Tweener::EasingFunction easing) const {
-    const float startOffset = _parts.OtherIconsPanel->Position.x;
-    const Color startColor = _parts.SelectedIcon->Tint;
+Routine LevelSelectorGarageTrainPicker::Slide(Vec2 place, Color from, Color to, Tweener::EasingFunction easing) const {
+    const Vec2 start = _parts.OtherIconsPanel->Position;
     const auto show = [&](float t) {
-        _parts.OtherIconsPanel->Position.x = Lerp(startOffset, offset, t);
-        _parts.SelectedIcon->Tint = Lerp(startColor, iconColor, t);
+        _parts.OtherIconsPanel->Position = Lerp(start, place, t);
+        _parts.SelectedIcon->Tint = Lerp(from, to, t);
     };
     Tweener slide(SlideTime, show, easing);
     co_await slide;

@@ -53,7 +53,7 @@ public:
 private:
     void OnWake() override;
     void OnOtherIconClick(int variant);
-    Routine Slide(float offset, Color iconColor, Tweener::EasingFunction easing) const;
+    Routine Slide(Vec2 place, Color from, Color to, Tweener::EasingFunction easing) const;
 
     Parts _parts;
     std::string _persistentId;

@@ -8,7 +8,7 @@
 namespace Branwick::inline Menu {
 namespace {
 
-// Canvas units.
+// Canvas units, in the space of the lines' parent.
 constexpr float UnderlineDrop = 6.25f;
 constexpr float UnderlineOverhang = 3.75f;
 
@@ -24,9 +24,13 @@ void MainMenuItem::OnWake() {
 
 void MainMenuItem::Highlight() {
     _stopsAt.reset();
-    if (_parts.Animation)
+    if (_parts.Animation) {
+        // A clip that has run its course starts over rather than going on from some later loop.
+        if (_parts.Animation->NormalizedTime() >= 1)
+            _parts.Animation->Rewind();
         _parts.Animation->Play();
-    Show(_parts.HighlightedColor, true);
+    }
+    Show(_button->Colors.Highlighted, true);
 }
 
 void MainMenuItem::Rest() {
@@ -53,9 +57,9 @@ void MainMenuItem::PlaceLines() {
     UILine& underline = *_parts.Underline;
     const SceneObject& space = *underline.Object().Parent();
     const Rect own = _rectTransform->LocalRect();
-    const auto corner = [&](float x) { return space.ToLocal(Object().ToWorld({x, own.Min.y - UnderlineDrop, 0})); };
-    underline.PointA = corner(own.Min.x);
-    underline.PointB = corner(own.Max.x + UnderlineOverhang);
+    const auto corner = [&](float x) { return space.ToLocal(Object().ToWorld({x, own.Min.y, 0})); };
+    underline.PointA = corner(own.Min.x) - Vec3(0, UnderlineDrop, 0);
+    underline.PointB = corner(own.Max.x) + Vec3(UnderlineOverhang, -UnderlineDrop, 0);
 
     _parts.Conector->PointA = _parts.Right ? underline.PointA : underline.PointB;
     if (const Camera* camera = Camera::Main())
@@ -86,8 +90,8 @@ void MainMenuItem::ReadGamepad() {
     if (Gamepad::WentUp(action)) {
         Rest();
         _button->OnPointerExit(none);
-        // A press that began on another screen is not meant for this entry.
-        if (std::exchange(_downTime, {}) && !hold)
+        _downTime.reset();
+        if (!hold)
             _button->Click();
     }
 }

@@ -23,7 +23,6 @@ public:
         /// The entry stands right of its target, so the connector leaves the underline's left end.
         bool Right = false;
         Handle<SceneObject> Marker;
-        Color HighlightedColor;
         /// Empty for none.
         std::string GamepadActionName;
         /// Says whether the action has to be held.
@@ -55,7 +54,8 @@ private:
     CacheComponent<Widget> _rectTransform{*this};
     /// In lengths of the clip, once the highlight has ended.
     std::optional<float> _stopsAt;
-    /// When the gamepad action went down; none once it has clicked.
+    /// When the gamepad action went down; none once it has clicked, and none for a press that began on another screen,
+    /// so that holding the button through a change of screen does not press and hold this entry.
     std::optional<float> _downTime;
 };
 

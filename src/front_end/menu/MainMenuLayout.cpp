@@ -52,7 +52,6 @@ Layout Connect(const MenuParts& menu, const Layout& button, Diorama::Landmark la
     parts.Conector = connector.Attach<UILine>();
     parts.Target = menu.Scenery.Target(landmark);
     parts.Animation = parts.Target->FindInParents<ClipPlayer>();
-    parts.HighlightedColor = Theme::Gold;
     button.Attach<MainMenuItem>(std::move(parts));
     return lines;
 }

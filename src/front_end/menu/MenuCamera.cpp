@@ -27,7 +27,8 @@ void MenuCamera::OnStart() {
     _initialPosition = Object().Position();
     _target = RandomDirection();
     const Ray sight{_initialPosition, Object().Forward()};
-    _lookat = sight.PointAt(Plane().Intersect(sight).value_or(1));
+    // A camera that looks away from the ground keeps looking along the line that meets it behind.
+    _lookat = sight.PointAt(Plane().SignedDistanceAlong(sight));
 }
 
 void MenuCamera::OnUpdate() {

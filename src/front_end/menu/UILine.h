@@ -21,6 +21,7 @@ private:
         _rectTransform->Height = Width;
         _rectTransform->Pivot = {0, 0.5f};
         _rectTransform->Position = Vec2(PointA);
+        _rectTransform->Depth = PointA.z;
         Object().SetRotation(AroundAxis(Axis::Forward, glm::degrees(std::atan2(span.y, span.x))));
     }
 

@@ -45,22 +45,28 @@ void BestFromWorkshop::OnEnable() {
         workshop.OnFinish.Subscribe([this] { WorkshopOnFinish(); }),
         workshop.OnFail.Subscribe([this](const std::string&) { HidePanels(); }),
         _parts.Banner->Loaded.Subscribe([this] { UpdateWorkshopBest(Vendors::Workshop().WorkshopObjects()); })};
-    RestoreCache();
-    UpdateWorkshopBest(workshop.WorkshopObjects());
+    // What the service already holds shows at once, and what the cache held as soon as it is read.
+    if (!WorkshopLevels::LevelsAmong(workshop.WorkshopObjects()).empty())
+        UpdateWorkshopBest(workshop.WorkshopObjects());
+    if (RestoreCache())
+        UpdateWorkshopBest(workshop.WorkshopObjects());
     workshop.ReloadObjects();
 }
 
 void BestFromWorkshop::HidePanels() {
-    _failed = true;
     _parts.FetchingPanel->SetActive(false);
     _parts.Panel->SetActive(false);
 }
 
-void BestFromWorkshop::RestoreCache() {
-    UseCache([](const auto& file) {
-        if (Files::Exists(file))
+bool BestFromWorkshop::RestoreCache() {
+    bool restored = false;
+    UseCache([&restored](const auto& file) {
+        if (Files::Exists(file)) {
             Vendors::Workshop().LoadFromCache(Files::ReadBytes(file));
+            restored = true;
+        }
     });
+    return restored;
 }
 
 void BestFromWorkshop::WorkshopOnProgress(float progress, const WorkshopObjectList& levels) {
@@ -93,8 +99,6 @@ void BestFromWorkshop::UpdateWorkshopBest(const WorkshopObjectList& items) {
         row->Promoted = comparer.IsPromoted(*row->WorkshopLevel());
         row->SetSelected(false);
     }
-    // A heading over nothing says nothing: the card shows while it fetches or while it has a level to offer.
-    _parts.Panel->SetActive(!_failed && (!best.empty() || _parts.FetchingPanel->IsActiveSelf()));
 }
 
 void BestFromWorkshop::OnBestLevelClick(const WorkshopObjectRef& level) {

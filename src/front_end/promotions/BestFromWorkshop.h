@@ -38,7 +38,8 @@ private:
     void OnDisable() override { _subscriptions = {}; }
 
     void HidePanels();
-    void RestoreCache();
+    /// False when there was no cache to read, or it could not be read.
+    bool RestoreCache();
     void WorkshopOnProgress(float progress, const WorkshopObjectList& levels);
     void WorkshopOnFinish();
     void UpdateWorkshopBest(const WorkshopObjectList& items);
@@ -46,7 +47,6 @@ private:
 
     Parts _parts;
     std::array<Subscription, 4> _subscriptions;
-    bool _failed = false;
 };
 
 }

@@ -30,8 +30,11 @@ std::uint32_t Now() {
 
 std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const std::string& body) {
     try {
+        const auto entries = PromoEntry::ReadList(body);
+        if (!entries)
+            return std::nullopt;
         std::vector<std::shared_ptr<PromoEntry>> live;
-        for (const PromoEntry& entry : PromoEntry::ReadList(body)) {
+        for (const PromoEntry& entry : *entries) {
             if (entry.IsLiveAt(Now()))
                 live.push_back(std::make_shared<PromoEntry>(entry));
         }
@@ -64,12 +67,6 @@ void PromoBanner::OnStart() {
     Object().SetActive(false);
     if (Vendors::Workshop().Available())
         Reload();
-}
-
-void PromoBanner::OnDestroy() {
-    // The request ends with this banner, so the next one has to ask again.
-    if (_fetching.IsRunning())
-        pending = false;
 }
 
 void PromoBanner::Reload() {
@@ -139,12 +136,14 @@ void PromoBanner::ShowEntry(const PromoEntry& entry) {
 }
 
 void PromoBanner::ShowCountdown(const PromoEntry& entry) {
-    const std::uint32_t remaining = entry.Exp - std::min(entry.Exp, Now());
+    const std::uint32_t now = Now();
+    // Past its end, or with none, the count wraps round as the server's unsigned times do.
+    const std::uint32_t remaining = entry.Exp - now;
     View.Seconds->SetText(fmt::format("{:02}", remaining % 60));
     View.Minutes->SetText(fmt::format("{:02}", remaining / 60 % 60));
     View.Hours->SetText(fmt::format("{:02}", remaining / 3600 % 24));
     View.Days->SetText(std::to_string(remaining / 86400));
-    if (remaining == 0 && entry.Exp != 0)
+    if (entry.Exp == now)
         Reload();
 }
 

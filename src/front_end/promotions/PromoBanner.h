@@ -43,7 +43,6 @@ private:
 
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
     Routine Fetch(std::string address);
     void Apply(std::vector<Entry> entries);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ struct PromoEntry {
     std::uint64_t Level = 0;
     TextureRef Picture;
 
-    /// Every entry of the server's answer, live or not. Throws JsonError.
-    static std::vector<PromoEntry> ReadList(std::string_view answer);
+    /// Every entry of the server's answer, live or not; none when it is no document or has no list. Throws JsonError.
+    static std::optional<std::vector<PromoEntry>> ReadList(std::string_view answer);
 
     bool IsLiveAt(std::uint32_t time) const { return Start < time && (Exp == 0 || time < Exp); }
 };

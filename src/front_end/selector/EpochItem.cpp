@@ -10,7 +10,7 @@ constexpr float PressedAlpha = 0.9f;
 }
 
 EpochItem::EpochItem(LevelSelector& selector, Handle<Localized> label, Handle<Image> icon)
-    : _levelSelector(selector), _localized(label), _icon(icon), _normalInk(icon->Tint) {}
+    : _levelSelector(selector), _localized(label), _icon(icon) {}
 
 void EpochItem::OnWake() {
     _normalColor = Object().Get<Panel>().Tint;
@@ -26,10 +26,10 @@ void EpochItem::OnUpdate() {
     Object().Get<Widget>().Opacity = 1;
 
     Object().Get<Panel>().Tint = isCurrent            ? _color
-                                 : button.IsPressed() ? Lerp(_normalColor, _color, PressedAlpha)
-                                 : button.IsHovered() ? Lerp(_normalColor, _color, HoveredAlpha)
+                                 : button.IsPressed() ? _color.WithAlpha(PressedAlpha)
+                                 : button.IsHovered() ? _color.WithAlpha(HoveredAlpha)
                                                       : _normalColor;
-    _icon->Tint = isCurrent || button.IsHovered() ? Color::White() : _normalInk;
+    _icon->Tint = isCurrent || button.IsHovered() ? Color::White() : Color::Black();
     _localized->Object().Get<Label>().Tint = _icon->Tint;
 }
 

@@ -27,7 +27,7 @@ private:
     Handle<LevelSelector> _levelSelector;
     Handle<Localized> _localized;
     Handle<Image> _icon;
-    Color _color, _normalColor, _normalInk;
+    Color _color, _normalColor;
 };
 
 }

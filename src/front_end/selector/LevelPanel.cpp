@@ -2,6 +2,7 @@
 
 #include "interface/results/VictoryScreenVC.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/HighScores.h"
@@ -87,6 +88,7 @@ void LevelPanel::HoverIn() const {
 
 Routine LevelPanel::GetReady() {
     Build();
+    _parts.FaceCanvas->EventCamera = Camera::Main();
     co_await RealSeconds(ReadyAfter);
     _isReady = true;
 }
@@ -114,7 +116,11 @@ void LevelPanel::OnTopClick() const {
     const std::string id = HighScores::GetLevelId(SeasonBundle, LevelIndex);
     const HighScores::LevelResult best = HighScores::GetBest(id);
     LevelLoader::SetCurrentParameters({});
+    // A world chart has no run of this player's to compare, so it shows a run with every star.
+    constexpr VictoryScreenVC::Challenge Passed{.Passed = true};
     Ratings->Show(VictoryScreenVC::Mode::Ratings, {.LevelNameOrAuthor = ShownCaption(),
+                                                   .TimeStars = 3,
+                                                   .Challenges = {Passed, Passed},
                                                    .Histograms = HighScores::GetHistogram(id),
                                                    .Result = best,
                                                    .Best = best});

@@ -6,6 +6,7 @@
 #include "front_end/selector/LevelSelector.h"
 #include "platform/render/Material.h"
 #include "platform/render/casts/BoxCollider.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/pointer/PointerHandler.h"
 #include "scene/canvas/Localized.h"
@@ -44,6 +45,8 @@ public:
         Handle<Image> ArrowImage;
         /// Shown while the level is open, while it is not, and once it has a result.
         Handle<SceneObject> Arrow, Lock, RatingsButton;
+        /// The face that carries the caption, stars and buttons.
+        Handle<Canvas> FaceCanvas;
     };
 
     explicit LevelPanel(Parts parts);

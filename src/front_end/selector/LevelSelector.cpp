@@ -1,6 +1,8 @@
 #include "front_end/selector/LevelSelector.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "front_end/garage/LevelSelectorGarage.h"
 #include "front_end/selector/EpochItem.h"
@@ -73,10 +75,20 @@ LevelPanel& PanelToSelect(const std::vector<LevelPanel*>& panels, int lastLevel)
     return *panels.front();
 }
 
-LevelBytes ReadLevel(const std::string& bundleName, int index) {
+std::optional<Bundle> OpenLevels(const std::string& bundleName) {
     try {
-        const Bundle bundle(SeasonBundles::LevelsFile(bundleName));
+        Bundle bundle(SeasonBundles::LevelsFile(bundleName));
         Log::Debug("LevelAssetBundle: {}", bundle.Path().string());
+        Log::Debug("LevelAssetBundle[0]: {}", bundle.AssetNames().empty() ? "" : bundle.AssetNames().front());
+        return bundle;
+    } catch (const std::exception& error) {
+        Log::Error("The levels of {} cannot be opened: {}", bundleName, error.what());
+        return std::nullopt;
+    }
+}
+
+LevelBytes ReadLevel(const Bundle& bundle, const std::string& bundleName, int index) {
+    try {
         return ShareLevel(std::move(SeaonBundleLevels::Read(bundle).Levels.at(index)));
     } catch (const std::exception& error) {
         Log::Error("Level {} of {} cannot be read: {}", index, bundleName, error.what());
@@ -159,6 +171,10 @@ void LevelSelector::AddEpoch(const SeasonBundleInfo& season) const {
 
 LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const SavedData& progress) {
     const SeasonBundleItem& item = season.Info.Levels[index];
+    if (!View.PanelTemplate) {
+        Log::Error("LEVEL PANEL IS NULL");
+        throw std::logic_error("The road has no panel to copy");
+    }
     LevelPanel& panel = Pool::Instantiate<LevelPanel>(*View.PanelTemplate);
     panel.Object().SetName(fmt::format("Level{}", _levelsCount));
     panel.Object().SetParent(View.Road.Get());
@@ -169,7 +185,7 @@ LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const 
     panel.Selector = this;
     panel.Ratings = View.Ratings;
     panel.NewTrainScreen = View.Garage->View.NewTrainPanel->Object();
-    panel.SetIcon(View.MakeIcon(item.IconPrefab));
+    panel.SetIcon(Pool::Instantiate(View.IconPrefab(item.IconPrefab)));
     panel.SetStarsCount(progress.GetTotalStarsCount(season.BundleName, index));
     panel.SetCaption(item.LevelName);
     // The main campaign opens with a lesson, which is its level 0.
@@ -213,14 +229,27 @@ void LevelSelector::RunLevel(const std::string& bundleName, int index, int level
     starter.StartRoutine(RunLevelImpl(bundleName, index, levelName));
 }
 
+// The bundle stays open for a frame after the level is taken from it.
 Routine LevelSelector::RunLevelImpl(std::string bundleName, int index, std::string levelName) {
-    const LevelBytes level = ReadLevel(bundleName, index);
+    std::optional<Bundle> bundle = OpenLevels(bundleName);
+    const LevelBytes level = bundle ? ReadLevel(*bundle, bundleName, index) : nullptr;
     co_await NextFrame();
+
+    Log::Debug("Index = {}", index);
+    Log::Debug("Level is null?: {}", !level);
+    if (level) {
+        Log::Debug("Level.bytes Length: {}", level->size());
+        Log::Debug("LevelLoaderParams: {} {}_{} {}", level->size(), bundleName, index, levelName);
+    }
+    Log::Debug("Bundle is null? {}", !bundle);
+    if (bundle) {
+        bundle.reset();
+        Log::Debug("Bundle Unloaded");
+    }
     if (!level) {
         _isStartingLevel = false;
         co_return;
     }
-    Log::Debug("LevelLoaderParams: {} {}_{} {}", level->size(), bundleName, index, levelName);
     LevelLoader::LoadGame({.Level = level, .Bundle = bundleName, .LevelIndex = index, .Name = levelName});
     Log::Debug("LevelLoader.LoadGame() was called");
 }

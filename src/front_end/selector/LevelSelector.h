@@ -34,8 +34,8 @@ public:
         Handle<LevelSelectorGarage> Garage;
         std::vector<Handle<SceneObject>> EndRoadPanel;
         Handle<SceneObject> BackGamepadButton;
-        /// Makes the model for a level's panel from a template's id.
-        std::function<SceneObject&(const std::string&)> MakeIcon;
+        /// The template of the model on a level's panel, by the template's id.
+        std::function<const ObjectTemplate&(const std::string&)> IconPrefab;
     };
 
     /// Filled by the layout before the selector wakes.

@@ -1,6 +1,7 @@
 #include "front_end/selector/LevelSelectorCamera.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "front_end/selector/LevelSelector.h"
 #include "platform/core/Clock.h"
@@ -41,11 +42,15 @@ void LevelSelectorCamera::ForceMove(int levelsCount) {
 
 void LevelSelectorCamera::MoveTarget(float distance) {
     const Vec3& road = LevelSelector::SizeDelta;
-    if (road.y == 0)
+    const float length = glm::length(road);
+    // Without a road there is nowhere to go, and the sums below would make the position NaN.
+    if (length == 0)
         return;
-    // The lens' degrees are taken off the road's units, so only a narrow one reaches the last panel.
-    const float end = std::abs((road.y - _lens + 1) / road.y);
-    TargetPosition = std::clamp(TargetPosition + distance / glm::length(road), 0.f, end);
+    // The lens' degrees are taken off the road's units, so only a narrow one reaches the last panel. A road that
+    // does not climb has no such end.
+    const float end =
+        road.y == 0 ? std::numeric_limits<float>::infinity() : std::abs((road.y - _camera->FieldOfView + 1) / road.y);
+    TargetPosition = std::clamp(TargetPosition + distance / length, 0.f, end);
 }
 
 // A critically damped spring that never overshoots.

@@ -1,6 +1,7 @@
 #include "front_end/selector/RoadLayout.h"
 
 #include <algorithm>
+#include <map>
 
 #include "front_end/FrontEndLayout.h"
 #include "front_end/Scenery.h"
@@ -9,6 +10,7 @@
 #include "front_end/selector/LoadLevelsPackBtn.h"
 #include "localisation/Locale.h"
 #include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/pointer/PointerRouter.h"
@@ -119,6 +121,7 @@ void BuildPanel(SceneObject& object, LevelPanel::Parts parts) {
     AddTrack(object);
 
     const Layout face = AddFace(object);
+    parts.FaceCanvas = face.Object().Get<Canvas>();
     const Layout number = face.Box("Number", Theme::Ink, Theme::Round).Size(46, 46).At(Anchor::Left, {8, 0});
     parts.LevelNumber = number.Heading("Text").Tint(Theme::OnAccent);
     parts.CaptionText = face.Heading("Caption", Locale::Text("Level0"))
@@ -141,8 +144,7 @@ void BuildPanel(SceneObject& object, LevelPanel::Parts parts) {
 }
 
 /// Whatever its size, the model fills the panel's place for it, on a patch of grass.
-SceneObject& MakeIcon(const std::string& model) {
-    SceneObject& icon = SceneObject::Create("Icon");
+void BuildIcon(SceneObject& icon, const std::string& model) {
     const Bounds bounds = Scenery::BoundsOf(model);
     const Vec3 size = glm::max(bounds.Size(), Vec3(0.5f));
     const float scale = std::min(IconWidth / glm::length(Vec2(size.x, size.z)), IconHeight * 0.75f / size.y);
@@ -151,7 +153,16 @@ SceneObject& MakeIcon(const std::string& model) {
     const float base = -bounds.Min.y * scale > DeepestHiddenByPlinth ? bounds.Min.y : 0;
     const Vec3 foot{bounds.Center().x, base, bounds.Center().z};
     Scenery::Place(icon, model, -foot * scale, 0, scale);
-    return icon;
+}
+
+/// One template for each model, so that the pool can hand the same icons out again.
+const ObjectTemplate& IconPrefab(const std::string& model) {
+    static std::map<std::string, std::unique_ptr<ObjectTemplate>> prefabs;
+    static const ResetOnShutdown reset{[] { prefabs.clear(); }};
+    std::unique_ptr<ObjectTemplate>& prefab = prefabs[model];
+    if (!prefab)
+        prefab = std::make_unique<ObjectTemplate>("Icon", [model](SceneObject& icon) { BuildIcon(icon, model); });
+    return *prefab;
 }
 
 /// A train waits beside the furthest level that is open.
@@ -217,7 +228,7 @@ void BuildRoad(LevelSelector& selector) {
         .ReplaySprite = "ui/Replay"};
     view.PanelTemplate =
         std::make_shared<ObjectTemplate>("LevelPanel", [shared](SceneObject& object) { BuildPanel(object, shared); });
-    view.MakeIcon = MakeIcon;
+    view.IconPrefab = IconPrefab;
 
     const Handle<SceneObject> start = AddEmptyPiece(road, -Step);
     for (int i = 0; i < EndPieces; ++i)

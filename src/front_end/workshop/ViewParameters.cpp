@@ -4,6 +4,11 @@
 #include <clocale>
 #include <cwctype>
 #include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "front_end/workshop/WorkshopLevels.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +19,9 @@ namespace Branwick::inline Menu {
 namespace {
 
 using namespace WorkshopLevels;
+using ContentFilter = WorkshopMenu::ContentFilter;
+using ContentOrder = WorkshopMenu::ContentOrder;
+using ViewParameters = WorkshopMenu::ViewParameters;
 
 std::map<std::uint64_t, std::string> authorNames;
 const ResetOnShutdown reset{[] { authorNames.clear(); }};
@@ -51,6 +59,19 @@ bool Matches(const IWorkshopObject& level, std::u32string_view query) {
     return author && holds(*author);
 }
 
+/// Each level asks for its author's name afresh, and the sort takes what has come by then.
+void SortByAuthor(WorkshopObjectList& levels) {
+    using Key = std::shared_ptr<std::optional<std::u32string>>;
+    std::vector<std::pair<WorkshopObjectRef, Key>> keyed;
+    for (const WorkshopObjectRef& level : levels) {
+        const Key key = std::make_shared<std::optional<std::u32string>>();
+        level->Author()->GetName([key](const std::string& name) { *key = Folded(name); });
+        keyed.emplace_back(level, key);
+    }
+    std::ranges::stable_sort(keyed, std::less(), [](const auto& pair) { return *pair.second; });
+    std::ranges::transform(keyed, levels.begin(), [](const auto& pair) { return pair.first; });
+}
+
 void Sort(WorkshopObjectList& levels, ContentOrder order) {
     const auto by = [&](auto direction, auto key) {
         std::ranges::stable_sort(levels, direction,
@@ -60,38 +81,58 @@ void Sort(WorkshopObjectList& levels, ContentOrder order) {
         case ContentOrder::PopularFirst: return by(std::greater(), &IWorkshopObject::Rating);
         case ContentOrder::NewFirst: return by(std::greater(), &IWorkshopObject::TimeUpdated);
         case ContentOrder::RecentlyPlayed:
-            std::erase_if(levels, [](const WorkshopObjectRef& level) { return LastPlayed(*level).empty(); });
+            std::erase_if(levels, [](const WorkshopObjectRef& level) { return LastPlayed(*level) == NeverPlayed; });
             return by(std::greater(), LastPlayed);
-        case ContentOrder::ByAuthor: return by(std::less(), AuthorOf);
+        case ContentOrder::ByAuthor: return SortByAuthor(levels);
     }
+    throw std::out_of_range(fmt::format("There is no order {}", static_cast<int>(order)));
 }
 
 }
 
-void ViewParameters::SetContentOrder(ContentOrder order) {
-    Order = order;
-    Page = 1;
+ViewParameters ViewParameters::SetContentOrder(WorkshopMenu::ContentOrder order) const {
+    ViewParameters changed = *this;
+    changed.ContentOrder = order;
+    changed.Page = 1;
+    return changed;
 }
 
-void ViewParameters::SetSearchQuery(std::string query) {
-    SearchQuery = std::move(query);
-    Page = 1;
+ViewParameters ViewParameters::SetSearchQuery(std::string query) const {
+    ViewParameters changed = *this;
+    changed.SearchQuery = std::move(query);
+    changed.Page = 1;
+    return changed;
 }
 
-void ViewParameters::SetContentFilter(ContentFilter filter) {
-    Filter = filter;
-    Page = 1;
-    if (filter == ContentFilter::Subscribed || filter == ContentFilter::CreatedByUser)
-        SearchQuery.clear();
+ViewParameters ViewParameters::SetContentFilter(WorkshopMenu::ContentFilter filter) const {
+    ViewParameters changed = *this;
+    changed.ContentFilter = filter;
+    changed.Page = 1;
+    if (filter == WorkshopMenu::ContentFilter::Subscribed || filter == WorkshopMenu::ContentFilter::CreatedByUser)
+        changed.SearchQuery.clear();
+    return changed;
+}
+
+ViewParameters ViewParameters::SetPage(int page) const {
+    ViewParameters changed = *this;
+    changed.Page = page;
+    return changed;
+}
+
+ViewParameters ViewParameters::SetHidePlayedLevels(bool hidePlayedIsOn) const {
+    ViewParameters changed = *this;
+    changed.HidePlayed = hidePlayedIsOn;
+    return changed;
 }
 
 WorkshopObjectList ViewParameters::Select(const WorkshopObjectList& items) const {
-    const std::u32string query = Folded(SearchQuery);
     WorkshopObjectList levels = LevelsAmong(items);
+    std::erase_if(levels, [&](const WorkshopObjectRef& level) { return !Passes(*level, ContentFilter); });
+    Sort(levels, ContentOrder);
+    const std::u32string query = Folded(SearchQuery);
     std::erase_if(levels, [&](const WorkshopObjectRef& level) {
-        return !Passes(*level, Filter) || (HidePlayed && HasResult(*level)) || !Matches(*level, query);
+        return (HidePlayed && HasResult(*level)) || !Matches(*level, query);
     });
-    Sort(levels, Order);
     return levels;
 }
 

@@ -55,7 +55,7 @@ bool HasResult(const IWorkshopObject& item) {
 }
 
 std::string LastPlayed(const IWorkshopObject& item) {
-    return Preferences::GetString(PlayTimeKey(item));
+    return Preferences::GetString(PlayTimeKey(item), NeverPlayed);
 }
 
 std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item) {

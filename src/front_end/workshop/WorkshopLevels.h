@@ -11,7 +11,9 @@ namespace Branwick::inline Menu::WorkshopLevels {
 WorkshopObjectList LevelsAmong(WorkshopObjectList items);
 bool IsFeatured(const IWorkshopObject& item);
 bool HasResult(const IWorkshopObject& item);
-/// When it was last started on this device, as a text that sorts by time; empty for never.
+/// A time before any level was played.
+inline constexpr std::string_view NeverPlayed = "2000-01-01T00:00:00";
+/// When it was last started on this device, as a text that sorts by time; `NeverPlayed` for never.
 std::string LastPlayed(const IWorkshopObject& item);
 /// None until it is on the device.
 std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item);

@@ -56,7 +56,8 @@ void WorkshopListItem::Show(WorkshopObjectRef info, ClickCallback onClick) {
 
 void WorkshopListItem::SetSelected(bool selected) const {
     Object().Get<Panel>().Tint = selected ? SelectedColor : Promoted ? PromotedColor : PlainColor;
-    _promoButton->SetActive(Promoted);
+    if (_promoButton)
+        _promoButton->SetActive(Promoted);
 }
 
 }

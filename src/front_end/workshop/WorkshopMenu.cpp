@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "front_end/workshop/ViewParameters.h"
 #include "front_end/workshop/WorkshopLevels.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
@@ -14,11 +15,11 @@
 namespace Branwick::inline Menu {
 namespace {
 
-ViewParameters view;
+WorkshopMenu::ViewParameters view = WorkshopMenu::ViewParameters::New();
 float lastScroll = 0;
 
 const ResetOnShutdown reset{[] {
-    view = {};
+    view = WorkshopMenu::ViewParameters::New();
     lastScroll = 0;
 }};
 
@@ -49,16 +50,16 @@ void WorkshopMenu::ConnectList() {
         };
     };
     for (size_t tab = 0; tab < List.Tabs.size(); ++tab)
-        On(List.Tabs[tab], refreshing([tab] { view.SetContentFilter(static_cast<ContentFilter>(tab)); }));
+        On(List.Tabs[tab], refreshing([tab] { view = view.SetContentFilter(static_cast<ContentFilter>(tab)); }));
     List.Order->Changed.Subscribe(
-        *this, refreshing([](int order) { view.SetContentOrder(static_cast<ContentOrder>(order)); }));
-    List.HidePlayed->Changed.Subscribe(*this, refreshing([](bool hide) { view.HidePlayed = hide; }));
-    On(List.FirstPage, refreshing([] { view.Page = 1; }));
-    On(List.PrevPage, refreshing([] { --view.Page; }));
-    On(List.NextPage, refreshing([] { ++view.Page; }));
-    On(List.LastPage, refreshing([this] { view.Page = _lastPage; }));
+        *this, refreshing([](int order) { view = view.SetContentOrder(static_cast<ContentOrder>(order)); }));
+    List.HidePlayed->Changed.Subscribe(*this, refreshing([](bool hide) { view = view.SetHidePlayedLevels(hide); }));
+    On(List.FirstPage, refreshing([] { view = view.SetPage(1); }));
+    On(List.PrevPage, refreshing([] { view = view.SetPage(view.Page - 1); }));
+    On(List.NextPage, refreshing([] { view = view.SetPage(view.Page + 1); }));
+    On(List.LastPage, refreshing([this] { view = view.SetPage(_lastPage); }));
 
-    const auto search = refreshing([this] { view.SetSearchQuery(List.Search->Text()); });
+    const auto search = refreshing([this] { view = view.SetSearchQuery(List.Search->Text()); });
     On(List.SearchButton, search);
     List.Search->EditEnded.Subscribe(*this, [this, search](const std::string& text) {
         if (Object().IsActive() && text != view.SearchQuery)
@@ -67,8 +68,10 @@ void WorkshopMenu::ConnectList() {
     List.CurrentPage->EditEnded.Subscribe(*this, [this](const std::string& text) {
         const int page = ParseInt(text).value_or(view.Page);
         List.CurrentPage->SetValueSilently(std::to_string(page));
-        if (Object().IsActive() && std::exchange(view.Page, page) != page)
+        if (Object().IsActive() && page != view.Page) {
+            view = view.SetPage(page);
             ShowList(true);
+        }
     });
 }
 
@@ -143,10 +146,10 @@ void WorkshopMenu::ShowParameters(std::int64_t first, std::int64_t shown, std::i
     List.HidePlayed->SetValueSilently(view.HidePlayed);
     List.CurrentPage->SetValueSilently(std::to_string(view.Page));
     List.Search->SetValueSilently(view.SearchQuery);
-    List.Order->SetValueSilently(static_cast<int>(view.Order));
+    List.Order->SetValueSilently(static_cast<int>(view.ContentOrder));
     for (size_t i = 0; i < List.Tabs.size(); ++i) {
         Button& tab = *List.Tabs[i];
-        const bool isCurrent = static_cast<ContentFilter>(i) == view.Filter;
+        const bool isCurrent = static_cast<ContentFilter>(i) == view.ContentFilter;
         tab.SetInteractable(!isCurrent);
         tab.Object().Get<Widget>().Opacity = 1;
         SetButtonKind(tab.Object(), isCurrent ? ButtonKind::Primary : ButtonKind::Plain);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "front_end/workshop/ViewParameters.h"
 #include "front_end/workshop/WorkshopListItem.h"
 #include "platform/ui/Layout.h"
 #include "scene/templates/Templates.h"
@@ -17,6 +16,11 @@ namespace Branwick::inline Menu {
 
 class WorkshopMenu final : public Component {
 public:
+    enum class ContentFilter { All, Featured, Subscribed, CreatedByUser };
+    /// In the order of the browser's dropdown.
+    enum class ContentOrder { PopularFirst, NewFirst, RecentlyPlayed, ByAuthor };
+    struct ViewParameters;
+
     static constexpr int ResultsCount = 50;
 
     struct ListParts {

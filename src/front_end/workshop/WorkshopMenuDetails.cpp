@@ -64,6 +64,7 @@ void WorkshopMenu::OnListItemClick(WorkshopObjectRef level) {
     UpdateAdvancedDescription();
 }
 
+// A level whose file is not there yet says nothing, rather than keep what was said of the level shown before it.
 void WorkshopMenu::UpdateAdvancedDescription() {
     const auto file =
         _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
@@ -108,7 +109,11 @@ void WorkshopMenu::ApplyVote(Vote vote) const {
 void WorkshopMenu::OnWorldChartsClick() const {
     const HighScores::LevelResult result = _currentWorkshopItem->UserScore()->Result();
     LevelLoader::SetCurrentParameters({});
+    // A world chart has no run of this player's to compare, so it shows a run with every star.
+    constexpr VictoryScreenVC::Challenge Passed{.Passed = true};
     Details.Ratings->Show(VictoryScreenVC::Mode::Ratings, {.LevelNameOrAuthor = Details.Level.Title->Text(),
+                                                           .TimeStars = 3,
+                                                           .Challenges = {Passed, Passed},
                                                            .Histograms = HistogramOf(*_currentWorkshopItem),
                                                            .Result = result,
                                                            .Best = result});

@@ -19,6 +19,7 @@ constexpr float LongestSilence = 60;
 }
 
 Routine WorkshopPreloader::Run() {
+    _label->SetText("");
     _lastArrival = Clock::RealTime();
     ResolveDependencies(LevelLoader::CurrentParameters().WorkshopId);
     while (!_children) {

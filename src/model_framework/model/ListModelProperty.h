@@ -4,10 +4,12 @@
 #pragma once
 
 #include "model_framework/model/Elements.h"
+#include "model_framework/model/IUntypedList.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace Branwick::inline Mirrorcast {
@@ -139,6 +141,58 @@ public:
         _value.clear();
         Changed(0, 0);
     }
+
+    /// The list without its element type. It refers to this list, so it must not outlive it.
+    class UntypedView final : public IUntypedList {
+    public:
+        explicit UntypedView(ListModelProperty& list) : _list(&list) {}
+
+        int Count() const override { return _list->Count(); }
+        // A list of flags keeps them packed, so each is taken out as a value of its own.
+        std::any Get(int index) const override { return Stored(_list->_value[_list->Checked(index)]); }
+        void Set(int index, const std::any& item) override { _list->SetAt(index, Convert(item)); }
+        int Add(const std::any& item) override {
+            Stored element = Convert(item);
+            const int position = _list->Count();
+            _list->Add(std::move(element));
+            return position;
+        }
+        bool Contains(const std::any& item) const override { return IndexOf(item) >= 0; }
+        int IndexOf(const std::any& item) const override {
+            const Stored element = Convert(item);
+            if constexpr (Element::AreRecords)
+                return element ? _list->IndexOf(*element) : -1;
+            else
+                return _list->IndexOf(element);
+        }
+        void Insert(int index, const std::any& item) override { _list->Insert(index, Convert(item)); }
+        void Remove(const std::any& item) override {
+            if (const int index = IndexOf(item); index >= 0)
+                _list->RemoveAt(index);
+        }
+        void RemoveAt(int index) override { _list->RemoveAt(index); }
+        void Clear() override { _list->Clear(); }
+        std::vector<std::any> Items() const override {
+            std::vector<std::any> items;
+            for (int index = 0; index < Count(); ++index)
+                items.push_back(Get(index));
+            return items;
+        }
+
+    private:
+        static Stored Convert(const std::any& item) {
+            if (!item.has_value()) {
+                if constexpr (Element::AreRecords)
+                    return nullptr;
+                else
+                    throw std::invalid_argument("A list of values cannot hold a missing one.");
+            }
+            return std::any_cast<Stored>(item);
+        }
+
+        ListModelProperty* _list;
+    };
+    UntypedView Untyped() { return UntypedView(*this); }
 
     void SetValue(std::vector<Stored> items) {
         RequireAll(items);

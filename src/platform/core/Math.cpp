@@ -89,4 +89,9 @@ std::optional<float> Plane::Intersect(const Ray& ray) const {
     return distance >= 0 ? std::optional(distance) : std::nullopt;
 }
 
+float Plane::SignedDistanceAlong(const Ray& ray) const {
+    const float approach = glm::dot(Normal, ray.Direction);
+    return std::abs(approach) < Negligible ? 0 : -DistanceTo(ray.Origin) / approach;
+}
+
 }

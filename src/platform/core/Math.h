@@ -142,6 +142,8 @@ struct Plane {
     float DistanceTo(const Vec3& point) const { return glm::dot(Normal, point) + Offset; }
     /// How far along the ray it meets the plane, if it does so ahead of its origin.
     std::optional<float> Intersect(const Ray& ray) const;
+    /// How far along the ray, or back along it when negative, the ray's line meets the plane; 0 when it runs parallel.
+    float SignedDistanceAlong(const Ray& ray) const;
 };
 
 }

@@ -115,15 +115,19 @@ void Canvas::Hit(const Vec2& screenPoint, std::vector<Widget*>& hits) const {
         HitTree(Root(), *point, hits);
 }
 
+const Camera* Canvas::PointerCamera() const {
+    return EventCamera ? EventCamera.Get() : Camera::Main();
+}
+
 Vec2 Canvas::ToScreen(const Vec3& point) const {
-    const Camera* camera = InWorld ? Camera::Main() : nullptr;
+    const Camera* camera = InWorld ? PointerCamera() : nullptr;
     return Vec2(camera ? camera->WorldToScreen(point) : point);
 }
 
 std::optional<Vec3> Canvas::FromScreen(const Vec2& screenPoint) const {
     if (!InWorld)
         return Vec3(screenPoint, 0);
-    const Camera* camera = Camera::Main();
+    const Camera* camera = PointerCamera();
     if (!camera)
         return std::nullopt;
     const Ray ray = camera->ScreenRay(screenPoint);

@@ -21,6 +21,8 @@ public:
     bool InWorld = false;
     /// In the world: whether models in front of it hide it.
     bool DepthTested = true;
+    /// In the world: the camera through which the pointer reaches it. While unset, or once gone, the main one.
+    Handle<Camera> EventCamera;
     /// Higher ones are drawn later, and get the pointer first.
     int Order = 0;
 
@@ -49,6 +51,7 @@ public:
 
 protected:
     void OnEnable() override;
+    const Camera* PointerCamera() const;
     void OnDisable() override;
 };
 

@@ -45,7 +45,7 @@ void Widget::SetScreenPosition(const Vec2& point) {
     const Vec2 local = parent->Object().ToLocal(Vec3(point, 0));
     const Rect anchors = AnchorsIn(parent->LocalRect());
     Position = local - (anchors.Min + anchors.Size() * Pivot);
-    Object().SetLocalPosition(Vec3(local, 0));
+    Object().SetLocalPosition(Vec3(local, Depth));
 }
 
 Rect Widget::ScreenRect() const {

@@ -38,6 +38,8 @@ public:
     Vec2 Pivot{0.5f};
     /// From the anchors to the pivot; in a flow, from its place there.
     Vec2 Position;
+    /// Its object's z in the parent's space, which the arrangement keeps.
+    float Depth = 0;
     /// Without these it is as large as its content.
     std::optional<float> Width, Height;
     std::optional<float> MaxWidth, MaxHeight;

@@ -76,7 +76,7 @@ void Widget::HangIn(const Rect& parent) {
 }
 
 void Widget::TakePlace(const Rect& area) {
-    Object().SetLocalPosition(Vec3(area.Min + area.Size() * Pivot + Position, 0));
+    Object().SetLocalPosition(Vec3(area.Min + area.Size() * Pivot + Position, Depth));
     Arrange(area.Size());
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <limits>
 
 namespace Branwick::inline Keel {
@@ -31,6 +32,8 @@ public:
     bool IsPointOnCurve(Vec3 point, float tolerance) const;
 
     bool operator==(const BezierCurve& other) const { return _points == other._points; }
+    /// Tells one curve object from another, as equality does not: equal curves need not hash alike.
+    std::size_t GetHashCode() const { return std::hash<const void*>()(this); }
 
 protected:
     explicit BezierCurve(const std::array<Vec3, PointCount>& points) : _points(points) {}

@@ -12,14 +12,22 @@ public:
         std::uint64_t AuthorId = 0;
         int Stars = 0;
         std::vector<std::function<void(const std::string&)>> NameRequests;
+        /// Once sent, it is known, and given at once.
+        std::optional<std::string> Name;
 
         void SendName(const std::string& name) {
+            Name = name;
             for (const auto& answer : std::exchange(NameRequests, {}))
                 answer(name);
         }
 
         std::uint64_t Id() const override { return AuthorId; }
-        void GetName(std::function<void(const std::string&)> callback) override { NameRequests.push_back(callback); }
+        void GetName(std::function<void(const std::string&)> callback) override {
+            if (Name)
+                callback(*Name);
+            else
+                NameRequests.push_back(callback);
+        }
         std::string Url() const override { return {}; }
         void GetTexture(std::function<void(const TextureRef&)>) override {}
         void GetVote(std::function<void(Vote)>) override {}

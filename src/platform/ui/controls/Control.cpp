@@ -27,7 +27,7 @@ void Control::Show(bool hovered, bool pressed) {
     _hovered = hovered;
     _pressed = pressed;
     if (Face)
-        Face->Shade = !hovered || !IsInteractable() ? Color::White() : pressed ? Theme::Pressed : Theme::Hovered;
+        Face->Shade = !hovered || !IsInteractable() ? Colors.Normal : pressed ? Colors.Pressed : Colors.Highlighted;
 }
 
 }

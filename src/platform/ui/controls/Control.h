@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/pointer/PointerHandler.h"
 
 namespace Branwick {
@@ -14,6 +15,14 @@ public:
     void SetInteractable(bool interactable);
     bool IsHovered() const { return _hovered; }
     bool IsPressed() const { return _pressed; }
+
+    /// The shades of its face at rest, under the pointer and held down.
+    struct ColorBlock {
+        Color Normal = Color::White();
+        Color Highlighted = Theme::Hovered;
+        Color Pressed = Theme::Pressed;
+    };
+    ColorBlock Colors;
 
     /// Shaded while hovered or pressed.
     Handle<Graphic> Face;
