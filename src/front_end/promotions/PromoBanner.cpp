@@ -1,5 +1,6 @@
 #include "front_end/promotions/PromoBanner.h"
 
+#include "platform/core/BackgroundTask.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr float SwapInterval = 5;
 constexpr float FadeTime = 0.5f;
+/// A list of a few entries takes a few hundred bytes.
+constexpr std::size_t ListLimit = 256U << 10;
+constexpr std::size_t PictureLimit = 4U << 20;
+/// More would not fit the row of page marks, nor be seen in a visit to the menu.
+constexpr std::size_t MaxEntries = 10;
 
 /// A list has been asked for, and no usable one has come since.
 bool pending = false;
@@ -28,26 +34,39 @@ std::uint32_t Now() {
     return static_cast<std::uint32_t>(Clock::UnixTime());
 }
 
-std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const std::string& body) {
+struct ReadList {
+    std::vector<std::shared_ptr<PromoEntry>> Live;
+    std::string Error;
+};
+
+// Runs off the main thread, so it logs nothing and reads no clock of the game's.
+ReadList ReadLiveEntries(const std::string& body, std::uint32_t now) {
     try {
-        std::vector<std::shared_ptr<PromoEntry>> live;
+        ReadList list;
         for (const PromoEntry& entry : PromoEntry::ReadList(body)) {
-            if (entry.IsLiveAt(Now()))
-                live.push_back(std::make_shared<PromoEntry>(entry));
+            if (entry.IsLiveAt(now) && list.Live.size() < MaxEntries)
+                list.Live.push_back(std::make_shared<PromoEntry>(entry));
         }
-        return live;
+        return list;
     } catch (const JsonError& error) {
-        Log::Error("{}", error.what());
-        return std::nullopt;
+        return {{}, error.what()};
     }
 }
 
-Routine FetchPicture(std::shared_ptr<PromoEntry> entry) {
-    HttpRequest request = HttpRequest::Get(entry->Img);
-    co_await request;
-    const std::string& body = request.Response().Body;
-    if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
-        entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
+// One after the other, so that a long list opens no more than one connection at a time. Pictures come only from the
+// banner's own server, which the player chose; any other is left out.
+Routine FetchPictures(std::vector<std::shared_ptr<PromoEntry>> entries, std::optional<std::string> origin) {
+    for (const std::shared_ptr<PromoEntry>& entry : entries) {
+        if (HttpRequest::Origin(entry->Img) != origin) {
+            Log::Warning("The promotion \"{}\" has its picture on another server", entry->Id);
+            continue;
+        }
+        HttpRequest request = HttpRequest::Get(entry->Img, {.MaxBodyBytes = PictureLimit});
+        co_await request;
+        const std::string& body = request.Response().Body;
+        if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
+            entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
+    }
 }
 
 bool OpenPage(const PromoEntry& entry) {
@@ -81,25 +100,36 @@ void PromoBanner::Reload() {
 }
 
 Routine PromoBanner::Fetch(std::string address) {
-    HttpRequest request = HttpRequest::Get(address);
+    HttpRequest request = HttpRequest::Get(address, {.MaxBodyBytes = ListLimit});
     co_await request;
     Object().SetActive(false);
-    if (auto entries = request.Response().Error.empty() ? ReadLiveEntries(request.Response().Body) : std::nullopt) {
-        pending = false;
-        Apply(std::move(*entries));
+    if (!request.Response().Error.empty()) {
+        Log::Warning("The promotions: {}", request.Response().Error);
+        co_return;
     }
+    // Even a list within the limit may take longer to read than a frame lasts.
+    BackgroundTask<ReadList> reading(
+        [body = request.Response().Body, now = Now()] { return ReadLiveEntries(body, now); });
+    co_await reading;
+    ReadList list = reading.Result();
+    if (!list.Error.empty()) {
+        Log::Error("{}", list.Error);
+        co_return;
+    }
+    pending = false;
+    Apply(std::move(list.Live), HttpRequest::Origin(address));
 }
 
-void PromoBanner::Apply(std::vector<Entry> entries) {
+void PromoBanner::Apply(std::vector<Entry> entries, std::optional<std::string> origin) {
     _entries = std::move(entries);
     LevelLoader::PromoLevels.clear();
     TransformExtensions::RemoveAllChildren(*View.Pages);
     for (const Entry& entry : _entries) {
         if (entry->Level != 0)
             LevelLoader::PromoLevels.push_back(entry->Level);
-        Branwick::StartRoutine(*this, FetchPicture(entry));
         Pool::Instantiate(*View.PageTemplate).SetParent(View.Pages.Get());
     }
+    Branwick::StartRoutine(*this, FetchPictures(_entries, std::move(origin)));
     if (_entries.empty())
         return;
 

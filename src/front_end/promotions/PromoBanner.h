@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ private:
     void OnDestroy() override;
 
     Routine Fetch(std::string address);
-    void Apply(std::vector<Entry> entries);
+    /// The pictures are fetched from the origin only.
+    void Apply(std::vector<Entry> entries, std::optional<std::string> origin);
     void ShowEntry(const PromoEntry& entry);
     void ShowCountdown(const PromoEntry& entry);
     Routine FadeNext();
