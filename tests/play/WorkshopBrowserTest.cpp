@@ -88,6 +88,33 @@ TEST_F(WorkshopBrowser, TabsOrdersAndSearchesChooseTheRows) {
     }
 }
 
+// Titles are written by other players; none may spill over the rows below it, in the browser or on the menu's card.
+TEST_F(WorkshopBrowser, ARowKeepsItsTitleInside) {
+    std::string lines;
+    for (int line = 0; line < 30; ++line)
+        lines += fmt::format("line {}\n", line);
+    Service->Add(0.9f).Fields.Title = lines;
+    Service->Add(0.8f).Fields.Title = std::string(MaxWorkshopTitleBytes, 'W');
+    Service->Add(0.7f);
+    Open(SceneNames::MainMenu);
+    Service->OnFinish.Raise();
+    Step();
+    for (const char* list : {"Best/List", "Workshop/Levels"}) {
+        if (std::string_view(list) == "Workshop/Levels")
+            Browse();
+        const auto rows = GetWidget(list).FindAllInChildren<WorkshopListItem>();
+        ASSERT_EQ(rows.size(), 3U) << list;
+        for (const WorkshopListItem* row : rows) {
+            const auto labels = row->Object().FindAllInChildren<Label>();
+            Label* title = *std::ranges::find(labels, row->WorkshopLevel()->Title(), &Label::Text);
+            const Rect outside = row->Object().Get<Widget>().ScreenRect();
+            const Rect inside = title->Object().Get<Widget>().ScreenRect();
+            EXPECT_TRUE(outside.Contains(inside.Min) && outside.Contains(inside.Max - Vec2(0.5f))) << list;
+            EXPECT_EQ(title->IsCut(), row != rows.back()) << list;
+        }
+    }
+}
+
 TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     for (int i = 0; i < 120; ++i)
         Service->Add();
