@@ -269,6 +269,25 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2, 5, 4));
 }
 
+// A list may name pictures anywhere and by the thousand; only a few are fetched, and only from the banner's server.
+TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
+    LoopbackServer elsewhere;
+    elsewhere.Serve("/a.png", "picture");
+    Server.Serve("/a.png", "picture");
+    std::string entries = fmt::format(R"({{"id": "away", "img": "{}"}})", elsewhere.Url("/a.png"));
+    for (int entry = 0; entry < 2000; ++entry)
+        entries += fmt::format(R"(,{{"id": "e{}", "img": "{}"}})", entry, Server.Url("/a.png"));
+    Server.Serve("/promo/data.json", R"({"main": [)" + entries + "]}");
+
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/a.png").size() == 9; }));
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    EXPECT_EQ(Server.Requests("/a.png").size(), 9U);
+    EXPECT_THAT(elsewhere.Requests("/a.png"), IsEmpty());
+    EXPECT_EQ(GetWidget("Banner/Pages").Children().size(), 10U);
+}
+
 TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {
     Server.Serve("/promo/data.json", R"({"main": [{"exp": "never"}]})");
     Open(SceneNames::MainMenu);
