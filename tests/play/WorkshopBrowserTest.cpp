@@ -243,8 +243,8 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     const auto png = picture->EncodePng();
     Server.Serve("/a.png", {png.begin(), png.end()});
     Server.Serve("/promo/data.json", fmt::format(R"({{"main": [
-        {{"id": "cup", "img": "{}", "url": "https://example.org/cup", "exp": 91061, "countdown": true, "level": 1}},
-        {{"id": "local", "img": "file:///etc/hostname", "url": "file:///bin/sh"}},
+        {{"id": "cup", "img": "{0}", "url": "https://example.org/cup", "exp": 91061, "countdown": true, "level": 1}},
+        {{"id": "local", "img": "{0}", "url": "file:///bin/sh"}}, {{"id": "file", "img": "file:///etc/hostname"}},
         {{"id": "over", "exp": 1000, "level": 3}}, {{"id": "soon", "start": 999999, "level": 4}}]}})",
                                                  Server.Url("/a.png")));
     std::vector<std::string> opened;
@@ -280,12 +280,13 @@ TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
     Server.Serve("/promo/data.json", R"({"main": [)" + entries + "]}");
 
     Open(SceneNames::MainMenu);
-    ASSERT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/a.png").size() == 9; }));
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/a.png").size() == 10; }));
     for (int frame = 0; frame < 30; ++frame)
         Step();
-    EXPECT_EQ(Server.Requests("/a.png").size(), 9U);
+    EXPECT_EQ(Server.Requests("/a.png").size(), 10U);
     EXPECT_THAT(elsewhere.Requests("/a.png"), IsEmpty());
     EXPECT_EQ(GetWidget("Banner/Pages").Children().size(), 10U);
+    EXPECT_TRUE(WasLogged("The promotions away are left out"));
 }
 
 TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {

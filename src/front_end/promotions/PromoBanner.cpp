@@ -36,31 +36,33 @@ std::uint32_t Now() {
 
 struct ReadList {
     std::vector<std::shared_ptr<PromoEntry>> Live;
+    /// Of the entries left out because their pictures are elsewhere.
+    std::vector<std::string> Elsewhere;
     std::string Error;
 };
 
-// Runs off the main thread, so it logs nothing and reads no clock of the game's.
-ReadList ReadLiveEntries(const std::string& body, std::uint32_t now) {
+// Runs off the main thread, so it logs nothing and reads no clock of the game's. Pictures come only from the banner's
+// own server, which the player chose, so an entry whose picture is elsewhere could never be shown.
+ReadList ReadLiveEntries(const std::string& body, std::uint32_t now, const std::optional<std::string>& origin) {
     try {
         ReadList list;
         for (const PromoEntry& entry : PromoEntry::ReadList(body)) {
-            if (entry.IsLiveAt(now) && list.Live.size() < MaxEntries)
+            if (!entry.IsLiveAt(now) || list.Live.size() == MaxEntries)
+                continue;
+            if (HttpRequest::Origin(entry.Img) == origin)
                 list.Live.push_back(std::make_shared<PromoEntry>(entry));
+            else if (list.Elsewhere.size() < MaxEntries)
+                list.Elsewhere.push_back(entry.Id);
         }
         return list;
     } catch (const JsonError& error) {
-        return {{}, error.what()};
+        return {{}, {}, error.what()};
     }
 }
 
-// One after the other, so that a long list opens no more than one connection at a time. Pictures come only from the
-// banner's own server, which the player chose; any other is left out.
-Routine FetchPictures(std::vector<std::shared_ptr<PromoEntry>> entries, std::optional<std::string> origin) {
+// One after the other, so that a long list opens no more than one connection at a time.
+Routine FetchPictures(std::vector<std::shared_ptr<PromoEntry>> entries) {
     for (const std::shared_ptr<PromoEntry>& entry : entries) {
-        if (HttpRequest::Origin(entry->Img) != origin) {
-            Log::Warning("The promotion \"{}\" has its picture on another server", entry->Id);
-            continue;
-        }
         HttpRequest request = HttpRequest::Get(entry->Img, {.MaxBodyBytes = PictureLimit});
         co_await request;
         const std::string& body = request.Response().Body;
@@ -109,18 +111,23 @@ Routine PromoBanner::Fetch(std::string address) {
     }
     // Even a list within the limit may take longer to read than a frame lasts.
     BackgroundTask<ReadList> reading(
-        [body = request.Response().Body, now = Now()] { return ReadLiveEntries(body, now); });
+        [body = request.Response().Body, now = Now(), origin = HttpRequest::Origin(address)] {
+            return ReadLiveEntries(body, now, origin);
+        });
     co_await reading;
     ReadList list = reading.Result();
     if (!list.Error.empty()) {
         Log::Error("{}", list.Error);
         co_return;
     }
+    if (!list.Elsewhere.empty())
+        Log::Warning("The promotions {} are left out: their pictures are on another server",
+                     fmt::join(list.Elsewhere, ", "));
     pending = false;
-    Apply(std::move(list.Live), HttpRequest::Origin(address));
+    Apply(std::move(list.Live));
 }
 
-void PromoBanner::Apply(std::vector<Entry> entries, std::optional<std::string> origin) {
+void PromoBanner::Apply(std::vector<Entry> entries) {
     _entries = std::move(entries);
     LevelLoader::PromoLevels.clear();
     TransformExtensions::RemoveAllChildren(*View.Pages);
@@ -129,7 +136,7 @@ void PromoBanner::Apply(std::vector<Entry> entries, std::optional<std::string> o
             LevelLoader::PromoLevels.push_back(entry->Level);
         Pool::Instantiate(*View.PageTemplate).SetParent(View.Pages.Get());
     }
-    Branwick::StartRoutine(*this, FetchPictures(_entries, std::move(origin)));
+    Branwick::StartRoutine(*this, FetchPictures(_entries));
     if (_entries.empty())
         return;
 

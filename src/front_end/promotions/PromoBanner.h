@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +46,7 @@ private:
     void OnDestroy() override;
 
     Routine Fetch(std::string address);
-    /// The pictures are fetched from the origin only.
-    void Apply(std::vector<Entry> entries, std::optional<std::string> origin);
+    void Apply(std::vector<Entry> entries);
     void ShowEntry(const PromoEntry& entry);
     void ShowCountdown(const PromoEntry& entry);
     Routine FadeNext();
