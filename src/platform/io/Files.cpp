@@ -105,8 +105,9 @@ void WriteInto(const Descriptor& folder, const fs::path& name, std::string_view 
 
 /// The folder that `relative` names below the root, opened one name at a time without following a link, so that
 /// nobody who can write below the root can lead the caller elsewhere. Missing folders are made when asked for.
-Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool create, std::string_view verb) {
-    const fs::path whole = root / relative;
+/// `whole` names the file in messages.
+Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool create, std::string_view verb,
+                     const fs::path& whole) {
     Descriptor folder(root, O_RDONLY | O_DIRECTORY);
     if (!folder.IsOpen())
         Fail(verb, whole, LastError());
@@ -128,7 +129,7 @@ Buffer ReadBelow(const fs::path& root, const fs::path& relative, std::size_t siz
     const fs::path whole = root / relative;
     if (!IsPlainName(relative.filename().native()))
         Fail("read", whole, "the path leads out of its folder");
-    const Descriptor file(OpenBelow(root, relative.parent_path(), false, "read"), relative.filename(),
+    const Descriptor file(OpenBelow(root, relative.parent_path(), false, "read", whole), relative.filename(),
                           ReadFlags | O_NOFOLLOW);
     if (!file.IsOpen())
         Fail("read", whole, errno == ELOOP ? "the file is a link" : LastError());
@@ -194,7 +195,8 @@ void WriteBelow(const fs::path& root, const fs::path& relative, std::span<const 
 void WriteBelow(const fs::path& root, const fs::path& relative, std::string_view text) {
     if (!IsPlainName(relative.filename().native()))
         Fail("write", root / relative, "the path leads out of its folder");
-    WriteInto(OpenBelow(root, relative.parent_path(), true, "write"), relative.filename(), text, root / relative);
+    const fs::path whole = root / relative;
+    WriteInto(OpenBelow(root, relative.parent_path(), true, "write", whole), relative.filename(), text, whole);
 }
 
 fs::path Below(const fs::path& root, const fs::path& relative) {
