@@ -27,6 +27,35 @@ TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoDraftEvenWhenItFails) {
     EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.txt"));
 }
 
+// Below a root that others share, no link may lead a read or a write elsewhere; the root's own link is the player's.
+TEST_F(FilesTest, BelowARootNoLinkIsFollowed) {
+    const fs::path outside = TempFolder() / "outside", root = TempFolder() / "shared", chosen = TempFolder() / "chosen";
+    Files::Write(outside / "mine.txt", "the player's own");
+    Files::Write(root / "real" / "file.txt", "shared");
+    fs::create_directory_symlink(outside, root / "linked");
+    fs::create_symlink(outside / "mine.txt", root / "real" / "link.txt");
+    fs::create_directory_symlink(root, chosen);
+
+    Files::WriteBelow(chosen, "real/new/made.txt", "made");
+    EXPECT_EQ(Files::ReadTextBelow(chosen, "real/new/made.txt", 100), "made");
+    EXPECT_EQ(Files::ReadTextBelow(root, "real/file.txt", 100), "shared");
+    EXPECT_THROW(Files::ReadTextBelow(root, "real/file.txt", 3), FileError);
+    for (const char* path : {"linked/mine.txt", "real/../linked/mine.txt", "../outside/mine.txt", "/etc/hostname",
+                             "linked/new/made.txt", "real/"}) {
+        EXPECT_THROW(Files::ReadTextBelow(root, path, 100), FileError) << path;
+        EXPECT_THROW(Files::WriteBelow(root, path, "replaced"), FileError) << path;
+        EXPECT_THROW(Files::Below(root, path), FileError) << path;
+    }
+    // A link in the file's place is read as no file, and replaced by the file written.
+    EXPECT_THROW(Files::ReadTextBelow(root, "real/link.txt", 100), FileError);
+    EXPECT_THROW(Files::Below(root, "real/link.txt"), FileError);
+    Files::WriteBelow(root, "real/link.txt", "replaced");
+    EXPECT_FALSE(fs::is_symlink(root / "real/link.txt"));
+    EXPECT_EQ(Files::ReadText(outside / "mine.txt"), "the player's own");
+    EXPECT_THAT(Files::ListRecursively(outside), ElementsAre(outside / "mine.txt"));
+    EXPECT_EQ(Files::Below(root, "real/file.txt"), root / "real/file.txt");
+}
+
 TEST_F(FilesTest, ReadRefusesWhatIsMissingOversizedOrNoFile) {
     Files::Write(TempFolder() / "five", "12345");
     EXPECT_EQ(Files::ReadBytes(TempFolder() / "five", 5).size(), 5U);

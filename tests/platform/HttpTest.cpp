@@ -2,6 +2,7 @@
 
 #include "support/LoopbackServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -44,6 +45,47 @@ TEST(HttpTest, EveryFailureEndsWithAnError) {
         EXPECT_EQ(response.Body, "") << url;
     }
     EXPECT_EQ(Finish(HttpRequest::Get(server.Url("/stall"), {.TotalSeconds = 0.1F})).Error, "Timeout was reached");
+}
+
+// A redirect to anywhere else would let a server send the game to the machines around the player.
+TEST(HttpTest, FollowsRedirectsOnlyOnTheSameServer) {
+    const std::string body = "form";
+    LoopbackServer server, other;
+    other.Serve("/secret", "secret");
+    const auto redirect = [](int status, std::string to) {
+        return [status, to](const auto&) { return LoopbackServer::Reply{.Status = status, .RedirectTo = to}; };
+    };
+    server.On("/echo",
+              [](const auto& request) { return LoopbackServer::Reply{.Body = request.Method + request.Body}; });
+    server.On("/kept", redirect(307, "/echo"));
+    server.On("/seen", redirect(303, server.Url("/echo")));
+    server.On("/loop", redirect(302, "/loop"));
+    server.On("/port", redirect(302, other.Url("/secret")));
+    server.On("/name", redirect(301, fmt::format("http://localhost:{}/echo", server.Port())));
+    server.On("/scheme", redirect(308, fmt::format("https://{}/echo", server.Host())));
+
+    EXPECT_EQ(Finish(HttpRequest::Post(server.Url("/kept"), body)).Body, "POST" + body);
+    EXPECT_EQ(Finish(HttpRequest::Post(server.Url("/seen"), body)).Body, "GET");
+    for (const char* path : {"/loop", "/port", "/name", "/scheme"}) {
+        const HttpResponse response = Finish(HttpRequest::Get(server.Url(path)));
+        EXPECT_NE(response.Error, "") << path;
+        EXPECT_EQ(response.Body, "") << path;
+    }
+    EXPECT_EQ(server.Requests("/loop").size(), 6U);
+    EXPECT_TRUE(other.Requests("/secret").empty());
+}
+
+TEST(HttpTest, AnOriginIsSchemeHostAndPort) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"https://Example.ORG/promo/a.png?x=1", "https://example.org:443"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"http://[::1]/", "http://[::1]:80"},
+        {"file:///etc/passwd", std::nullopt},
+        {"example.org/a.png", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [url, origin] : cases)
+        EXPECT_EQ(HttpRequest::Origin(url), origin) << url;
 }
 
 }  // namespace

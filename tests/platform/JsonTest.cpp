@@ -3,6 +3,8 @@
 #include "platform/core/Math.h"
 #include "platform/io/JsonWriter.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 namespace Branwick {
@@ -52,6 +54,30 @@ TEST(JsonTest, WritesCompactAsciiThatReadsBack) {
     EXPECT_EQ(read.Members().front().first, "z");
     EXPECT_EQ(read.GetList<int>("a"), (std::vector{1, 2}));
     EXPECT_EQ(read.Get("absent", "fallback"), "fallback");
+}
+
+// Many members are appended rather than searched for, which must keep what a file says.
+TEST(JsonTest, ObjectsOfManyMembersKeepTheirOrderAndTheLastOfARepeatedKey) {
+    constexpr int Count = 50'000;
+    std::string text = R"({"last": 0)";
+    for (int key = Count; key > 0; --key)
+        text += fmt::format(R"(,"k{}": {})", key, key);
+    text += R"(, "last": [1], "k7": "again"})";
+
+    const Json read = Json::Parse(text);
+    ASSERT_EQ(read.Size(), Count + 1U);
+    const auto members = read.Members();
+    EXPECT_EQ(members.front().first, "last");
+    EXPECT_EQ(members[1].first, fmt::format("k{}", Count));
+    EXPECT_EQ(members.back().first, "k1");
+    EXPECT_EQ(read["last"].Size(), 1U);
+    EXPECT_EQ(read.Get<std::string>("k7"), "again");
+    EXPECT_EQ(read.Get<int>("k12345"), 12345);
+    EXPECT_FALSE(read.Has("k0"));
+    EXPECT_THAT([&] { read["k3"]["x"]; }, ThrowsMessage<JsonError>(StartsWith("JSON: k3: expected an object")));
+
+    const Json small = Json::Parse(R"({"b": 1, "a": 2, "b": 3})");
+    EXPECT_EQ(small.Text(), R"({"b":3,"a":2})");
 }
 
 }  // namespace

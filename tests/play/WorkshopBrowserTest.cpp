@@ -103,6 +103,33 @@ TEST_F(WorkshopBrowser, OrdersByAuthorAndByPlayTakeOnlyWhatIsKnownWhenTheyAreCho
     EXPECT_THAT(Listed(), ElementsAre(2, 3));
 }
 
+// Titles are written by other players; none may spill over the rows below it, in the browser or on the menu's card.
+TEST_F(WorkshopBrowser, ARowKeepsItsTitleInside) {
+    std::string lines;
+    for (int line = 0; line < 30; ++line)
+        lines += fmt::format("line {}\n", line);
+    Service->Add(0.9f).Fields.Title = lines;
+    Service->Add(0.8f).Fields.Title = std::string(MaxWorkshopTitleBytes, 'W');
+    Service->Add(0.7f);
+    Open(SceneNames::MainMenu);
+    Service->OnFinish.Raise();
+    Step();
+    for (const char* list : {"Best/List", "Workshop/Levels"}) {
+        if (std::string_view(list) == "Workshop/Levels")
+            Browse();
+        const auto rows = GetWidget(list).FindAllInChildren<WorkshopListItem>();
+        ASSERT_EQ(rows.size(), 3U) << list;
+        for (const WorkshopListItem* row : rows) {
+            const auto labels = row->Object().FindAllInChildren<Label>();
+            Label* title = *std::ranges::find(labels, row->WorkshopLevel()->Title(), &Label::Text);
+            const Rect outside = row->Object().Get<Widget>().ScreenRect();
+            const Rect inside = title->Object().Get<Widget>().ScreenRect();
+            EXPECT_TRUE(outside.Contains(inside.Min) && outside.Contains(inside.Max - Vec2(0.5f))) << list;
+            EXPECT_EQ(title->IsCut(), row != rows.back()) << list;
+        }
+    }
+}
+
 TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     for (int i = 0; i < 120; ++i)
         Service->Add();
@@ -236,8 +263,8 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     const auto png = picture->EncodePng();
     Server.Serve("/a.png", {png.begin(), png.end()});
     Server.Serve("/promo/data.json", fmt::format(R"({{"main": [
-        {{"id": "cup", "img": "{}", "url": "https://example.org/cup", "exp": 91061, "countdown": true, "level": 1}},
-        {{"id": "local", "img": "file:///etc/hostname", "url": "file:///bin/sh"}},
+        {{"id": "cup", "img": "{0}", "url": "https://example.org/cup", "exp": 91061, "countdown": true, "level": 1}},
+        {{"id": "local", "img": "{0}", "url": "file:///bin/sh"}}, {{"id": "file", "img": "file:///etc/hostname"}},
         {{"id": "over", "exp": 1000, "level": 3}}, {{"id": "soon", "start": 999999, "level": 4}}]}})",
                                                  Server.Url("/a.png")));
     std::vector<std::string> opened;
@@ -260,6 +287,26 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     EXPECT_EQ(TextOf("Banner/Days") + " " + TextOf("Banner/Seconds"), "0 00");
     ASSERT_TRUE(StepWhileWaitingFor([] { return LevelLoader::PromoLevels.empty(); }));
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2, 5, 4));
+}
+
+// A list may name pictures anywhere and by the thousand; only a few are fetched, and only from the banner's server.
+TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
+    LoopbackServer elsewhere;
+    elsewhere.Serve("/a.png", "picture");
+    Server.Serve("/a.png", "picture");
+    std::string entries = fmt::format(R"({{"id": "away", "img": "{}"}})", elsewhere.Url("/a.png"));
+    for (int entry = 0; entry < 2000; ++entry)
+        entries += fmt::format(R"(,{{"id": "e{}", "img": "{}"}})", entry, Server.Url("/a.png"));
+    Server.Serve("/promo/data.json", R"({"main": [)" + entries + "]}");
+
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/a.png").size() == 10; }));
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    EXPECT_EQ(Server.Requests("/a.png").size(), 10U);
+    EXPECT_THAT(elsewhere.Requests("/a.png"), IsEmpty());
+    EXPECT_EQ(GetWidget("Banner/Pages").Children().size(), 10U);
+    EXPECT_TRUE(WasLogged("The promotions away are left out"));
 }
 
 TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {

@@ -4,7 +4,12 @@
 
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/JsonWriter.h"
 #include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Branwick {
 namespace {
@@ -23,8 +28,103 @@ protected:
         return answer;
     }
 
+    /// A new item of one's own, published once.
+    std::uint64_t Publish() {
+        std::uint64_t id = 0;
+        Workshop.CreateItem([&](std::uint64_t made, const WorkshopError&) { id = made; });
+        Step();
+        EXPECT_EQ(Update(id), "");
+        return id;
+    }
+
+    /// The error of loading the item, or the empty text.
+    std::string Load(std::uint64_t id) {
+        std::string answer = "no answer";
+        Workshop.LoadObject(
+            id, [&](const WorkshopObjectRef&, const WorkshopError& error) { answer = error ? *error : ""; });
+        Step();
+        return answer;
+    }
+
+    std::filesystem::path Folder(std::uint64_t id) const { return TempFolder() / "workshop" / std::to_string(id); }
+    std::filesystem::path Outside() const { return TempFolder() / "outside"; }
+
     FolderWorkshop Workshop{TempFolder() / "workshop", 1};
 };
+
+// Whoever shares the folder may put links in it, which must lead the game to no file of the player's.
+TEST_F(FolderWorkshopTest, LinksInAnItemAreNeitherReadNorWrittenThrough) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* Case;
+        std::function<void(const fs::path& item, const fs::path& outside)> Tamper;
+    } cases[] = {
+        {"the item's folder",
+         [](const fs::path& item, const fs::path& outside) {
+             fs::rename(item, outside / "item");
+             fs::create_directory_symlink(outside / "item", item);
+         }},
+        {"the item's record",
+         [](const fs::path& item, const fs::path& outside) {
+             fs::rename(item / "item.json", outside / "item.json");
+             fs::create_symlink(outside / "item.json", item / "item.json");
+         }},
+        {"the folder of the files",
+         [](const fs::path& item, const fs::path& outside) {
+             fs::rename(item / "files1", outside / "files1");
+             fs::create_directory_symlink(outside / "files1", item / "files1");
+         }},
+        {"a file among the files",
+         [](const fs::path& item, const fs::path& outside) {
+             fs::rename(item / "files1" / "bw2level.bytes", outside / "bw2level.bytes");
+             fs::create_symlink(outside / "bw2level.bytes", item / "files1" / "bw2level.bytes");
+         }},
+        {"the users' folder",
+         [](const fs::path& item, const fs::path& outside) { fs::create_directory_symlink(outside, item / "users"); }},
+    };
+    for (const auto& [name, tamper] : cases) {
+        SCOPED_TRACE(name);
+        const std::uint64_t id = Publish();
+        WorkshopObjectRef item;
+        Workshop.LoadObject(id, [&](const WorkshopObjectRef& loaded, const WorkshopError&) { item = loaded; });
+        Step();
+        ASSERT_NE(item, nullptr);
+        fs::create_directories(Outside());
+        Files::Write(Outside() / "1.json", "the player's own");
+        tamper(Folder(id), Outside());
+
+        item->UserVote()->SetVote(Vote::Positive, {});
+        EXPECT_NE(Load(id), "");
+        Workshop.ReloadObjects();
+        Step();
+        for (const WorkshopObjectRef& listed : Workshop.WorkshopObjects())
+            EXPECT_NE(listed->Id(), id);
+        EXPECT_EQ(Files::ReadText(Outside() / "1.json"), "the player's own");
+        EXPECT_EQ(Files::ListRecursively(Outside(), "1.json"), std::vector{Outside() / "1.json"}) << "no vote outside";
+        fs::remove_all(Outside());
+    }
+}
+
+// A title of many megabytes once took gigabytes to show.
+TEST_F(FolderWorkshopTest, TitlesDescriptionsAndTagsAreBoundedAndRecordsOfOthersSmall) {
+    const std::uint64_t id = Publish();
+    const std::string longTitle = std::string(MaxWorkshopTitleBytes - 1, 'x') + "长";
+    JsonWriter record;
+    record.BeginObject().Member("author", 2).Member("revision", 1).Member("updated", 0);
+    record.Member("title", longTitle).Member("description", std::string(20'000, 'y'));
+    record.List("tags", std::vector<std::string>(40, std::string(200, 't'))).List("children", std::vector<int>());
+    Files::Write(Folder(id) / "item.json", record.EndObject().Text());
+
+    ASSERT_EQ(Load(id), "");
+    ASSERT_EQ(Workshop.WorkshopObjects().size(), 1U);
+    const IWorkshopObject& item = *Workshop.WorkshopObjects().front();
+    EXPECT_EQ(item.Title(), longTitle.substr(0, MaxWorkshopTitleBytes - 1)) << "no character is cut in two";
+    EXPECT_EQ(item.Description().size(), MaxWorkshopDescriptionBytes);
+    EXPECT_LE(item.Tags().size() * item.Tags().front().size(), 1024U);
+
+    Files::Write(Folder(id) / "item.json", R"({"padding": ")" + std::string(1U << 20, ' ') + R"("})");
+    EXPECT_THAT(Load(id), testing::HasSubstr("larger than"));
+}
 
 TEST_F(FolderWorkshopTest, AnItemRevisedAsOftenAsCanBeCountedRefusesAnotherRevision) {
     std::uint64_t id = 0;

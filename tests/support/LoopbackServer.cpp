@@ -34,7 +34,7 @@ LoopbackServer::LoopbackServer() : _running(std::make_unique<Running>()) {
         response.status = reply.Status;
         response.set_content(reply.Body, "application/octet-stream");
         if (!reply.RedirectTo.empty())
-            response.set_redirect(reply.RedirectTo);
+            response.set_redirect(reply.RedirectTo, reply.Status / 100 == 3 ? reply.Status : 302);
     };
     _running->Server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
     _running->Port = _running->Server.bind_to_any_port("127.0.0.1");

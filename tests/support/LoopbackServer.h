@@ -18,6 +18,7 @@ public:
     struct Reply {
         int Status = 200;
         std::string Body;
+        /// With a status of 300 or above, which is 302 unless given.
         std::string RedirectTo;
     };
     /// Runs on a thread of the server.

@@ -4,12 +4,16 @@
 #include "editor/publishing/PublishLevelEditorVC.h"
 #include "editor/publishing/WorkshopLoader.h"
 #include "editor/session/LevelEditorController.h"
+#include "scene/vendors/IWorkshopObject.h"
 
 namespace Branwick::inline LevelEditor::EditorLayout {
 namespace {
 
 constexpr float LargestFootprint = 16;
 constexpr int DescriptionLines = 4;
+/// A character takes at most four bytes of UTF-8, so a text this long is never cut by the workshop.
+constexpr std::size_t LongestTitle = MaxWorkshopTitleBytes / 4;
+constexpr std::size_t LongestDescription = MaxWorkshopDescriptionBytes / 4;
 
 }
 
@@ -19,6 +23,8 @@ Layout BuildPublishDialog(const Layout& root, LevelEditorController& controller)
     dialog->Ui.Controller = controller;
     dialog->Ui.Title = card.Field("Title", "Title");
     dialog->Ui.Description = card.Field("Description", "Description", DescriptionLines);
+    dialog->Ui.Title->CharacterLimit = LongestTitle;
+    dialog->Ui.Description->CharacterLimit = LongestDescription;
     dialog->Ui.Problem = Problem(card);
     dialog->Ui.Loader = WorkshopLoader::Build(card);
 

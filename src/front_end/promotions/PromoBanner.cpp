@@ -1,5 +1,6 @@
 #include "front_end/promotions/PromoBanner.h"
 
+#include "platform/core/BackgroundTask.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr float SwapInterval = 5;
 constexpr float FadeTime = 0.5f;
+/// A list of a few entries takes a few hundred bytes.
+constexpr std::size_t ListLimit = 256U << 10;
+constexpr std::size_t PictureLimit = 4U << 20;
+/// More would not fit the row of page marks, nor be seen in a visit to the menu.
+constexpr std::size_t MaxEntries = 10;
 
 /// A list has been asked for, and no usable one has come since.
 bool pending = false;
@@ -28,29 +34,48 @@ std::uint32_t Now() {
     return static_cast<std::uint32_t>(Clock::UnixTime());
 }
 
-std::optional<std::vector<std::shared_ptr<PromoEntry>>> ReadLiveEntries(const std::string& body) {
+struct ReadList {
+    std::vector<std::shared_ptr<PromoEntry>> Live;
+    /// Of the entries left out because their pictures are elsewhere.
+    std::vector<std::string> Elsewhere;
+    std::string Error;
+    /// An answer with no list in it, which stops the banner without a word.
+    bool Absent = false;
+};
+
+// Runs off the main thread, so it logs nothing and reads no clock of the game's. Pictures come only from the banner's
+// own server, which the player chose, so an entry whose picture is elsewhere could never be shown.
+ReadList ReadLiveEntries(const std::string& body, std::uint32_t now, const std::optional<std::string>& origin) {
     try {
+        ReadList list;
         const auto entries = PromoEntry::ReadList(body);
-        if (!entries)
-            return std::nullopt;
-        std::vector<std::shared_ptr<PromoEntry>> live;
-        for (const PromoEntry& entry : *entries) {
-            if (entry.IsLiveAt(Now()))
-                live.push_back(std::make_shared<PromoEntry>(entry));
+        if (!entries) {
+            list.Absent = true;
+            return list;
         }
-        return live;
+        for (const PromoEntry& entry : *entries) {
+            if (!entry.IsLiveAt(now) || list.Live.size() == MaxEntries)
+                continue;
+            if (HttpRequest::Origin(entry.Img) == origin)
+                list.Live.push_back(std::make_shared<PromoEntry>(entry));
+            else if (list.Elsewhere.size() < MaxEntries)
+                list.Elsewhere.push_back(entry.Id);
+        }
+        return list;
     } catch (const JsonError& error) {
-        Log::Error("{}", error.what());
-        return std::nullopt;
+        return {.Error = error.what()};
     }
 }
 
-Routine FetchPicture(std::shared_ptr<PromoEntry> entry) {
-    HttpRequest request = HttpRequest::Get(entry->Img);
-    co_await request;
-    const std::string& body = request.Response().Body;
-    if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
-        entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
+// One after the other, so that a long list opens no more than one connection at a time.
+Routine FetchPictures(std::vector<std::shared_ptr<PromoEntry>> entries) {
+    for (const std::shared_ptr<PromoEntry>& entry : entries) {
+        HttpRequest request = HttpRequest::Get(entry->Img, {.MaxBodyBytes = PictureLimit});
+        co_await request;
+        const std::string& body = request.Response().Body;
+        if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
+            entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
+    }
 }
 
 bool OpenPage(const PromoEntry& entry) {
@@ -78,13 +103,31 @@ void PromoBanner::Reload() {
 }
 
 Routine PromoBanner::Fetch(std::string address) {
-    HttpRequest request = HttpRequest::Get(address);
+    HttpRequest request = HttpRequest::Get(address, {.MaxBodyBytes = ListLimit});
     co_await request;
     Object().SetActive(false);
-    if (auto entries = request.Response().Error.empty() ? ReadLiveEntries(request.Response().Body) : std::nullopt) {
-        pending = false;
-        Apply(std::move(*entries));
+    if (!request.Response().Error.empty()) {
+        Log::Warning("The promotions: {}", request.Response().Error);
+        co_return;
     }
+    // Even a list within the limit may take longer to read than a frame lasts.
+    BackgroundTask<ReadList> reading(
+        [body = request.Response().Body, now = Now(), origin = HttpRequest::Origin(address)] {
+            return ReadLiveEntries(body, now, origin);
+        });
+    co_await reading;
+    ReadList list = reading.Result();
+    if (list.Absent)
+        co_return;
+    if (!list.Error.empty()) {
+        Log::Error("{}", list.Error);
+        co_return;
+    }
+    if (!list.Elsewhere.empty())
+        Log::Warning("The promotions {} are left out: their pictures are on another server",
+                     fmt::join(list.Elsewhere, ", "));
+    pending = false;
+    Apply(std::move(list.Live));
 }
 
 void PromoBanner::Apply(std::vector<Entry> entries) {
@@ -94,9 +137,9 @@ void PromoBanner::Apply(std::vector<Entry> entries) {
     for (const Entry& entry : _entries) {
         if (entry->Level != 0)
             LevelLoader::PromoLevels.push_back(entry->Level);
-        Branwick::StartRoutine(*this, FetchPicture(entry));
         Pool::Instantiate(*View.PageTemplate).SetParent(View.Pages.Get());
     }
+    Branwick::StartRoutine(*this, FetchPictures(_entries));
     if (_entries.empty())
         return;
 

@@ -33,7 +33,9 @@ Handle<Localized> AddAuthor(const Layout& parent, const Color& color) {
 
 void BuildRow(SceneObject& object, bool compact, const std::function<void()>& onPromoClick) {
     const float height = compact ? 38 : 76;
-    const Layout row = Layout(object).AsRow().Height(height).Pad(6, 0).Background(Theme::Ink, 8).CatchPointer();
+    // Titles come from other players: whatever a row holds stays inside it.
+    const Layout row =
+        Layout(object).AsRow().Height(height).Pad(6, 0).Background(Theme::Ink, 8).CatchPointer().Clipped();
     WorkshopLevelView view;
     view.Preview = AddPreview(row, height - 10);
     if (compact)

@@ -17,6 +17,16 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string CutShort(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    // Back over the continuation bytes, which look like 10xxxxxx, to the start of the character that would be cut.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U)
+        --end;
+    return std::string(text.substr(0, end));
+}
+
 std::string ToLower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace Branwick::Files {
 namespace {
@@ -17,8 +18,16 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    /// A name within an open folder.
+    Descriptor(const Descriptor& folder, const fs::path& name, int flags)
+        : _number(::openat(folder.Number(), name.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_number, other._number);
+        return *this;
+    }
     ~Descriptor() {
         if (IsOpen())
             ::close(_number);
@@ -39,10 +48,12 @@ std::string LastError() {
     return std::generic_category().message(errno);
 }
 
+/// Without O_NONBLOCK, opening a named pipe would wait for a writer.
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK;
+
+/// `path` names the file in messages.
 template <class Buffer>
-Buffer ReadWhole(const fs::path& path, std::size_t sizeLimit) {
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+Buffer ReadWhole(const Descriptor& file, const fs::path& path, std::size_t sizeLimit) {
     struct stat status {};
     if (!file.IsOpen() || ::fstat(file.Number(), &status) != 0)
         Fail("read", path, LastError());
@@ -64,8 +75,8 @@ Buffer ReadWhole(const fs::path& path, std::size_t sizeLimit) {
     return content;
 }
 
-bool WriteAndSync(const fs::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+bool WriteAndSync(const Descriptor& folder, const fs::path& name, std::string_view content) {
+    const Descriptor file(folder, name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!file.IsOpen())
         return false;
     while (!content.empty()) {
@@ -76,6 +87,53 @@ bool WriteAndSync(const fs::path& path, std::string_view content) {
             return false;
     }
     return ::fsync(file.Number()) == 0;
+}
+
+/// Replaces the file of that name in the open folder; `path` names it in messages.
+void WriteInto(const Descriptor& folder, const fs::path& name, std::string_view text, const fs::path& path) {
+    // The draft's name is short and its own, so that a target of the longest legal name can be written too.
+    const std::string draft = fmt::format(".draft-{}", ::gettid());
+    if (!WriteAndSync(folder, draft, text) ||
+        ::renameat(folder.Number(), draft.c_str(), folder.Number(), name.c_str()) != 0) {
+        const std::string reason = LastError();
+        ::unlinkat(folder.Number(), draft.c_str(), 0);
+        Fail("write", path, reason);
+    }
+    // The rename itself only survives a power cut once the folder is on the disk.
+    ::fsync(folder.Number());
+}
+
+/// The folder that `relative` names below the root, opened one name at a time without following a link, so that
+/// nobody who can write below the root can lead the caller elsewhere. Missing folders are made when asked for.
+/// `whole` names the file in messages.
+Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool create, std::string_view verb,
+                     const fs::path& whole) {
+    Descriptor folder(root, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen())
+        Fail(verb, whole, LastError());
+    for (const fs::path& name : relative) {
+        if (!IsPlainName(name.native()))
+            Fail(verb, whole, "the path leads out of its folder");
+        if (create && ::mkdirat(folder.Number(), name.c_str(), 0777) != 0 && errno != EEXIST)
+            Fail(verb, whole, LastError());
+        Descriptor inner(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (!inner.IsOpen())
+            Fail(verb, whole, errno == ELOOP || errno == ENOTDIR ? "a link or a file is in the way" : LastError());
+        folder = std::move(inner);
+    }
+    return folder;
+}
+
+template <class Buffer>
+Buffer ReadBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
+    const fs::path whole = root / relative;
+    if (!IsPlainName(relative.filename().native()))
+        Fail("read", whole, "the path leads out of its folder");
+    const Descriptor file(OpenBelow(root, relative.parent_path(), false, "read", whole), relative.filename(),
+                          ReadFlags | O_NOFOLLOW);
+    if (!file.IsOpen())
+        Fail("read", whole, errno == ELOOP ? "the file is a link" : LastError());
+    return ReadWhole<Buffer>(file, whole, sizeLimit);
 }
 
 template <class Iterator>
@@ -99,11 +157,19 @@ bool Exists(const fs::path& path) {
 }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path, std::size_t sizeLimit) {
-    return ReadWhole<std::vector<std::uint8_t>>(path, sizeLimit);
+    return ReadWhole<std::vector<std::uint8_t>>(Descriptor(path, ReadFlags), path, sizeLimit);
 }
 
 std::string ReadText(const fs::path& path, std::size_t sizeLimit) {
-    return ReadWhole<std::string>(path, sizeLimit);
+    return ReadWhole<std::string>(Descriptor(path, ReadFlags), path, sizeLimit);
+}
+
+std::vector<std::uint8_t> ReadBytesBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
+    return ReadBelow<std::vector<std::uint8_t>>(root, relative, sizeLimit);
+}
+
+std::string ReadTextBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
+    return ReadBelow<std::string>(root, relative, sizeLimit);
 }
 
 void Write(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -116,18 +182,35 @@ void Write(const fs::path& path, std::string_view text) {
     fs::create_directories(folder, error);
     if (error)
         Fail("write", path, error.message());
+    const Descriptor parent(folder, O_RDONLY | O_DIRECTORY);
+    if (!parent.IsOpen())
+        Fail("write", path, LastError());
+    WriteInto(parent, path.filename(), text, path);
+}
 
-    // The draft's name is short and its own, so that a target of the longest legal name can be written too.
-    const fs::path draft = folder / fmt::format(".draft-{}", ::gettid());
-    if (!WriteAndSync(draft, text) || ::rename(draft.c_str(), path.c_str()) != 0) {
-        const std::string reason = LastError();
-        ::unlink(draft.c_str());
-        Fail("write", path, reason);
+void WriteBelow(const fs::path& root, const fs::path& relative, std::span<const std::uint8_t> bytes) {
+    WriteBelow(root, relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void WriteBelow(const fs::path& root, const fs::path& relative, std::string_view text) {
+    if (!IsPlainName(relative.filename().native()))
+        Fail("write", root / relative, "the path leads out of its folder");
+    const fs::path whole = root / relative;
+    WriteInto(OpenBelow(root, relative.parent_path(), true, "write", whole), relative.filename(), text, whole);
+}
+
+fs::path Below(const fs::path& root, const fs::path& relative) {
+    const fs::path whole = root / relative;
+    fs::path reached = root;
+    for (const fs::path& name : relative) {
+        if (!IsPlainName(name.native()))
+            Fail("use", whole, "the path leads out of its folder");
+        reached /= name;
+        std::error_code error;
+        if (fs::is_symlink(reached, error))
+            Fail("use", whole, "a link is in the way");
     }
-
-    // The rename itself only survives a power cut once the folder is on the disk.
-    if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.IsOpen())
-        ::fsync(parent.Number());
+    return whole;
 }
 
 std::vector<fs::path> List(const fs::path& folder, std::string_view suffix) {

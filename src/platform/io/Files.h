@@ -34,6 +34,21 @@ std::string ReadText(const std::filesystem::path& path, std::size_t sizeLimit = 
 void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void Write(const std::filesystem::path& path, std::string_view text);
 
+/// For a folder that others may write to, such as one that players share. The relative path is followed from the
+/// root one name at a time, and a link on the way, or a name that leads out, is refused: another player could
+/// otherwise have the game read or replace any file of this one's. Links in the root's own path are followed.
+/// They throw FileError, and write as Write does, creating the folders on the way.
+std::vector<std::uint8_t> ReadBytesBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
+                                         std::size_t sizeLimit);
+std::string ReadTextBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
+                          std::size_t sizeLimit);
+void WriteBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
+                std::span<const std::uint8_t> bytes);
+void WriteBelow(const std::filesystem::path& root, const std::filesystem::path& relative, std::string_view text);
+/// The whole path, after making sure that no name on the way from the root is a link or leads out; throws FileError.
+/// What is done with it then follows links again, so the caller must not mind a link made in the meantime.
+std::filesystem::path Below(const std::filesystem::path& root, const std::filesystem::path& relative);
+
 /// The regular files of a folder whose names end in the suffix, sorted; none when there is no such folder.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view suffix = {});
 std::vector<std::filesystem::path> ListRecursively(const std::filesystem::path& folder, std::string_view suffix = {});

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Branwick {
@@ -27,11 +28,15 @@ struct HttpResponse {
     std::string Error;
 };
 
-/// Only http and https addresses are fetched. Destroying a request cancels it.
+/// Only http and https addresses are fetched, and redirects are followed only to the same scheme, host and port.
+/// Destroying a request cancels it.
 class HttpRequest final : public Wait {
 public:
     static HttpRequest Get(const std::string& url, const HttpLimits& limits = {});
     static HttpRequest Post(const std::string& url, const std::string& body, const HttpLimits& limits = {});
+
+    /// "scheme://host:port" of an http or https address, in lower case; none for any other text.
+    static std::optional<std::string> Origin(const std::string& url);
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace Branwick {
 namespace {
 
 using Node = nlohmann::ordered_json;
+/// For the objects of many members, so that finding a member does not search them one by one.
+using MemberIndexes = std::unordered_map<const Node*, std::unordered_map<std::string_view, const Node*>>;
 
 /// Copying and printing a document recurse, so a hostile one must not nest without bound.
 constexpr int MaxDepth = 128;
@@ -48,29 +51,131 @@ Vector ReadVector(const Json& json) {
 struct Json::Document {
     std::string Source;
     Node Root;
+    MemberIndexes Indexes;
 };
+
+namespace {
+
+/// Objects of more members than this get an index.
+constexpr std::size_t IndexedSize = 16;
+
+/// Builds the document as the parser reads it. The library's own builder searches an object's members for each key
+/// it adds, which makes a file of many members take quadratic time; this one appends, and finds a repeated key (which,
+/// as before, replaces the earlier value in its place) through a table that lasts while the object is read.
+class Builder final : public nlohmann::json_sax<Node> {
+public:
+    Builder(Node& root, const std::string& source) : _root(root), _source(source) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return Begin(Node::object()); }
+    bool start_array(std::size_t) override { return Begin(Node::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        OpenValue& object = _open.back();
+        auto& members = object.Value->get_ref<Node::object_t&>();
+        const auto [seen, isNew] = object.Keys.try_emplace(name, members.size());
+        if (isNew) {
+            members.emplace_back(std::move(name), nullptr);
+            _target = &members.back().second;
+        } else {
+            _target = &std::next(members.begin(), static_cast<std::ptrdiff_t>(seen->second))->second;
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        const std::string_view message = error.what();
+        throw JsonError(fmt::format("{}: {}", _source, message.substr(message.find(' ') + 1)));
+    }
+
+private:
+    struct OpenValue {
+        Node* Value;
+        std::unordered_map<std::string, std::size_t> Keys;
+    };
+
+    /// Where the next value goes; the parent's element stays in place while its children are read.
+    Node* Place() {
+        if (_open.empty())
+            return &_root;
+        Node& parent = *_open.back().Value;
+        if (parent.is_array()) {
+            parent.get_ref<Node::array_t&>().emplace_back();
+            return &parent.back();
+        }
+        return _target;
+    }
+
+    template <class Value>
+    bool Add(Value&& value) {
+        *Place() = std::forward<Value>(value);
+        return true;
+    }
+
+    bool Begin(Node&& empty) {
+        if (_open.size() >= MaxDepth)
+            throw JsonError(_source + ": nested too deeply");
+        Node* place = Place();
+        *place = std::move(empty);
+        _open.push_back({place, {}});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Node& _root;
+    const std::string& _source;
+    std::vector<OpenValue> _open;
+    Node* _target = nullptr;
+};
+
+// The document is complete and will not move, so its keys can be viewed.
+void Index(const Node& node, MemberIndexes& indexes) {
+    if (!node.is_structured())
+        return;
+    if (node.is_object() && node.size() > IndexedSize) {
+        auto& index = indexes[&node];
+        index.reserve(node.size());
+        for (const auto& [key, value] : node.get_ref<const Node::object_t&>())
+            index.emplace(key, &value);
+    }
+    for (const Node& child : node)
+        Index(child, indexes);
+}
+
+}  // namespace
 
 Json::Json(std::shared_ptr<const Document> document, const Node& node) : _document(std::move(document)), _node(&node) {}
 
 Json Json::Parse(std::string_view text, std::string source) {
-    const auto limitDepth = [&source](int depth, Node::parse_event_t, Node&) {
-        if (depth > MaxDepth)
-            throw JsonError(source + ": nested too deeply");
-        return true;
-    };
+    const auto document = std::make_shared<Document>();
+    Builder builder(document->Root, source);
     try {
-        const auto document = std::make_shared<Document>();
-        document->Root = Node::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-        document->Source = std::move(source);
-        return {document, document->Root};
+        Node::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                        /*ignore_comments=*/true);
     } catch (const Node::exception& error) {
         const std::string_view message = error.what();
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
     }
+    Index(document->Root, document->Indexes);
+    document->Source = std::move(source);
+    return {document, document->Root};
 }
 
-Json Json::Load(const std::filesystem::path& path) {
-    return Parse(Files::ReadText(path), path.string());
+Json Json::Load(const std::filesystem::path& path, std::size_t sizeLimit) {
+    return Parse(Files::ReadText(path, sizeLimit), path.string());
 }
 
 bool Json::IsNull() const {
@@ -164,8 +269,14 @@ bool Json::Has(std::string_view key) const {
 
 std::optional<Json> Json::Find(std::string_view key) const {
     Expect(IsObject(), "an object");
-    const auto member = _node->find(key);
-    if (member == _node->end() || member->is_null())
+    const Node* member = nullptr;
+    if (const auto index = _document->Indexes.find(_node); index != _document->Indexes.end()) {
+        if (const auto found = index->second.find(key); found != index->second.end())
+            member = found->second;
+    } else if (const auto found = _node->find(key); found != _node->end()) {
+        member = &*found;
+    }
+    if (!member || member->is_null())
         return std::nullopt;
     return Json(_document, *member);
 }

@@ -27,10 +27,14 @@ public:
 /// Cheap to copy; every view keeps its document alive. A member that is null counts as absent.
 class Json {
 public:
-    /// `source` names the text in error messages. Comments are allowed.
+    /// Larger than any file of the game's own, which are written by hand.
+    static constexpr std::size_t DefaultFileLimit = 4U << 20;
+
+    /// `source` names the text in error messages. Comments are allowed. Takes time in proportion to the text's
+    /// length, however many members an object has: bound the length of a text from outside before parsing it.
     static Json Parse(std::string_view text, std::string source = "JSON");
-    /// Throws FileError when the file cannot be read.
-    static Json Load(const std::filesystem::path& path);
+    /// Throws FileError when the file cannot be read or is larger than the limit.
+    static Json Load(const std::filesystem::path& path, std::size_t sizeLimit = DefaultFileLimit);
 
     bool IsNull() const;
     bool IsBool() const;

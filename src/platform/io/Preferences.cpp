@@ -47,8 +47,11 @@ void WriteSection(JsonWriter& file, std::string_view section, const Values& valu
     file.EndObject();
 }
 
+/// The file is the game's own, and grows with the player's progress: refusing it would lose that progress.
+constexpr std::size_t FileLimit = 32U << 20;
+
 Values Read(const fs::path& path) {
-    const Json file = Json::Load(path);
+    const Json file = Json::Load(path, FileLimit);
     file.AllowOnly({"ints", "floats", "strings"});
     Values values;
     ReadSection<int>(file, "ints", values);

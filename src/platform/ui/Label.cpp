@@ -23,6 +23,18 @@ float WidestOf(const std::vector<TextLine>& lines) {
     return std::ranges::max(lines, {}, &TextLine::Width).Width;
 }
 
+/// A text that does not wrap is one line, even where it asks for a break: each break becomes a space of as many bytes,
+/// so that places in the text, such as an input field's cursor, stay where they were.
+std::string OnOneLine(std::string text) {
+    static constexpr std::pair<std::string_view, std::string_view> Breaks[] = {
+        {"\n", " "},          {"\r", " "},          {"\v", " "},         {"\f", " "},
+        {"\u0085", "\u00a0"}, {"\u2028", "\u2002"}, {"\u2029", "\u2002"}};
+    for (const auto& [mark, space] : Breaks)
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+            text.replace(at, mark.size(), space);
+    return text;
+}
+
 const ShapedText& Ellipsis() {
     static const ShapedText dots(PlainText("…"), FontWeight::Regular);
     return dots;
@@ -38,9 +50,10 @@ void Label::SetText(std::string text) {
 }
 
 const ShapedText& Label::Shaped() {
-    if (!_shaped || _shapedAs != std::pair(Weight, Markup)) {
-        _shaped.emplace(Markup ? ParseMarkup(_text) : PlainText(_text), Weight);
-        _shapedAs = {Weight, Markup};
+    if (!_shaped || _shapedAs != std::tuple(Weight, Markup, Wraps)) {
+        const std::string text = Wraps ? _text : OnOneLine(_text);
+        _shaped.emplace(Markup ? ParseMarkup(text) : PlainText(text), Weight);
+        _shapedAs = {Weight, Markup, Wraps};
         _wrappedAt = -1;
     }
     return *_shaped;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/text/ShapedText.h"
@@ -17,6 +18,7 @@ public:
     FontWeight Weight = FontWeight::Regular;
     Align Horizontal = Align::Start;
     Align Vertical = Align::Center;
+    /// Off for a text of one line, which then also shows a line break as a space.
     bool Wraps = true;
     /// Off for an input field, which scrolls instead.
     bool Fits = true;
@@ -47,7 +49,7 @@ private:
 
     std::string _text;
     std::optional<ShapedText> _shaped;
-    std::pair<FontWeight, bool> _shapedAs;
+    std::tuple<FontWeight, bool, bool> _shapedAs;
     std::vector<TextLine> _lines;
     float _wrappedAt = -1;
 };

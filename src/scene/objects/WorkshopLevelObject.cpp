@@ -16,10 +16,12 @@ namespace Branwick::inline Client {
 namespace {
 
 constexpr int LargestFootprint = 128;
+/// The parameters take a line of some sixty characters.
+constexpr std::size_t ParametersLimit = 4U << 10;
 
 LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
-    auto parameters =
-        LevelObjectParameters::Parse(Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix)));
+    auto parameters = LevelObjectParameters::Parse(
+        Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix, ParametersLimit)));
     if (std::min(parameters.Width, parameters.Height) < 1 ||
         std::max(parameters.Width, parameters.Height) > LargestFootprint)
         throw std::invalid_argument("its footprint fits no level");

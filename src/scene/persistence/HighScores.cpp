@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/BackgroundTask.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
@@ -50,25 +51,46 @@ std::string RealtimeKey(const std::string& levelId) {
     return levelId + "R";
 }
 
-bool StoreHistograms(const std::string& chartJson) {
+/// Some thirty numbers for each of a few hundred levels.
+constexpr std::size_t ChartLimit = 1U << 20;
+
+struct ReadChart {
+    std::vector<LevelHisto> Chart;
+    std::string Error;
+};
+
+ReadChart Read(const std::string& chartJson) {
     try {
-        const std::vector<LevelHisto> chart = ReadHistogramChart(chartJson);
-        const std::lock_guard lock(TopLock);
-        for (const LevelHisto& histogram : chart)
-            Histograms[histogram.Level] = histogram;
-        return true;
+        return {ReadHistogramChart(chartJson), ""};
     } catch (const JsonError& error) {
-        Log::Warning("{}", error.what());
+        return {{}, error.what()};
+    }
+}
+
+bool StoreHistograms(const ReadChart& read) {
+    if (!read.Error.empty()) {
+        Log::Warning("{}", read.Error);
         return false;
     }
+    const std::lock_guard lock(TopLock);
+    for (const LevelHisto& histogram : read.Chart)
+        Histograms[histogram.Level] = histogram;
+    return true;
 }
 
 Routine Download(std::string url) {
     while (true) {
-        HttpRequest request = HttpRequest::Get(url);
+        HttpRequest request = HttpRequest::Get(url, {.MaxBodyBytes = ChartLimit});
         co_await request;
-        if (request.Response().Error.empty() && StoreHistograms(request.Response().Body))
-            break;
+        if (request.Response().Error.empty()) {
+            // A chart within the limit may still take longer to read than a frame lasts.
+            BackgroundTask<ReadChart> reading([body = request.Response().Body] { return Read(body); });
+            co_await reading;
+            if (StoreHistograms(reading.Result()))
+                break;
+        } else {
+            Log::Debug("The histograms: {}", request.Response().Error);
+        }
         co_await RealSeconds(RetrySeconds);
     }
     HighScores::HighscoresLoaded.Raise();

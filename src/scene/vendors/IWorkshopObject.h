@@ -16,6 +16,11 @@
 
 namespace Branwick::inline Client {
 
+/// The longest title and description that a level may have, in bytes of UTF-8: whoever reads them from elsewhere
+/// cuts them to this.
+inline constexpr std::size_t MaxWorkshopTitleBytes = 240;
+inline constexpr std::size_t MaxWorkshopDescriptionBytes = 8000;
+
 /// None means success.
 using WorkshopError = std::optional<std::string>;
 using ResultCallback = std::function<void(const WorkshopError& errorOrNull)>;

@@ -225,6 +225,17 @@ TEST_P(WidgetsTest, RowsShareTheirRoomAndTextShrinksBeforeItIsCut) {
     EXPECT_TRUE(fixed.Get<Label>().IsCut());
 }
 
+// A title from elsewhere may ask for any number of line breaks, and must still take one line.
+TEST_P(WidgetsTest, TextOnOneLineShowsItsBreaksAsSpaces) {
+    const std::string text = "one\ntwo\r\nthree\u2028four\vfive";
+    const Layout canvas = Layout::NewCanvas("Other");
+    Label& single = canvas.Text("Single", text).OneLine().Get<Label>();
+    Label& wrapped = canvas.Text("Wrapped", text).Get<Label>();
+    EXPECT_EQ(single.LinesFor(1000).size(), 1U);
+    EXPECT_GT(wrapped.LinesFor(1000).size(), 1U);
+    EXPECT_EQ(single.Text(), text) << "the text itself is kept";
+}
+
 using WidgetDrawingTest = RuntimeTest;
 
 TEST_F(WidgetDrawingTest, AFadingCardShowsNoHoleInItsShadow) {

@@ -11,6 +11,8 @@
 #include "scene/persistence/HistogramChart.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/persistence/SavedData.h"
+#include "scene/templates/GamePrefabs.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
 
 #include <fmt/format.h>
 
@@ -126,10 +128,84 @@ bool FeedPromotions(std::string_view input) {
     return Accepts<JsonError>([&] { PromoEntry::ReadList(input); });
 }
 
+/// A folder workshop with one item of another player's, whose record is given; it holds a level and two votes.
+WorkshopObjectRef OneItemWorkshop(std::string_view record, std::string_view ownRecord = {}) {
+    const fs::path folder = Folders::Data() / "workshop";
+    fs::remove_all(folder);
+    Files::Write(folder / "1" / "item.json", record);
+    Files::Write(folder / "1" / "files1" / "bw2level.bytes", "level");
+    Files::Write(folder / "1" / "users" / "2.json", R"({"subscribed": true, "vote": 1, "timeStars": 3,
+        "challengeA": false, "challengeB": true, "time": 10, "funds": 20, "realtime": 30})");
+    Files::Write(folder / "1" / "users" / "3.json", R"({"subscribed": false, "vote": 2, "timeStars": 0,
+        "challengeA": false, "challengeB": false, "time": 10, "funds": 20, "realtime": 30})");
+    if (!ownRecord.empty())
+        Files::Write(folder / "1" / "users" / "1.json", ownRecord);
+    const FolderWorkshop workshop(folder, 1);
+    return workshop.WorkshopObjects().empty() ? nullptr : workshop.WorkshopObjects().front();
+}
+
+// What others' scores, votes and the player's own were as read, and after a new score.
+bool ScoreIsKept(const IWorkshopObject& item) {
+    HighScores::LevelResult best = item.UserScore()->Update(1, true, false, {5, 7, 9});
+    const WorkshopObjectRef reread = OneItemWorkshop(Files::ReadText(Folders::Data() / "workshop" / "1" / "item.json"),
+                                                     Files::ReadText(Folders::Data() / "workshop/1/users/1.json"));
+    return reread && reread->UserScore()->Result() == best && reread->UserScore()->ChallengeA() &&
+           reread->UserScore()->TimeStars() == std::max(1, item.UserScore()->TimeStars());
+}
+
+bool FeedWorkshopItem(std::string_view input) {
+    const WorkshopObjectRef item = OneItemWorkshop(input);
+    if (!item)
+        return false;
+    Require(item->Title().size() <= MaxWorkshopTitleBytes && item->Description().size() <= MaxWorkshopDescriptionBytes,
+            "titles and descriptions are bounded");
+    Require(Files::Exists(item->DataPath() / "bw2level.bytes"), "a listed item has its files");
+    Require(item->Rating() == 0.5F, "others' votes are counted");
+    Require(ScoreIsKept(*item), "a score is kept");
+    return true;
+}
+
+bool FeedWorkshopUser(std::string_view input) {
+    const WorkshopObjectRef item =
+        OneItemWorkshop(R"({"author": 2, "revision": 1, "updated": 0, "title": "t", "description": "",
+                            "tags": [], "children": []})",
+                        input);
+    Require(item != nullptr, "an item is listed whatever a user's record holds");
+    const IWorkshopUserScore& own = *item->UserScore();
+    Require(own.TimeStars() >= 0 && own.TimeStars() <= 3, "a score has at most three stars for time");
+    // A record that reads as the player's having done nothing counts as refused.
+    const bool read = item->IsSubscribed() || item->Rating() != 0.5F || own.TotalStars() > 0 ||
+                      own.Result() != HighScores::LevelResult{HighScores::NoTime, 0, HighScores::NoTime};
+    Require(ScoreIsKept(*item), "a score is kept");
+    return read;
+}
+
+// One more file of object templates among the game's own, whose ids it may name and take.
+bool FeedTemplates(std::string_view input) {
+    const fs::path assets = Folders::Data() / "assets";
+    fs::remove_all(assets);
+    fs::create_directories(assets);
+    fs::copy(Folders::Assets() / "templates", assets / "templates", fs::copy_options::recursive);
+    fs::create_directory_symlink(fs::absolute(Folders::Assets() / "models"), assets / "models");
+    Files::Write(assets / "templates" / "objects" / "more.json", input);
+
+    std::unique_ptr<GamePrefabs> prefabs;
+    if (!Accepts<JsonError>([&] { prefabs = std::make_unique<GamePrefabs>(assets); }))
+        return false;
+    for (const auto& [id, made] : prefabs->LevelObjects()) {
+        Require(prefabs->FindLevelObject(id) == made, "every template is found by its id");
+        Require(made->Parameters.Width >= 1 && made->Parameters.Height >= 1, "a footprint covers a cell");
+        Require(made->Water || made->Flare || made->Mist || prefabs->Models.Has(made->Model), "a template has a model");
+        Require(!made->City || !made->City->Upgrade || made->City->Upgrade->City, "a city grows into a city");
+    }
+    return true;
+}
+
 constexpr UntrustedInput Inputs[] = {
-    {"bundle", FeedBundle},         {"preferences", FeedPreferences}, {"progress", FeedProgress},
-    {"config", FeedConfig},         {"object-data", FeedObjectData},  {"histograms", FeedHistograms},
-    {"promotions", FeedPromotions},
+    {"bundle", FeedBundle},         {"preferences", FeedPreferences},    {"progress", FeedProgress},
+    {"config", FeedConfig},         {"object-data", FeedObjectData},     {"histograms", FeedHistograms},
+    {"promotions", FeedPromotions}, {"workshop-item", FeedWorkshopItem}, {"workshop-user", FeedWorkshopUser},
+    {"templates", FeedTemplates},
 };
 
 }

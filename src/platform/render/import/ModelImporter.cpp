@@ -22,14 +22,21 @@ constexpr std::string_view Extensions[] = {".obj", ".fbx", ".gltf", ".glb", ".da
 /// The importer's way to the disk.
 class ModelFolder final : public Assimp::DefaultIOSystem {
 public:
-    ModelFolder(const fs::path& model, std::vector<std::string>& used) : _model(fs::canonical(model)), _used(used) {}
+    /// The folder is the one the model is found in, wherever a link in its place may lead.
+    ModelFolder(const fs::path& model, std::vector<std::string>& used)
+        : _folder(fs::canonical(fs::absolute(model).parent_path())), _used(used) {
+        const auto file = Find(model.filename().string());
+        if (!file)
+            throw FileError(model.string() + ": the model leads out of its folder");
+        _model = *file;
+    }
 
     /// None for what is missing or lies outside, also by way of a link.
     std::optional<fs::path> Find(std::string name) const {
         std::ranges::replace(name, '\\', '/');
         std::error_code failed;
-        const fs::path file = fs::canonical(_model.parent_path() / name, failed);
-        if (failed || !Files::Exists(file) || *file.lexically_relative(_model.parent_path()).begin() == "..")
+        const fs::path file = fs::canonical(_folder / name, failed);
+        if (failed || !Files::Exists(file) || *file.lexically_relative(_folder).begin() == "..")
             return std::nullopt;
         return file;
     }
@@ -37,7 +44,7 @@ public:
     std::optional<fs::path> Use(const std::string& name) {
         auto file = Find(name);
         if (file && *file != _model) {
-            const std::string relative = file->lexically_relative(_model.parent_path());
+            const std::string relative = file->lexically_relative(_folder);
             if (std::ranges::find(_used, relative) == _used.end())
                 _used.push_back(relative);
         }
@@ -53,7 +60,7 @@ public:
     const fs::path& Model() const { return _model; }
 
 private:
-    fs::path _model;
+    fs::path _folder, _model;
     std::vector<std::string>& _used;
 };
 

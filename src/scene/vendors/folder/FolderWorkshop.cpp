@@ -29,7 +29,7 @@ bool FolderWorkshop::Exists(std::uint64_t id) const {
 const std::shared_ptr<FolderWorkshopItem>& FolderWorkshop::Item(std::uint64_t id) {
     auto& item = _items[id];
     if (!item)
-        item = std::make_shared<FolderWorkshopItem>(_folder / std::to_string(id), id, _user);
+        item = std::make_shared<FolderWorkshopItem>(_folder, id, _user);
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
@@ -17,6 +18,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int MostTimeStars = 3;
+
+// What another player's files may hold. A record written by the game takes a few kilobytes at most.
+constexpr std::size_t ItemLimit = 64U << 10;
+constexpr std::size_t UserLimit = 4U << 10;
+constexpr std::size_t PreviewLimit = 4U << 20;
+constexpr std::size_t MostTags = 16;
+constexpr std::size_t LongestTag = 64;
+/// More objects than a level of the largest size could place.
+constexpr std::size_t MostChildren = 1024;
+
+std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
+    tags.resize(std::min(tags.size(), MostTags));
+    for (std::string& tag : tags)
+        tag = CutShort(tag, LongestTag);
+    return tags;
+}
+
+/// A link anywhere among the files could lead their reader to a file of the player's.
+void RefuseLinks(const fs::path& folder) {
+    if (!fs::is_directory(folder))
+        throw FileError(fmt::format("{} is missing", folder.string()));
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_symlink())
+            throw FileError(fmt::format("{} is a link, which a workshop item may not hold", entry.path().string()));
+    }
+}
 
 /// Like a real service, it answers in a later frame.
 template <class Callback, class Answer>
@@ -50,23 +77,28 @@ WorkshopError Attempt(const std::function<void()>& work) {
     }
 }
 
-FolderWorkshopItem::FolderWorkshopItem(fs::path folder, std::uint64_t id, std::uint64_t user)
-    : _folder(std::move(folder)), _id(id), _user(user) {}
+FolderWorkshopItem::FolderWorkshopItem(fs::path workshop, std::uint64_t id, std::uint64_t user)
+    : _workshop(std::move(workshop)), _folder(_workshop / std::to_string(id)), _id(id), _user(user) {}
 
 void FolderWorkshopItem::Read() {
-    const Json item = Json::Load(_folder / "item.json");
-    _record = {item.Get<std::uint64_t>("author"),
-               item.Get<int>("revision"),
-               static_cast<std::uint32_t>(item.Get<std::uint64_t>("updated")),
-               item.Get("title", ""),
-               item.Get("description", ""),
-               item.GetList<std::string>("tags"),
-               item.GetList<std::uint64_t>("children")};
+    const Json item = Json::Parse(ReadText("item.json", ItemLimit), (_folder / "item.json").string());
+    Record record{item.Get<std::uint64_t>("author"),
+                  item.Get<int>("revision"),
+                  static_cast<std::uint32_t>(item.Get<std::uint64_t>("updated")),
+                  CutShort(item.Get("title", ""), MaxWorkshopTitleBytes),
+                  CutShort(item.Get("description", ""), MaxWorkshopDescriptionBytes),
+                  BoundedTags(item.GetList<std::string>("tags")),
+                  item.GetList<std::uint64_t>("children")};
+    if (record.Children.size() > MostChildren)
+        item["children"].Fail("too many objects");
+    if (record.Revision > 0)
+        RefuseLinks(Files::Below(_workshop, Relative(FilesName(record.Revision))));
+    _record = std::move(record);
 
     _othersFor = _othersAgainst = 0;
-    for (const fs::path& file : Files::List(_folder / "users", ".json")) {
+    for (const fs::path& file : Files::List(Files::Below(_workshop, Relative("users")), ".json")) {
         UserRecord user;
-        Attempt([&] { user = ReadUser(file); });
+        Attempt([&] { user = ReadUser(file.filename()); });
         if (file.stem() == std::to_string(_user)) {
             _own = user;
         } else {
@@ -76,8 +108,17 @@ void FolderWorkshopItem::Read() {
     }
 }
 
-FolderWorkshopItem::UserRecord FolderWorkshopItem::ReadUser(const fs::path& file) {
-    const Json user = Json::Load(file);
+fs::path FolderWorkshopItem::Relative(const fs::path& name) const {
+    return fs::path(std::to_string(_id)) / name;
+}
+
+std::string FolderWorkshopItem::ReadText(const fs::path& name, std::size_t sizeLimit) const {
+    return Files::ReadTextBelow(_workshop, Relative(name), sizeLimit);
+}
+
+FolderWorkshopItem::UserRecord FolderWorkshopItem::ReadUser(const fs::path& name) const {
+    const fs::path file = fs::path("users") / name;
+    const Json user = Json::Parse(ReadText(file, UserLimit), (_folder / file).string());
     return {user.Get<bool>("subscribed"),
             static_cast<Vote>(std::clamp(user.Get<int>("vote"), 0, static_cast<int>(Vote::Negative))),
             std::clamp(user.Get<int>("timeStars"), 0, MostTimeStars),
@@ -98,7 +139,7 @@ void FolderWorkshopItem::Store(Record record) {
         .Member("description", record.Description)
         .List("tags", record.Tags)
         .List("children", record.Children);
-    Files::Write(_folder / "item.json", json.EndObject().Text());
+    Files::WriteBelow(_workshop, Relative("item.json"), json.EndObject().Text());
     _record = std::move(record);
 }
 
@@ -107,7 +148,7 @@ void FolderWorkshopItem::Store(const UserRecord& own) {
     json.BeginObject().Member("subscribed", own.IsSubscribed).Member("vote", static_cast<int>(own.Verdict));
     json.Member("timeStars", own.TimeStars).Member("challengeA", own.ChallengeA).Member("challengeB", own.ChallengeB);
     json.Member("time", own.Result.Time).Member("funds", own.Result.Funds).Member("realtime", own.Result.Realtime);
-    Files::Write(_folder / "users" / fmt::format("{}.json", _user), json.EndObject().Text());
+    Files::WriteBelow(_workshop, Relative("users") / fmt::format("{}.json", _user), json.EndObject().Text());
     _own = own;
 }
 
@@ -122,21 +163,23 @@ void FolderWorkshopItem::Submit(const Submission& submission) {
     // The number is read from a file anyone can edit, and must not overflow.
     if (previous == std::numeric_limits<int>::max())
         throw std::runtime_error("The item cannot be revised any more.");
-    const fs::path target = FilesOf(previous + 1);
-    fs::remove_all(target);
+    const fs::path target = Relative(FilesName(previous + 1));
+    // Removing does not follow links below the folder it is given.
+    fs::remove_all(Files::Below(_workshop, target));
     for (const std::string& name : submission.Files) {
         const fs::path relative = fs::path(name).lexically_normal();
         if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
             throw FileError(name + " lies outside the item's folder");
-        Files::Write(target / relative, Files::ReadBytes(submission.Folder / relative));
+        Files::WriteBelow(_workshop, target / relative, Files::ReadBytes(submission.Folder / relative));
     }
     if (const fs::path picture = Folders::Cache() / "screenshot.png"; Files::Exists(picture))
-        Files::Write(Url(), Files::ReadBytes(picture));
+        Files::WriteBelow(_workshop, Relative("preview.png"), Files::ReadBytes(picture, PreviewLimit));
 
-    Store(Record{_user, previous + 1, static_cast<std::uint32_t>(Clock::UnixTime()), submission.Title,
-                 submission.Description, submission.Tags, _record.Children});
-    std::error_code ignored;
-    fs::remove_all(FilesOf(previous), ignored);
+    Store(Record{_user, previous + 1, static_cast<std::uint32_t>(Clock::UnixTime()),
+                 CutShort(submission.Title, MaxWorkshopTitleBytes),
+                 CutShort(submission.Description, MaxWorkshopDescriptionBytes), BoundedTags(submission.Tags),
+                 _record.Children});
+    Attempt([&] { fs::remove_all(Files::Below(_workshop, Relative(FilesName(previous)))); });
 }
 
 void FolderWorkshopItem::GetChildren(ChildrenCallback callback) {
@@ -178,7 +221,8 @@ float FolderWorkshopItem::Rating() const {
 void FolderWorkshopItem::GetTexture(std::function<void(const TextureRef&)> callback) {
     std::optional<Bitmap> picture;
     if (Files::Exists(Url()))
-        Attempt([&] { picture = Bitmap::Decode(Files::ReadBytes(Url())); });
+        Attempt(
+            [&] { picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit)); });
     Later(std::move(callback), picture ? MakeTexture(std::move(*picture), TextureFilter::Mipmapped) : nullptr);
 }
 

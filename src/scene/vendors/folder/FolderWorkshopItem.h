@@ -1,5 +1,7 @@
 // One item of the folder workshop, as one user sees it. In its folder, "item.json" names the folder of its present
 // files, so replacing that one file publishes a whole update; "users/" holds each user's subscription, vote and score.
+// Every player who shares the workshop can write there, so nothing in it is trusted: no link is followed, and what
+// is read is bounded.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +26,8 @@ public:
         std::vector<std::string> Tags;
     };
 
-    FolderWorkshopItem(std::filesystem::path folder, std::uint64_t id, std::uint64_t user);
+    /// The item's folder is the one named after its id in the workshop's folder.
+    FolderWorkshopItem(std::filesystem::path workshop, std::uint64_t id, std::uint64_t user);
 
     // These three throw when the folder cannot be read or written, or the item is another user's.
     void Read();
@@ -87,14 +90,18 @@ private:
     std::shared_ptr<FolderWorkshopItem> Self() const {
         return std::const_pointer_cast<FolderWorkshopItem>(shared_from_this());
     }
-    std::filesystem::path FilesOf(int revision) const { return _folder / ("files" + std::to_string(revision)); }
-    static UserRecord ReadUser(const std::filesystem::path& file);
+    static std::string FilesName(int revision) { return "files" + std::to_string(revision); }
+    std::filesystem::path FilesOf(int revision) const { return _folder / FilesName(revision); }
+    /// The path of a name in the item's folder, relative to the workshop's.
+    std::filesystem::path Relative(const std::filesystem::path& name) const;
+    std::string ReadText(const std::filesystem::path& name, std::size_t sizeLimit) const;
+    UserRecord ReadUser(const std::filesystem::path& name) const;
     void Store(Record record);
     void Store(const UserRecord& own);
     void ChangeChildren(std::uint64_t child, bool isUsed, ResultCallback callback);
     void SetSubscribed(bool subscribed, ResultCallback callback);
 
-    std::filesystem::path _folder;
+    std::filesystem::path _workshop, _folder;
     std::uint64_t _id, _user;
     Record _record;
     UserRecord _own;

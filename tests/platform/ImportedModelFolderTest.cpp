@@ -1,0 +1,64 @@
+#include "platform/io/Files.h"
+#include "platform/render/import/ModelImporter.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Branwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A model from another player names its own textures, and a link may stand in for the model itself.
+class ImportedModelFolder : public RuntimeTest {
+protected:
+    ImportedModelFolder() {
+        Files::Write(Outside() / "secret.png", "not the model's");
+        Files::Write(Model() / "own.png", "the model's");
+    }
+
+    fs::path Model() const { return TempFolder() / "model"; }
+    fs::path Outside() const { return TempFolder() / "outside"; }
+
+    /// A square whose material has this texture.
+    static void WriteSquare(const fs::path& folder, const std::string& texture) {
+        Files::Write(folder / "square.obj",
+                     "mtllib square.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl look\n"
+                     "f 1 2 3\nf 1 3 4\n");
+        Files::Write(folder / "square.mtl", "newmtl look\nKd 1 1 1\nmap_Kd " + texture + "\n");
+    }
+
+    static ImportedModel Import(const fs::path& file) {
+        return ModelImporter::Load(file, [](const std::string&, bool) { return MakeMaterial(); });
+    }
+};
+
+TEST_F(ImportedModelFolder, TexturesAreReadFromTheModelsFolderOnly) {
+    const struct {
+        std::string Texture;
+        std::vector<std::string> Used;
+    } cases[] = {
+        {"own.png", {"square.mtl", "own.png"}},
+        {"../outside/secret.png", {"square.mtl"}},
+        {(Outside() / "secret.png").string(), {"square.mtl"}},
+        {"..\\outside\\secret.png", {"square.mtl"}},
+    };
+    for (const auto& [texture, used] : cases) {
+        WriteSquare(Model(), texture);
+        EXPECT_EQ(Import(Model() / "square.obj").UsedFiles, used) << texture;
+    }
+}
+
+TEST_F(ImportedModelFolder, AModelThatIsALinkOutOfItsFolderIsRefused) {
+    WriteSquare(Outside(), "secret.png");
+    fs::create_symlink(Outside() / "square.obj", Model() / "square.obj");
+    EXPECT_THAT([&] { Import(Model() / "square.obj"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("leads out of its folder")));
+
+    fs::create_symlink(Model() / "square.obj", Model() / "alias.obj");
+    WriteSquare(Model(), "own.png");
+    EXPECT_EQ(Import(Model() / "alias.obj").UsedFiles, (std::vector<std::string>{"square.mtl", "own.png"}));
+}
+
+}  // namespace
+}  // namespace Branwick
