@@ -293,6 +293,26 @@ TEST_P(BuildingByHandTest, APressThatMissesTheEndOfALineByLessThanACellStillStar
     EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
 }
 
+// A stroke whose last rail would run into the side of a line, or a station's track seen from the corner, looks joined,
+// is built so and sends the first train off its end. It stops a cell short until it is dragged on into the line.
+TEST_P(BuildingByHandTest, AStrokeThatDoesNotJoinTheTrackAheadStopsACellShortOfIt) {
+    for (int y = 29; y <= 35; ++y)
+        Level.Track({27, y}, Direction_N_S);
+    Begin();
+    Choose(Rails);
+    Draw(Stub, {26, 32});
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 32));
+    Draw({26, 32}, {27, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(Track({26, 32}), Direction_E_W);
+    EXPECT_EQ(Track({27, 32}), Direction_N_S | Direction_E_W);
+
+    // Run diagonally at a straight, the rail's end would touch it at a corner.
+    Draw({24, 32}, {26, 34});
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 33));
+    Press("CancelTrack");
+}
+
 TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {
     Level.Track({32, 32}, Direction_N_S);
     Begin();

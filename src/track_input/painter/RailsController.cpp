@@ -188,6 +188,7 @@ void RailsController::BaseOnDrag() {
     _lastPoint = cursor.AccurateCursorCell;
     const int beforeLength = RailsPainter().Count();
     RailsPainter().MoveTo(Game::Model(), _lastPoint->X, _lastPoint->Y, beforeLength);
+    RailsPainter().StopShortOfFalseJoins(Game::Model());
     if (RailsPainter().Count() != beforeLength)
         Game::SoundSource().PlayOnce(Game::Prefabs().Sound.Rails);
     UpdateAvailableCells();
