@@ -287,6 +287,14 @@ TEST_P(BuildingByHandTest, APressThatMissesTheEndOfALineByLessThanACellStillStar
         Press("CancelTrack");
     }
 
+    // A press just past the end, in the cell where the last stroke ended, and a drag that stays in it.
+    Draw(Stub, {23, 32});
+    Press("CancelTrack");
+    Player::Drag({ScreenPointOfGround(Vec2(23.3f, 32.6f)), ScreenPointOfGround(Vec2(23.7f, 32.4f))}, 3);
+    Step(10);
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path(), (std::vector<Vector2I>{Stub, {23, 32}}));
+    Press("CancelTrack");
+
     // Further off, a press is on bare ground, and starts nothing.
     Player::Drag({ScreenPointOfGround(Vec2(24.7f, 32.5f)), ScreenPointOf(Vector2I(26, 32))}, 4);
     Step(10);

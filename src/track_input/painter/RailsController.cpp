@@ -180,9 +180,12 @@ void RailsController::BaseOnDrag() {
         return;
     Scroller::CantZoom = Scroller::CantMove = true;
 
+    // The accurate cell is left over from the last press until the pointer nears a middle again, so a new stroke
+    // that starts beside the cell pressed last would never step into it by its changes alone; a cell that is under
+    // the pointer now is fed all the same.
     const CursorRuntime& cursor = Game::Runtime().CursorRuntime;
-    if (!_paintingEnabled || !cursor.AccurateCursorCellChanged || !cursor.AccurateCursorCell ||
-        cursor.AccurateCursorCell == _lastPoint)
+    const bool isUnderPointer = cursor.AccurateCursorCellChanged || cursor.AccurateCursorCell == cursor.CursorCell;
+    if (!_paintingEnabled || !isUnderPointer || !cursor.AccurateCursorCell || cursor.AccurateCursorCell == _lastPoint)
         return;
 
     _lastPoint = cursor.AccurateCursorCell;
