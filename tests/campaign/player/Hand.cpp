@@ -4,6 +4,7 @@
 #include <random>
 
 #include "campaign/player/Survey.h"
+#include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "interface/hud/InterfaceVC.h"
 #include "platform/core/Screen.h"
@@ -11,6 +12,7 @@
 #include "platform/input/KeyCode.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/runtime/GameRuntime.h"
+#include "simulation/BWController.h"
 #include "support/Player.h"
 #include "support/RuntimeTest.h"
 #include "track_input/painter/BridgePainter.h"
@@ -156,12 +158,20 @@ std::string Answer(std::string obstacle) {
     return obstacle;
 }
 
+bool IsClear(Vector2I cell) {
+    return LevelObjectModelUtils::GetObjectsOnCell(Game::Model(), Game::Controller(), cell).empty();
+}
+
 /// The painter may take its own way, and snaps into a station's track beside the cell it was led to; a player keeps
-/// that when it joins what the stroke was meant to join.
+/// that when it joins what the stroke was meant to join, and builds over nothing that the plan went round: a tree, or
+/// a plot where a tower will rise.
 bool JoinsTheSame(const Cells& drawn, const Cells& meant) {
     const Vector2I end = drawn.back();
     const bool besideTheEnd = std::max(std::abs(end.X - meant.back().X), std::abs(end.Y - meant.back().Y)) == 1;
-    return drawn.front() == meant.front() && (end == meant.back() || (besideTheEnd && !Survey::TrackOf(end).IsEmpty()));
+    const bool goesRound =
+        std::ranges::all_of(drawn, [&](Vector2I cell) { return std::ranges::count(meant, cell) > 0 || IsClear(cell); });
+    return drawn.front() == meant.front() && goesRound &&
+           (end == meant.back() || (besideTheEnd && !Survey::TrackOf(end).IsEmpty()));
 }
 
 std::string Drag(const Cells& cells) {
