@@ -261,6 +261,66 @@ TEST_P(BuildingByHandTest, AStrokeThatEndsBesideTheHudCanStillBeAccepted) {
     }
 }
 
+// Rails reach the edge of their cell, so a player aiming at the end of a line often presses in the cell beyond it; on
+// a bridge the press lands on the ramp, an object over the ground.
+TEST_P(BuildingByHandTest, APressThatMissesTheEndOfALineByLessThanACellStillStartsFromIt) {
+    Begin();
+    Choose(Bridge);
+    Tap({30, 32});
+    Press("AcceptTrack");
+    Choose(Rails);
+    for (const auto& [pressed, towards, first] : {
+             std::tuple{Vec2(23.3f, 32.7f), Vector2I(25, 32), Stub},    // just past the stub's end
+             {Vec2(23.85f, 32.1f), Vector2I(25, 32), Stub},             // near the far corner of the next cell
+             {Vec2(21.2f, 32.85f), Vector2I(19, 32), Stub},             // past its other end
+             {Vec2(30.5f, 32.4f), Vector2I(27, 32), Vector2I(29, 32)},  // on the bridge's ramp
+         }) {
+        std::vector<Vec2> points{ScreenPointOfGround(pressed)};
+        for (Vector2I cell = first; cell != towards;)
+            points.push_back(ScreenPointOf(cell += (towards - cell).Clamped()));
+        Player::Drag(points, 2);
+        Step(10);
+        const std::vector<Vector2I>& path = RailsPainter::GetPainter(false).Path();
+        ASSERT_GE(path.size(), 2u) << pressed.x << "," << pressed.y;
+        EXPECT_EQ(path.front(), first) << pressed.x << "," << pressed.y;
+        EXPECT_EQ(path.back(), towards) << pressed.x << "," << pressed.y;
+        Press("CancelTrack");
+    }
+
+    // A press just past the end, in the cell where the last stroke ended, and a drag that stays in it.
+    Draw(Stub, {23, 32});
+    Press("CancelTrack");
+    Player::Drag({ScreenPointOfGround(Vec2(23.3f, 32.6f)), ScreenPointOfGround(Vec2(23.7f, 32.4f))}, 3);
+    Step(10);
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path(), (std::vector<Vector2I>{Stub, {23, 32}}));
+    Press("CancelTrack");
+
+    // Further off, a press is on bare ground, and starts nothing.
+    Player::Drag({ScreenPointOfGround(Vec2(24.7f, 32.5f)), ScreenPointOf(Vector2I(26, 32))}, 4);
+    Step(10);
+    EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
+}
+
+// A stroke whose last rail would run into the side of a line, or a station's track seen from the corner, looks joined,
+// is built so and sends the first train off its end. It stops a cell short until it is dragged on into the line.
+TEST_P(BuildingByHandTest, AStrokeThatDoesNotJoinTheTrackAheadStopsACellShortOfIt) {
+    for (int y = 29; y <= 35; ++y)
+        Level.Track({27, y}, Direction_N_S);
+    Begin();
+    Choose(Rails);
+    Draw(Stub, {26, 32});
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 32));
+    Draw({26, 32}, {27, 32});
+    Press("AcceptTrack");
+    EXPECT_EQ(Track({26, 32}), Direction_E_W);
+    EXPECT_EQ(Track({27, 32}), Direction_N_S | Direction_E_W);
+
+    // Run diagonally at a straight, the rail's end would touch it at a corner.
+    Draw({24, 32}, {26, 34});
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 33));
+    Press("CancelTrack");
+}
+
 TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {
     Level.Track({32, 32}, Direction_N_S);
     Begin();

@@ -1,5 +1,7 @@
 #include "track_input/painter/RailsController.h"
 
+#include <algorithm>
+
 #include "game_state/GameCaches.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/model/BWModel.h"
@@ -20,6 +22,7 @@
 #include "track_input/camera/Scroller.h"
 #include "track_input/demolition/DemolitionFees.h"
 #include "track_input/painter/BridgePainter.h"
+#include "track_input/painter/FindRailsPathByAStarAlgorithm.h"
 #include "track_input/painter/HighlightGrids.h"
 #include "track_input/painter/RailsRuntimeUtils.h"
 #include "track_input/panels/GameRailsPainerVC.h"
@@ -78,6 +81,36 @@ bool StartsSpan(Vector2I cell, bool tunnel) {
     return starts.contains(IndexOf(cell));
 }
 
+/// Rails run to the edge of their cell, so a press just beyond the end of a line lands in the cell after it, and a
+/// press on a bridge's ramp lands beside the track that leads onto it. These are the cells with an open end within a
+/// cell's width of the pointer, nearest first.
+std::vector<Vector2I> TrackEndsNear(const Vec3& point) {
+    constexpr float Reach = 1;
+    const BWModel& model = Game::Model();
+    const auto trackOf = [&](Vector2I cell) {
+        return RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell);
+    };
+    const Vec2 pointer(point.x, point.z);
+    const Vector2I pressed = InputController::NearestCell(point);
+
+    std::vector<std::pair<float, Vector2I>> ends;
+    for (const Vector2I step : FindRailsPathByAStarAlgorithm::Neighbours) {
+        const Vector2I cell = pressed + step;
+        for (const Direction& end : Direction::All) {
+            if (!trackOf(cell).Contains(end) || trackOf(cell + end.Delta()).Contains(end.Negative()))
+                continue;
+            const Vec2 tip = Vec2(cell.X, cell.Y) + 0.5f + 0.5f * Vec2(end.Delta().X, end.Delta().Y);
+            if (const float distance = glm::distance(tip, pointer); distance < Reach)
+                ends.emplace_back(distance, cell);
+        }
+    }
+    std::ranges::sort(ends, {}, &std::pair<float, Vector2I>::first);
+    std::vector<Vector2I> cells;
+    for (const auto& [distance, cell] : ends)
+        cells.push_back(cell);
+    return cells;
+}
+
 /// A new junction is left set to the track that was there before.
 void KeepOldBranchActive(Vector2I cell, DirectionMask old, DirectionMask track) {
     const auto [first, second] = RailsUtils::SplitMask(track);
@@ -128,6 +161,10 @@ void RailsController::Click() {
         return;
 
     RailsPainter().Start(Game::Model(), cell->X, cell->Y);
+    if (const std::optional<Vec3> point = Game::Runtime().CursorRuntime.CursorPoint; point)
+        for (const Vector2I end : TrackEndsNear(*point))
+            if (RailsPainter().Count() == 0)
+                RailsPainter().Start(Game::Model(), end.X, end.Y);
     if (RailsPainter().Count() == 0)
         return;
 
@@ -143,14 +180,18 @@ void RailsController::BaseOnDrag() {
         return;
     Scroller::CantZoom = Scroller::CantMove = true;
 
+    // The accurate cell is left over from the last press until the pointer nears a middle again, so a new stroke
+    // that starts beside the cell pressed last would never step into it by its changes alone; a cell that is under
+    // the pointer now is fed all the same.
     const CursorRuntime& cursor = Game::Runtime().CursorRuntime;
-    if (!_paintingEnabled || !cursor.AccurateCursorCellChanged || !cursor.AccurateCursorCell ||
-        cursor.AccurateCursorCell == _lastPoint)
+    const bool isUnderPointer = cursor.AccurateCursorCellChanged || cursor.AccurateCursorCell == cursor.CursorCell;
+    if (!_paintingEnabled || !isUnderPointer || !cursor.AccurateCursorCell || cursor.AccurateCursorCell == _lastPoint)
         return;
 
     _lastPoint = cursor.AccurateCursorCell;
     const int beforeLength = RailsPainter().Count();
     RailsPainter().MoveTo(Game::Model(), _lastPoint->X, _lastPoint->Y, beforeLength);
+    RailsPainter().StopShortOfFalseJoins(Game::Model());
     if (RailsPainter().Count() != beforeLength)
         Game::SoundSource().PlayOnce(Game::Prefabs().Sound.Rails);
     UpdateAvailableCells();

@@ -67,6 +67,16 @@ Direction OtherEnd(Direction side, DirectionMask track) {
     return side.Negative();
 }
 
+/// Whether a rail that ends on that side of the cell touches track, a bridge or a tunnel beyond that has no end there,
+/// and so would look joined without being so.
+bool TouchesWithoutJoining(const BWModel& model, Vector2I cell, Direction side) {
+    const Vector2I beyond = cell + side.Delta();
+    const DirectionMask there = RailsRuntimeUtils::GetMergedRails(beyond, model.RailsModel, model.TerrainModel) |
+                                RailsModelUtils::GetBridgeMask(model.TerrainModel, model.RailsModel, beyond) |
+                                RailsModelUtils::GetTunnelMask(model.TerrainModel, model.RailsModel, beyond);
+    return !there.IsEmpty() && !there.Contains(side.Negative());
+}
+
 }
 
 RailsPainter& RailsPainter::GetPainter(bool canStartBuildEverywhere) {
@@ -106,6 +116,18 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
         DoMoveToAuto(model, startCell, target);
     else if (beforeLength <= 1 && !reached && !RetraceFromTarget(model, startCell, target))
         RouteTo(model, startCell, target);
+}
+
+void RailsPainter::StopShortOfFalseJoins(const BWModel& model) {
+    while (IsPainging()) {
+        const Vector2I end = _path.back();
+        const Direction onward =
+            Game::Runtime().RailsRuntime.BuildingDirection.at(TerrainModelUtils::GetCellIndex(model.TerrainModel, end));
+        if (TrackOf(model, end).Contains(onward) || Contains(_path, end + onward.Delta()) ||
+            !TouchesWithoutJoining(model, end, onward))
+            return;
+        CutBackTo(model, _path.size() - 2);
+    }
 }
 
 void RailsPainter::Finish(const BWModel& model) {

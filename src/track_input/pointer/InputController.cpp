@@ -136,14 +136,21 @@ void InputController::Click() {
     if (LevelObjectController* object = LevelObjectController::Of(target)) {
         CursorController::UpdateCursor();
         object->Click();
+        // The track tool draws on the ground under the pointer, whatever stands over it: a bridge's ramp, a portal.
+        if (Game::Runtime().InterfaceRuntime.IsBuildingRails)
+            ClickRails();
     } else if (target.Find<TerrainObject>() && !HasPendingBatch()) {
         CursorController::UpdateCursor();
-        if (Pointer::Touches().size() == 1) {
-            RailsController::Instance().Click();
-            ClickOnRailCellHandler.Raise();
-        }
+        ClickRails();
         target.FindOrAdd<TerrainController>().Click(std::exchange(press.IsChangeArrow, false));
     }
+}
+
+void InputController::ClickRails() {
+    if (Pointer::Touches().size() != 1)
+        return;
+    RailsController::Instance().Click();
+    ClickOnRailCellHandler.Raise();
 }
 
 bool InputController::IsRestricted() const {

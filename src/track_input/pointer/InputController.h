@@ -46,6 +46,8 @@ private:
 
     void Hold();
     void Release();
+    /// Hands a press with one finger to the track tool.
+    static void ClickRails();
     bool IsRestricted() const;
 };
 

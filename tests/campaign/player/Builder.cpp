@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/player/Hand.h"
 #include "game_state/GameCaches.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
@@ -67,6 +68,8 @@ Obstacle Draw(const Stations& stations, Cells cells) {
     for (const Vector2I cell : cells)
         if (Game::Model().RailsModel.BlockedCells.Contains(IndexOf(cell)))
             return "a train stands on " + cell.ToString();
+    if (Hand::IsUsed())
+        return Hand::Draw(cells);
 
     const Mode mode(&InterfaceRuntime::IsBuildingRails);
     RailsPainter& painter = RailsController::RailsPainter();
@@ -121,6 +124,8 @@ Obstacle Span(Vector2I start, bool tunnel) {
     const GeneralModel& general = Game::Model().GeneralModel;
     if (tunnel ? general.TunnelsProhibited.V() : general.BridgesProhibited.V())
         return "the level bans it";
+    if (Hand::IsUsed())
+        return Hand::Span(start, tunnel);
     const Mode mode(tunnel ? &InterfaceRuntime::IsBuildingTunnel : &InterfaceRuntime::IsBuildingBridge);
     if ((tunnel ? GameCaches::TunnelStartCellIndices : GameCaches::BridgeStartCellIndices).contains(IndexOf(start)))
         RailsController::PlanBridge(start, tunnel);

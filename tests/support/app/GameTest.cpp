@@ -40,9 +40,12 @@ void GameTest::FinishLoading() {
 }
 
 Vec2 GameTest::ScreenPointOf(Vector2I cell) {
-    const Vec2 middle{static_cast<float>(cell.X) + 0.5f, static_cast<float>(cell.Y) + 0.5f};
-    const float height = TerrainModelUtils::GetMeshHeight(Game::Model().TerrainModel, middle.x, middle.y);
-    return Vec2(CameraVC::Main().WorldToScreen({middle.x, height, middle.y}));
+    return ScreenPointOfGround(Vec2{static_cast<float>(cell.X) + 0.5f, static_cast<float>(cell.Y) + 0.5f});
+}
+
+Vec2 GameTest::ScreenPointOfGround(Vec2 ground) {
+    const float height = TerrainModelUtils::GetMeshHeight(Game::Model().TerrainModel, ground.x, ground.y);
+    return Vec2(CameraVC::Main().WorldToScreen({ground.x, height, ground.y}));
 }
 
 }

@@ -23,6 +23,8 @@ public:
 
     /// Where on the screen the middle of a cell's ground is.
     static Vec2 ScreenPointOf(Vector2I cell);
+    /// Where on the screen a point of the ground is, given in cells: (22.5, 32.5) is the middle of cell (22, 32).
+    static Vec2 ScreenPointOfGround(Vec2 ground);
 };
 
 }
