@@ -163,6 +163,33 @@ TEST_F(MarkersTest, APendingStrokeBlocksTheButtonsAndSaysWhy) {
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
 }
 
+// A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker.
+TEST_F(MarkersTest, TheButtonsAndThePriceOfAStrokeKeepOffTheMarkers) {
+    Play("place station 20,22 face:E as:home stock:2\ntrack home 28,23");
+    Player::Click("Modes/Rails");
+    StepSeconds(1.1f);
+    const auto overlapsTheMarker = [](std::string_view path) {
+        const Rect rect = Player::GetWidget(path).Get<Widget>().ScreenRect();
+        return std::ranges::any_of(std::array{"DispatchButton", "DispatchButton/Counter"}, [&](const char* part) {
+            return Part("home", part).Get<Widget>().ScreenRect().Overlaps(rect);
+        });
+    };
+    for (const Vector2I end : {Vector2I(23, 21), Vector2I(24, 21)}) {
+        SCOPED_TRACE(end.ToString());
+        std::vector<Vec2> points;
+        for (Vector2I cell{28, 23}; cell != end; cell += (end - cell).Clamped())
+            points.push_back(ScreenPointOf(cell));
+        points.push_back(ScreenPointOf(end));
+        Player::Drag(points);
+        Step(3);
+        for (const char* path : {"AcceptTrack", "CancelTrack", "TrackPrice/Price"})
+            EXPECT_FALSE(overlapsTheMarker(path)) << path;
+        if (end == Vector2I(23, 21))
+            SaveScreenshot("markers-stroke-end");
+        Player::Click("CancelTrack");
+    }
+}
+
 TEST_F(MarkersTest, ADecompositorCountsEachOutputAndSwitchesBetweenThem) {
     Play("place sorting_plant 24,24 as:plant makes:Candy,Toy,Teddy store:6");
     Production("plant").StoredProducedResources.SetValue({Toy, Candy, Toy});
