@@ -293,6 +293,7 @@ void FurnishMarkers(GameCanvasVC& canvas) {
 
     const Layout tip = Layout(*canvas.TipsLayer).Pill("Tip").Dock(Anchor::Top, TipDrop).IgnorePointer().Hidden();
     tip->Opacity = 0;
+    tip.Attach<GivesWay>();
     tip.Icon("Icon", "ui/Info").Tint(Theme::Accent);
     canvas.TipVC = tip.Attach<TipVC>(tip.Text("Text").OneLine());
 }
