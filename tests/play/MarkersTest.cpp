@@ -206,6 +206,25 @@ TEST_F(MarkersTest, ADecompositorCountsEachOutputAndSwitchesBetweenThem) {
     EXPECT_EQ(TextIn(counter), "2/6");
 }
 
+// The line leaves the station towards the screen's top, where the station's own marker stands.
+TEST_F(MarkersTest, ATrainsMarkerKeepsOffTheStationsMarkerAsItLeavesAndComesBack) {
+    Play("place station 20,22 face:E as:home stock:2\ntrack home 26,17");
+    Player::Click(Part("home", "DispatchButton"));
+    int framesBeside = 0;
+    for (int frame = 0; frame < 1500 && (frame < 60 || Train().Engine.IsDispatched.V()); ++frame) {
+        Step();
+        const SceneObject* marker = Player::FindWidget("TrainMarker/StopButton");
+        if (!marker)
+            continue;
+        const Rect train = marker->Get<Widget>().ScreenRect();
+        for (const char* part : {"DispatchButton", "DispatchButton/Counter"})
+            ASSERT_FALSE(Part("home", part).Get<Widget>().ScreenRect().Overlaps(train)) << part << " at " << frame;
+        const Vec2 station = Part("home", "DispatchButton").Get<Widget>().ScreenRect().Center();
+        framesBeside += glm::distance(train.Center(), station) < 150;
+    }
+    EXPECT_GT(framesBeside, 0) << "the train never came near the station's marker";
+}
+
 TEST_F(MarkersTest, ATrainIsSentStoppedReversedAndResumed) {
     Play("place station 16,22 face:E as:home stock:2\ntrack home 36,23");
     Player::Click(Part("home", "DispatchButton"));
