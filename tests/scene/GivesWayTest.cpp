@@ -9,7 +9,7 @@ Rect Band(float bottom, float top) {
     return {{0, bottom}, {10, top}};
 }
 
-// With the gap of 4 pixels between a widget and a marker, on a screen 100 pixels high.
+// With the gap of 4 pixels between a widget and a marker, below a ceiling 100 pixels up.
 TEST(GivesWay, TakesTheShorterWayThatClearsEveryMarkerAndStaysOnTheScreen) {
     const struct {
         const char* Case;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
@@ -71,7 +72,7 @@ float ClearingShift(const Rect& mover, const std::vector<Rect>& markers, bool up
 
 }  // namespace
 
-std::optional<float> GivesWay::ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float screenHeight) {
+std::optional<float> GivesWay::ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float ceiling) {
     if (ClearingShift(mover, markers, true) == 0)
         return std::nullopt;
     std::optional<float> best;
@@ -79,7 +80,7 @@ std::optional<float> GivesWay::ShiftClearOf(const Rect& mover, const std::vector
         const float shift = ClearingShift(mover, markers, up);
         const Rect moved = Shifted(mover, shift);
         const bool clear = ClearingShift(moved, markers, up) == 0;
-        if (clear && moved.Min.y >= 0 && moved.Max.y <= screenHeight && (!best || std::abs(shift) < std::abs(*best)))
+        if (clear && moved.Min.y >= 0 && moved.Max.y <= ceiling && (!best || std::abs(shift) < std::abs(*best)))
             best = shift;
     }
     return best;
@@ -91,11 +92,13 @@ void GivesWay::OnLateUpdate() {
     const bool untouched = _placedAt && glm::distance(*_placedAt, now) < 0.01f;
     const Vec2 base = untouched ? now - _shift : now;
 
+    // Up to the HUD's band, which it must not cover either.
+    const Canvas* canvas = widget.OwnCanvas();
+    const float ceiling =
+        static_cast<float>(Screen::Height()) - (canvas ? GameCanvasVC::HudHeight * canvas->PixelsPerUnit() : 0);
     const std::optional<Rect> area = Footprint(Object());
-    const Vec2 shift = area ? Vec2(0, ShiftClearOf(Shifted(*area, base.y - now.y), BuildingMarkers(),
-                                                   static_cast<float>(Screen::Height()))
-                                          .value_or(0))
-                            : Vec2(0);
+    const Vec2 shift =
+        area ? Vec2(0, ShiftClearOf(Shifted(*area, base.y - now.y), BuildingMarkers(), ceiling).value_or(0)) : Vec2(0);
     if (base + shift != now)
         widget.SetScreenPosition(base + shift);
     _placedAt = base + shift;

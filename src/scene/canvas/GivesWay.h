@@ -16,9 +16,9 @@ public:
     /// The space kept between the widget and a marker, in pixels.
     static constexpr float Gap = 4;
 
-    /// The shift that takes `mover` clear of every one of `markers` and keeps it on a screen of that height: up or
-    /// down, whichever is shorter. None when it is already clear, or when neither way clears it.
-    static std::optional<float> ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float screenHeight);
+    /// The shift that takes `mover` clear of every one of `markers` and keeps it between the screen's bottom and the
+    /// ceiling: up or down, whichever is shorter. None when it is already clear, or when neither way clears it.
+    static std::optional<float> ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float ceiling);
 
 private:
     void OnLateUpdate() override;
