@@ -70,6 +70,13 @@ TEST_P(CampaignTest, KeepsItsMarkersClearOfTheHud) {
     Screen::Resize(1024, 768);
     Step(10);
     EXPECT_EQ(CoveredMarkers(), "") << "at 4:3 and the largest interface";
+
+    for (const auto& [width, height] :
+         {std::pair(800, 1000), std::pair(720, 1560), std::pair(1920, 1080), std::pair(2560, 1080)}) {
+        Screen::Resize(width, height);
+        Step(10);
+        EXPECT_EQ(CoveredMarkers(), "") << width << "x" << height << " and the largest interface";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CampaignTest, testing::ValuesIn(CampaignLevel::All()),

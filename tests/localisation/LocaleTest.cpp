@@ -51,7 +51,7 @@ TEST(Locale, EveryAccessorHasAText) {
 #include "localisation/LocaleKeys.inc"
 #undef LOCALE_KEY
     };
-    EXPECT_EQ(accessors.size(), 577U);
+    EXPECT_EQ(accessors.size(), 579U);
     for (const auto accessor : accessors)
         EXPECT_NO_THROW(accessor());
 }

@@ -393,6 +393,47 @@ TEST_P(BuildingByHandTest, TheCameraZoomsAndStaysWhereItIsDragged) {
     EXPECT_NEAR(glm::dot(Eye() - before, CameraVC::Main().Object().Right()), 1, 0.05f);
 }
 
+// From a phone held upright to 21:9: the level fills the width between the depot and the tools, a zoom takes the same
+// share of the way down, and the ground stays under the pointer, even where the screen reaches past the terrain.
+TEST_P(BuildingByHandTest, EveryScreenShapeZoomsAndPans) {
+    Begin();
+    for (const Vec2& shape : {Vec2(800, 1000), Vec2(720, 1560), Vec2(2560, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        Step(2);
+        const Vec2 middle = Screen::Size() / 2.0f;
+        const float headHeight = Eye().y;
+        const auto onScreen = [](std::size_t corner) {
+            return Vec2(CameraVC::Main().WorldToScreen(CameraVC::SafeAreaCorners[corner]));
+        };
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            EXPECT_TRUE((Rect{Vec2(-1), shape + 1.0f}.Contains(onScreen(corner)))) << "corner " << corner;
+        EXPECT_GT(onScreen(2).x - onScreen(3).x, 0.65f * std::min(shape.x, shape.y * 16 / 9));
+
+        for (int round = 0; round < 4; ++round) {
+            if (GetParam() == Hand::Mouse) {
+                Player::TurnWheel(middle, 1);
+            } else {
+                InputFeed::FingerDown(1, middle);
+                InputFeed::FingerDown(2, middle + Vec2(20, 0));
+                InputFeed::FingerMove(2, middle + Vec2(220, 0));
+                InputFeed::FingerUp(2, middle + Vec2(220, 0));
+                Step(3);
+                InputFeed::FingerUp(1, middle);
+                Step(5);
+            }
+        }
+        StepSeconds(2);
+        EXPECT_LT(Eye().y, 0.93f * headHeight);
+
+        const Vec2 grip = middle + Vec2(15, 0);
+        const Vec3 grabbed = MovableCamera::GroundAt(grip).value();
+        Player::Drag({middle, grip, grip + Vec2(25, 30)}, 1);
+        StepSeconds(2);
+        EXPECT_LT(glm::distance(Vec2(CameraVC::Main().WorldToScreen(grabbed)), grip + Vec2(25, 30)), 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BuildingByHandTest, testing::Values(Hand::Mouse, Hand::Finger),
                          [](const auto& info) { return info.param == Hand::Mouse ? "Mouse" : "Finger"; });
 

@@ -3,6 +3,7 @@
 #include "game_state/parameters/GameConfiguration.h"
 #include "interface/depot/DepotTrainVC.h"
 #include "interface/depot/DepotVC.h"
+#include "localisation/Locale.h"
 #include "scene/templates/GamePrefabs.h"
 #include "support/Player.h"
 #include "support/app/RunningLevelTest.h"
@@ -69,6 +70,9 @@ TEST_F(DepotTest, TheFrameFollowsTheChoiceWhichSkipsAnEngineThatIsOut) {
     StepSeconds(2.1f);
     EXPECT_TRUE(Depot().Trains[1].Engine.IsDispatched.V());
     EXPECT_EQ(TextOf("Engine1/Cargo"), "2");
+    // The card of an engine that is out says so beside its cargo, and only then.
+    EXPECT_EQ(TextOf("Engine1/Away/Text"), Locale::EngineAway());
+    EXPECT_FALSE(Sees("Engine0/Away"));
     SaveScreenshot("depot");
 
     Tap(KeyCode::F1);

@@ -5,12 +5,14 @@
 #include "editor/terrain/LevelEditorCursorController.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/casts/BoxCollider.h"
 #include "platform/ui/controls/Dropdown.h"
+#include "scene/camera/HeadView.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/LevelObject.h"
 #include "simulation/BWController.h"
@@ -173,6 +175,27 @@ TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
     EXPECT_EQ(Level().TerrainModel.Width.V(), 72);
     EXPECT_EQ(Game::Runtime().RailsRuntime.CellHilights.size(), 72u * 72);
     Step(2);
+}
+
+// The editor looks from further back than play, and its screen reaches past the terrain from there.
+TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
+    const auto eye = [] { return Game::Camera().Object().Position(); };
+    const Vec2 middle = Screen::Size() / 2.0f + Vec2(200, 0);
+    for (int notch = 0; notch < 6; ++notch)
+        TurnWheel(middle, 1);
+    StepSeconds(3);
+
+    const Vec3 zoomed = eye();
+    Drag({middle, middle + Vec2(15, 0), middle + Vec2(90, 0)}, 2);
+    StepSeconds(2);
+    EXPECT_LT(glm::dot(eye() - zoomed, Game::Camera().Object().Right()), -1) << "the drag";
+
+    const Vec3 dragged = eye();
+    InputFeed::KeyDown(KeyCode::W);
+    Step(20);
+    InputFeed::KeyUp(KeyCode::W);
+    StepSeconds(2);
+    EXPECT_GT(glm::dot(eye() - dragged, HeadView::Up()), 1) << "the key W";
 }
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {

@@ -163,6 +163,33 @@ TEST_F(MarkersTest, APendingStrokeBlocksTheButtonsAndSaysWhy) {
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
 }
 
+// A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker.
+TEST_F(MarkersTest, TheButtonsAndThePriceOfAStrokeKeepOffTheMarkers) {
+    Play("place station 20,22 face:E as:home stock:2\ntrack home 28,23");
+    Player::Click("Modes/Rails");
+    StepSeconds(1.1f);
+    const auto overlapsTheMarker = [](std::string_view path) {
+        const Rect rect = Player::GetWidget(path).Get<Widget>().ScreenRect();
+        return std::ranges::any_of(std::array{"DispatchButton", "DispatchButton/Counter"}, [&](const char* part) {
+            return Part("home", part).Get<Widget>().ScreenRect().Overlaps(rect);
+        });
+    };
+    for (const Vector2I end : {Vector2I(23, 21), Vector2I(24, 21)}) {
+        SCOPED_TRACE(end.ToString());
+        std::vector<Vec2> points;
+        for (Vector2I cell{28, 23}; cell != end; cell += (end - cell).Clamped())
+            points.push_back(ScreenPointOf(cell));
+        points.push_back(ScreenPointOf(end));
+        Player::Drag(points);
+        Step(3);
+        for (const char* path : {"AcceptTrack", "CancelTrack", "TrackPrice/Price"})
+            EXPECT_FALSE(overlapsTheMarker(path)) << path;
+        if (end == Vector2I(23, 21))
+            SaveScreenshot("markers-stroke-end");
+        Player::Click("CancelTrack");
+    }
+}
+
 TEST_F(MarkersTest, ADecompositorCountsEachOutputAndSwitchesBetweenThem) {
     Play("place sorting_plant 24,24 as:plant makes:Candy,Toy,Teddy store:6");
     Production("plant").StoredProducedResources.SetValue({Toy, Candy, Toy});
@@ -177,6 +204,25 @@ TEST_F(MarkersTest, ADecompositorCountsEachOutputAndSwitchesBetweenThem) {
     Step();
     EXPECT_EQ(Production("plant").ProducingResource.V(), Toy);
     EXPECT_EQ(TextIn(counter), "2/6");
+}
+
+// The line leaves the station towards the screen's top, where the station's own marker stands.
+TEST_F(MarkersTest, ATrainsMarkerKeepsOffTheStationsMarkerAsItLeavesAndComesBack) {
+    Play("place station 20,22 face:E as:home stock:2\ntrack home 26,17");
+    Player::Click(Part("home", "DispatchButton"));
+    int framesBeside = 0;
+    for (int frame = 0; frame < 1500 && (frame < 60 || Train().Engine.IsDispatched.V()); ++frame) {
+        Step();
+        const SceneObject* marker = Player::FindWidget("TrainMarker/StopButton");
+        if (!marker)
+            continue;
+        const Rect train = marker->Get<Widget>().ScreenRect();
+        for (const char* part : {"DispatchButton", "DispatchButton/Counter"})
+            ASSERT_FALSE(Part("home", part).Get<Widget>().ScreenRect().Overlaps(train)) << part << " at " << frame;
+        const Vec2 station = Part("home", "DispatchButton").Get<Widget>().ScreenRect().Center();
+        framesBeside += glm::distance(train.Center(), station) < 150;
+    }
+    EXPECT_GT(framesBeside, 0) << "the train never came near the station's marker";
 }
 
 TEST_F(MarkersTest, ATrainIsSentStoppedReversedAndResumed) {

@@ -12,6 +12,7 @@
 #include "scene/rails/TrackLooks.h"
 #include "scene/runtime/GameRuntime.h"
 #include "simulation/BWClient.h"
+#include "support/Player.h"
 #include "support/Screenshots.h"
 #include "support/app/GameTest.h"
 #include "support/app/Meadow.h"
@@ -159,6 +160,41 @@ TEST_F(RailsViewTest, OnlyASwitchThatIsNotBeingDrawnOverHasAnArrow) {
     EXPECT_TRUE(PairAt(Middle)->Shown().Blocked);
     Step();
     EXPECT_EQ(PairAt(Middle)->Arrow()->Object().Get<TerrainAlignedMesh>().UvCorrection, TrackLooks::BlockedArrow);
+}
+
+TEST_F(RailsViewTest, TheBranchASwitchIsSetToIsBrightAndTheOtherDullTillAClickTurnsIt) {
+    Level.Track(Middle, Direction_N_SE_S);
+    Level.Track({37, 36}, Direction_E_W);
+    Start();
+    const auto branchLooks = [](Vector2I cell) {
+        std::map<int, Vec4> looks;
+        for (const Handle<RailsObject>& piece : PairAt(cell)->Pieces())
+            looks[GetRailIndex(piece->Mask)] = piece->Object().Get<TerrainAlignedMesh>().UvCorrection;
+        return looks;
+    };
+    const auto expected = [](DirectionMask taken) {
+        std::map<int, Vec4> looks;
+        for (const DirectionMask rail : {Direction_N_S, Direction_N_SE})
+            looks[GetRailIndex(rail)] = rail == taken ? TrackLooks::TakenBranch : TrackLooks::IdleBranch;
+        return looks;
+    };
+    EXPECT_EQ(branchLooks({37, 36}), (std::map<int, Vec4>{{GetRailIndex(Direction_E_W), Vec4(0)}}));
+
+    const DirectionMask before = PairAt(Middle)->Arrow()->Mask;
+    EXPECT_EQ(branchLooks(Middle), expected(before));
+    CameraVC::Main().Object().SetPosition(Vec3(36.5f, 0, 36.5f) - CameraVC::Main().Object().Forward() * 6.0f);
+    Step();
+    SaveScreenshot("junction_before");
+    Player::ClickAt(ScreenPointOf(Middle));
+    Step(3);
+    const DirectionMask after = PairAt(Middle)->Arrow()->Mask;
+    EXPECT_EQ(after | before, Direction_N_SE_S);
+    EXPECT_EQ(branchLooks(Middle), expected(after));
+    SaveScreenshot("junction_after");
+
+    Preview(Middle, Direction_N_S);
+    for (const auto& [rail, look] : branchLooks(Middle))
+        EXPECT_NE(look, TrackLooks::IdleBranch) << "drawn over, rail " << rail;
 }
 
 // Posts stand beside the track here and there, in a pattern fixed by the cell, but never where something is overhead.

@@ -5,6 +5,7 @@
 #include "interface/hud/Hud.h"
 #include "interface/markers/ProductionRequiredResourceVC.h"
 #include "interface/tooltips/Tooltip.h"
+#include "scene/canvas/Localized.h"
 #include "scene/canvas/SafeArea.h"
 #include "scene/settings/Hotkey.h"
 #include "scene/settings/ScreenSizeTypeChanger.h"
@@ -60,6 +61,19 @@ void BuildCard(SceneObject& object) {
     ui.RepairButton = repair;
     ui.RepairPrice = repair["Text"];
 
+    // While the engine is out, the card says so and shows what it carries.
+    const Layout away = root.Add("Away").Size(CardWidth, CardHeight).At(Anchor::Center);
+    away.Box("Back", Theme::Card, Theme::ControlRadius).Fill();
+    away.Attach<Tooltip>("TooltipEngineAway");
+    away.Text("Text")
+        .Size(ActionWidth, CardHeight)
+        .At(Anchor::Left)
+        .FontSize(PriceSize)
+        .Bold()
+        .Centered()
+        .Tint(Theme::Muted)
+        .Attach<Localized>("EngineAway");
+    ui.Away = away;
     const Layout berth = root.Add("Berth").Size(EngineWidth, CardHeight).At(Anchor::Right).IgnorePointer();
     ui.Cargo = ProductionRequiredResourceVC::Build(berth.Add("Cargo").At(Anchor::Center), CargoSize);
 

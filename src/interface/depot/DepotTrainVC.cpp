@@ -137,6 +137,8 @@ void DepotTrainVC::SetSlide(float share) {
     Ui.TrainPanel->Position.x = TrainPanelDispatchedOffset * share;
     Ui.ButtonPanel->Opacity = 1 - share;
     Ui.Cargo->Object().Get<Widget>().Opacity = share;
+    Ui.Away->Opacity = share;
+    Ui.Away->Object().SetActive(share > 0);
 }
 
 void DepotTrainVC::ShowEngine(const TrainModel& train, const EngineTemplate& engine) {

@@ -18,7 +18,7 @@ class Tooltip;
 class DepotTrainVC final : public Component, public IDepotCard {
 public:
     struct Parts {
-        Handle<Widget> TrainPanel, ButtonPanel;
+        Handle<Widget> TrainPanel, ButtonPanel, Away;
         Handle<Image> TrainIcon, SecondaryTrainIcon;
         Handle<ProductionRequiredResourceVC> Cargo;
         Handle<SceneObject> UpgradeButton, RepairButton, TutorialArrow, TutorialUpgradeArrow;

@@ -15,6 +15,7 @@
 #include "interface/markers/UISorter.h"
 #include "interface/tooltips/Tooltip.h"
 #include "platform/core/Clock.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/settings/ScreenSizeTypeChanger.h"
 #include "track_input/TrackTools.h"
 
@@ -244,6 +245,7 @@ void ColorStationVC::Build(SceneObject& object) {
 }
 
 void TrainVC::Build(SceneObject& object) {
+    object.Add<GivesWay>();
     const Layout body = Root(object, TrainClearance).Add("Body").Fill();
     const Layout face = RoundButton(Disc(body.Add("StopButton"), FaceSize - Spacing));
     Rim(face, "Rim", Theme::Ink);
@@ -291,6 +293,7 @@ void FurnishMarkers(GameCanvasVC& canvas) {
 
     const Layout tip = Layout(*canvas.TipsLayer).Pill("Tip").Dock(Anchor::Top, TipDrop).IgnorePointer().Hidden();
     tip->Opacity = 0;
+    tip.Attach<GivesWay>();
     tip.Icon("Icon", "ui/Info").Tint(Theme::Accent);
     canvas.TipVC = tip.Attach<TipVC>(tip.Text("Text").OneLine());
 }

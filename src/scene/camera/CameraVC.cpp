@@ -173,6 +173,7 @@ void CameraVC::UpdateFrustrum() {
 
     const Vec3 forward = HeadView::Rotation() * Axis::Forward;
     _head = _gameHead = inner.Head;
+    _zoomReach = _head.y / HeadView::Fit(width, HeadView::WideFrame, HeadView::WideFrame).Head.y;
     if (LevelLoader::IsEditing())
         _head -= (forward * EditorStepBack + HeadView::Right() * EditorStepLeft) * width;
     else if (LevelLoader::IsLPT())
@@ -188,7 +189,7 @@ void CameraVC::SetSafeAreaRendererActive(bool active) {
 }
 
 void CameraVC::Zoom(float zoomDelta, bool ignorePlatformReverse) {
-    float amount = Keyboard::IsAltHeld() ? zoomDelta * FineZoom : zoomDelta;
+    float amount = (Keyboard::IsAltHeld() ? zoomDelta * FineZoom : zoomDelta) * _zoomReach;
     if (!ignorePlatformReverse && _invertZoom != PlatformReversesZoom)
         amount = -amount;
 

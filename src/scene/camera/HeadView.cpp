@@ -1,5 +1,9 @@
 #include "scene/camera/HeadView.h"
 
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
 namespace Branwick::inline Client {
 namespace {
 
@@ -31,13 +35,19 @@ HeadView::Corners GroundSeen(const Vec3& eye, float aspect, const Vec2& share) {
     return {at(0, 0), at(share.x, 0), at(share.x, share.y), at(0, share.y)};
 }
 
-/// How much wider than the wide frame a screen of that shape must show, for the side columns to take the same share
-/// of the frame as on a screen of the wide frame's shape.
+/// The share of a screen's width that the side columns take. The interface is laid out for a screen of at least the
+/// reference shape: on a narrower one it shrinks with the width, and so do the columns.
+float ColumnsShare(float screenAspect) {
+    const float laidOutAspect = Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
+    return 2 * HeadView::SideColumns / std::max(screenAspect, laidOutAspect);
+}
+
+/// How much wider than the wide frame a screen of that shape must show, for the side columns to leave as much of the
+/// frame free as on a screen of the wide frame's shape.
 float ColumnsAllowance(float screenAspect) {
-    constexpr float columns = 2 * HeadView::SideColumns;
-    if (screenAspect >= HeadView::WideFrame || screenAspect <= columns)
+    if (screenAspect >= HeadView::WideFrame)
         return 1;
-    return screenAspect * (HeadView::WideFrame - columns) / (HeadView::WideFrame * (screenAspect - columns));
+    return (1 - ColumnsShare(HeadView::WideFrame)) / (1 - ColumnsShare(screenAspect));
 }
 
 }  // namespace

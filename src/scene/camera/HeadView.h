@@ -13,7 +13,8 @@ struct HeadView {
     static constexpr float WideFrame = 16.0f / 9;
     static constexpr float NarrowFrame = 4.0f / 3;
     /// The interface's column at each side of the screen, as a share of the screen's height: the depot at its largest,
-    /// and room for half a marker beside it. The columns keep their size as a screen narrows.
+    /// and room for half a marker beside it. The columns keep that size down to the interface's reference shape; on
+    /// a narrower screen they shrink with its width.
     static constexpr float SideColumns = 250.0f / 720;
 
     /// Bottom left, bottom right, top right and top left, as seen on the screen.

@@ -6,6 +6,7 @@
 #include "scene/canvas/DrawbridgeVC.h"
 #include "scene/canvas/FundsChangeVC.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/canvas/Localized.h"
 #include "scene/canvas/SafeArea.h"
 #include "scene/level/Game.h"
@@ -44,6 +45,7 @@ Layout Badge(SceneObject& object) {
 void BuildFundsChange(SceneObject& object) {
     Label& text = Layout(object).Heading("Text").OneLine().Halo().Get<Label>();
     object.Add<FundsChangeVC>(text, Theme::Good, Theme::Bad);
+    object.Add<GivesWay>();
 }
 
 void BuildActivityIcon(SceneObject& object) {

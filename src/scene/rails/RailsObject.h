@@ -2,6 +2,8 @@
 
 #include "scene/rails/TerrainAlignedMesh.h"
 
+#include <optional>
+
 namespace Branwick::inline Client {
 
 /// One single rail on a cell, built or previewed.
@@ -13,6 +15,8 @@ public:
     DirectionMask Mask;
     /// A preview.
     bool Building = false;
+    /// On a switch: whether trains take this branch now. Elsewhere none.
+    std::optional<bool> Taken;
     bool InvertAnimation = false;
     Vector4I SurfacePoints;
     float BuildTime = 0;

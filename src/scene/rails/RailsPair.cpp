@@ -71,7 +71,7 @@ DirectionMask RailsPair::RefreshPieces() {
         }
         kept = kept | piece->Mask;
         if (piece->Building != IsWithin(piece->Mask, _state.BuildingMask) ||
-            piece->SurfacePoints != _state.SurfaceLevels)
+            piece->SurfacePoints != _state.SurfaceLevels || piece->Taken != IsTaken(piece->Mask))
             Fit(*piece);
     }
     std::erase_if(_pieces, [](const Handle<RailsObject>& piece) { return !piece; });
@@ -94,6 +94,13 @@ void RailsPair::RefreshArrow(bool isSwitch) {
     _arrow->RebuildMesh();
 }
 
+std::optional<bool> RailsPair::IsTaken(DirectionMask rail) const {
+    const auto [railsA, railsB] = RailsUtils::SplitMask(_state.Mask());
+    if ((railsA & railsB).IsEmpty() || !_state.BuildingMask.IsEmpty() || !RailsUtils::IsValidRail(_state.ArrowMask))
+        return std::nullopt;
+    return rail == _state.ArrowMask;
+}
+
 // Where trains show no smoke there is something overhead, and so no room for masts either.
 bool RailsPair::UsesAlternativeLook() const {
     const auto index = static_cast<std::size_t>(_state.Index);
@@ -113,6 +120,7 @@ void RailsPair::CreateRails(DirectionMask mask, bool alt) {
 
 void RailsPair::Fit(RailsObject& piece) const {
     piece.Building = IsWithin(piece.Mask, _state.BuildingMask);
+    piece.Taken = IsTaken(piece.Mask);
     piece.SurfacePoints = _state.SurfaceLevels;
     piece.BuildTime = _state.BuildTime;
     piece.RebuildMesh();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Branwick::inline Client {
@@ -57,6 +58,8 @@ private:
     /// Returns the rails of those that stay.
     DirectionMask RefreshPieces();
     void RefreshArrow(bool isSwitch);
+    /// Of a rail of this cell: whether trains take it, when the cell is a switch.
+    std::optional<bool> IsTaken(DirectionMask rail) const;
     bool UsesAlternativeLook() const;
     void CreateRails(DirectionMask mask, bool alt);
     void Fit(RailsObject& piece) const;

@@ -9,8 +9,14 @@ namespace Branwick::inline Client::TrackLooks {
 enum class Paint { Ballast, BallastSide, Sleeper, RailTop, RailSide, Mast, Wire, Post };
 enum class ArrowPaint { Face, Rim };
 
-inline constexpr Vec4 Affordable{0.5f, 0.5f, 0, 0};
+/// The palette holds three sets of columns in each of its two rows.
+inline constexpr float SetWidth = 1.0f / 3;
+inline constexpr Vec4 Affordable{SetWidth, 0.5f, 0, 0};
 inline constexpr Vec4 Unaffordable{0, 0.5f, 0, 0};
+/// The two branches of a switch: the one that trains take polished and bright, the other dull, so that a glance tells
+/// the way a junction is set.
+inline constexpr Vec4 TakenBranch{2 * SetWidth, 0, 0, 0};
+inline constexpr Vec4 IdleBranch{SetWidth, 0, 0, 0};
 inline constexpr Vec4 BlockedArrow{0, -0.5f, 0, 0};
 
 /// Of built track, and of an arrow that is not blocked.

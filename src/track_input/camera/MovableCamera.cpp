@@ -20,9 +20,13 @@ Vec3 Turned(const Vec3& vector, float yaw) {
     return FromEuler({0, yaw, 0}) * vector;
 }
 
+/// The terrain, or beyond its edge the plane it stands on: a tall screen, and the editor's view from further back,
+/// see past the terrain from their heads, and they must still be bounded and let the ground out there be dragged.
 std::optional<Vec3> GroundAlong(const Ray& ray) {
-    const std::optional<RayHit> hit = CastRay(ray, Unlimited, TerrainObject::LayerMask);
-    return hit ? std::optional(hit->Point) : std::nullopt;
+    if (const std::optional<RayHit> hit = CastRay(ray, Unlimited, TerrainObject::LayerMask))
+        return hit->Point;
+    const std::optional<float> distance = Plane().Intersect(ray);
+    return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
 }
 
 /// The way from the ground under a point of the screen's edge to the nearest point of that edge's bound.
@@ -49,7 +53,7 @@ std::optional<Vec3> MovableCamera::GroundAt(Vec2 screenPoint) {
 void MovableCamera::Zoom(float delta) {
     if (!HasBounds())
         return;
-    const float descent = delta * HeightPerZoom;
+    const float descent = delta * HeightPerZoom * Object().Get<CameraVC>().ZoomReach();
     const float maxHeight = _bounds->SeenFrom.y;
     const Vec3 position = Object().Position() - Axis::Up * descent;
     _zoomProgress = (position.y - MinHeight) / (maxHeight - MinHeight);

@@ -19,7 +19,7 @@ public:
     Event<Vec3> MoveHandler;
     Event<Vec3> ZoomHandler;
 
-    /// The ground under a screen point.
+    /// The ground under a screen point: the terrain, or the plane it stands on. None above the horizon.
     static std::optional<Vec3> GroundAt(Vec2 screenPoint);
 
     /// Positive zooms in. A zoom that would pass a limit is refused. Like Move, it is ignored in a level's first

@@ -4,6 +4,7 @@
 #include "platform/ui/Layout.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/settings/ScreenSizeTypeChanger.h"
 #include "track_input/panels/DestroyButtons.h"
 #include "track_input/panels/GameRailsPainerVC.h"
@@ -22,6 +23,7 @@ constexpr Vec2 Reach{Theme::Target + Theme::Gap, Lift + PriceHeight + Theme::Gap
 Layout Holder(Layout layer, std::string name) {
     const Layout holder = layer.Add(std::move(name)).Size(0, 0);
     holder.Attach<ScreenSizeTypeChanger>(1.0f);
+    holder.Attach<GivesWay>();
     return holder;
 }
 

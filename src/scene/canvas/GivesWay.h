@@ -1,0 +1,34 @@
+// Keeps a widget that floats over the world, such as a train's marker or the buttons at the end of a stroke, off the
+// markers of the buildings: where it would cover one, it moves up or down, whichever is the shorter way, until it is
+// clear.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace Branwick::inline Client {
+
+class GivesWay final : public Component {
+public:
+    /// The space kept between the widget and a marker, in pixels.
+    static constexpr float Gap = 4;
+
+    /// The shift that takes `mover` clear of every one of `markers` and keeps it between the screen's bottom and the
+    /// ceiling: up or down, whichever is shorter. None when it is already clear, or when neither way clears it.
+    static std::optional<float> ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float ceiling);
+
+private:
+    void OnLateUpdate() override;
+    /// After the markers and panels have been pinned for the frame, and after they hover.
+    int UpdateOrder() const override { return 200; }
+
+    /// Where this put the widget, and by how much it had moved it: a widget that nobody has moved since is still
+    /// shifted.
+    std::optional<Vec2> _placedAt;
+    Vec2 _shift{0};
+};
+
+}  // namespace Branwick::inline Client
