@@ -5,12 +5,12 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Branwick {
 namespace {
 
 constexpr float BlockSide = 16;
+std::uint64_t lastRevision = 0;
 constexpr int DrawsToSettle = 40;
 constexpr int DrawsToSettleWhenRestless = 900;
 /// This many new triangles at once are a level being built, not something that will move.
@@ -24,16 +24,17 @@ Surface SurfaceOf(const MeshRenderer& renderer) {
     return {material.Shade, blend, material.DoubleSided, material.AlwaysOnTop, casts, material.MainTexture};
 }
 
-/// A piece that is shown without being laid is a preview, which will soon be gone: it never counts as laid.
+/// A piece with a negative start is shown at once.
 float TimeWhenLaid(const Mesh& mesh) {
     float latest = 0;
     for (const Vec4& uv : mesh.Uvs[1])
-        latest = std::max(latest, uv.y < 0 ? std::numeric_limits<float>::infinity() : uv.x + uv.y + LayingTime);
+        if (uv.y >= 0)
+            latest = std::max(latest, uv.x + uv.y + LayingTime);
     return latest;
 }
 
 bool CanBeScenery(const DrawRecord& record) {
-    return record.Look.Blend == Blending::Opaque && !record.Look.AlwaysOnTop &&
+    return record.Look.Blend == Blending::Opaque && !record.Look.AlwaysOnTop && !record.Transient &&
            record.LaidAt <= Clock::TimeSinceSceneLoad();
 }
 
@@ -75,7 +76,8 @@ void Stage::Observe(MeshRenderer& renderer) {
     const bool reshaped =
         !record.Seen || record.Shape.get() != mesh || (mesh && record.ShapeVersion != mesh->Version());
     if (!moved && !reshaped && record.Place.Tint == tint && record.Place.UvOffset == material.UvOffset &&
-        record.Look == look && record.TextureVersion == textureVersion && record.Layer == object.Layer()) {
+        record.Look == look && record.TextureVersion == textureVersion && record.Layer == object.Layer() &&
+        record.Transient == renderer.Transient) {
         record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
         return;
     }
@@ -83,12 +85,14 @@ void Stage::Observe(MeshRenderer& renderer) {
     if (record.Block)
         record.Block->Remove(record);
     record.Restless |= record.Seen && moved;
+    record.Revision = ++lastRevision;
     record.DrawsUnchanged = record.Seen ? 0 : 1;
     record.Seen = true;
     record.Shape = renderer._mesh;
     record.ShapeVersion = mesh ? mesh->Version() : 0;
     record.TextureVersion = textureVersion;
     record.Layer = object.Layer();
+    record.Transient = renderer.Transient;
     record.Look = std::move(look);
     record.Place = {mesh, renderer.MeshToWorld(), tint, material.UvOffset};
     record.Box = renderer.WorldBounds();
