@@ -2,7 +2,7 @@
 
 #include "platform/render/pipeline/DrawList.h"
 
-#include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -29,10 +29,9 @@ bool FrameSignature::Flat::Take(const FlatBatch& batch) {
     const auto indices = std::as_bytes(std::span(batch.Indices()));
     // Most frames show what the last one did, so they are compared in place and copied only when they differ.
     DescribeRuns(batch, NewRuns);
-    const bool same =
-        Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
-        std::equal(vertices.begin(), vertices.end(), Bytes.begin()) &&
-        std::equal(indices.begin(), indices.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(vertices.size()));
+    const bool same = Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
+                      std::memcmp(Bytes.data(), vertices.data(), vertices.size()) == 0 &&
+                      std::memcmp(Bytes.data() + vertices.size(), indices.data(), indices.size()) == 0;
     if (same)
         return false;
     Bytes.assign(vertices.begin(), vertices.end());

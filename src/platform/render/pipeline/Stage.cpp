@@ -16,12 +16,30 @@ constexpr int DrawsToSettleWhenRestless = 900;
 /// This many new triangles at once are a level being built, not something that will move.
 constexpr int TrianglesOfALandslide = 12000;
 
-Surface SurfaceOf(const MeshRenderer& renderer) {
-    const Material& material = *renderer.SharedMaterial();
-    const Blending blend = material.Shade == Shading::Water ? Blending::Alpha : material.Blend;
-    const bool casts =
-        renderer.CastsShadows && blend == Blending::Opaque && !material.AlwaysOnTop && material.Shade != Shading::Laid;
-    return {material.Shade, blend, material.DoubleSided, material.AlwaysOnTop, casts, material.MainTexture};
+Blending BlendOf(const Material& material) {
+    return material.Shade == Shading::Water ? Blending::Alpha : material.Blend;
+}
+
+bool CastsShadows(const MeshRenderer& renderer, const Material& material) {
+    return renderer.CastsShadows && BlendOf(material) == Blending::Opaque && !material.AlwaysOnTop &&
+           material.Shade != Shading::Laid;
+}
+
+Surface SurfaceOf(const MeshRenderer& renderer, const Material& material) {
+    return {material.Shade,
+            BlendOf(material),
+            material.DoubleSided,
+            material.AlwaysOnTop,
+            CastsShadows(renderer, material),
+            material.MainTexture};
+}
+
+/// The same as comparing with `SurfaceOf`, without copying the texture's handle, which every renderer would pay for
+/// in every frame.
+bool HasSurface(const Surface& look, const MeshRenderer& renderer, const Material& material) {
+    return look.Shade == material.Shade && look.Blend == BlendOf(material) &&
+           look.DoubleSided == material.DoubleSided && look.AlwaysOnTop == material.AlwaysOnTop &&
+           look.CastsShadows == CastsShadows(renderer, material) && look.MainTexture == material.MainTexture;
 }
 
 /// A piece with a negative start is shown at once.
@@ -67,7 +85,6 @@ void Stage::Observe(MeshRenderer& renderer) {
     const Mesh* mesh = renderer._mesh.get();
     const Color tint = renderer.Tint * material.Tint;
     const unsigned textureVersion = material.MainTexture ? material.MainTexture->Version() : 0;
-    Surface look = SurfaceOf(renderer);
 
     // Being put where it already is does not count as a move.
     const std::uint32_t revision = object.TransformRevision();
@@ -76,8 +93,8 @@ void Stage::Observe(MeshRenderer& renderer) {
     const bool reshaped =
         !record.Seen || record.Shape.get() != mesh || (mesh && record.ShapeVersion != mesh->Version());
     if (!moved && !reshaped && record.Place.Tint == tint && record.Place.UvOffset == material.UvOffset &&
-        record.Look == look && record.TextureVersion == textureVersion && record.Layer == object.Layer() &&
-        record.Transient == renderer.Transient) {
+        HasSurface(record.Look, renderer, material) && record.TextureVersion == textureVersion &&
+        record.Layer == object.Layer() && record.Transient == renderer.Transient) {
         record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
         return;
     }
@@ -93,7 +110,7 @@ void Stage::Observe(MeshRenderer& renderer) {
     record.TextureVersion = textureVersion;
     record.Layer = object.Layer();
     record.Transient = renderer.Transient;
-    record.Look = std::move(look);
+    record.Look = SurfaceOf(renderer, material);
     record.Place = {mesh, renderer.MeshToWorld(), tint, material.UvOffset};
     record.Box = renderer.WorldBounds();
     record.Drawable =
