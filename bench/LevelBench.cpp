@@ -4,18 +4,25 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "game_state/actions/EditorActions.h"
 #include "game_state/actions/PlayActions.h"
 #include "game_state/model/BWModel.h"
 #include "platform/backend/Window.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scenes.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/pipeline/DrawList.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
+#include "scene/camera/HeadView.h"
 #include "scene/level/Game.h"
 #include "simulation/BWClient.h"
 #include "support/IdleGraphicsDevice.h"
 #include "support/app/GameTest.h"
 #include "support/app/Levels.h"
+#include "track_input/camera/MovableCamera.h"
 
 namespace Branwick {
 namespace {
@@ -62,15 +69,110 @@ private:
     const LevelBytes _level = BusyLevel();
 };
 
-void MeasureFrames(benchmark::State& state, const std::function<void()>& present) {
-    constexpr int WarmUpFrames = 60;
-    const BusyGame game;
-    game.StartWithTrains();
-    const auto frame = [&] {
-        Runtime::StepFrame(BusyGame::FrameStep, true);
-        present();
-    };
+/// Pans the game's camera to and fro across the screen, as a drag would, once it has come down a little way from the
+/// view of the whole level, which leaves no room to pan.
+class Panner {
+public:
+    Panner() : _camera(*Scenes::FindAll<MovableCamera>().front()) {
+        constexpr float ZoomIn = 200;
+        _camera.Zoom(ZoomIn);
+    }
+
+    void Step() {
+        constexpr float StepLength = 0.15f;
+        constexpr int StepsEachWay = 40;
+        _camera.Move(HeadView::Right() * (_steps++ / StepsEachWay % 2 == 0 ? StepLength : -StepLength), false);
+    }
+
+private:
+    MovableCamera& _camera;
+    int _steps = 0;
+};
+
+/// Stands between the frames and the window's device, and keeps what the last frame was made of: its overlay, its
+/// canvases and as many triangles as it rasterised, taken from what it had in view, movers first, and merged into one
+/// batch of the plainest look. Drawing those again with no shadows, no kept picture and the cheapest shader, over the
+/// same screen, is what the rasteriser cannot do without.
+class FloorRecorder final : public GraphicsDevice {
+public:
+    FloorRecorder() : _device(*Graphics::Device()) { Graphics::SetDevice(this); }
+    ~FloorRecorder() override { Graphics::SetDevice(&_device); }
+    FloorRecorder(const FloorRecorder&) = delete;
+    FloorRecorder& operator=(const FloorRecorder&) = delete;
+
+    bool IsSoftware() const override { return _device.IsSoftware(); }
+    bool IsRefining() const override { return _device.IsRefining(); }
+    void DrawWorld(const DrawList& list, FrameStatistics& statistics) override {
+        _device.DrawWorld(list, statistics);
+        _list = &list;
+    }
+    void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) override {
+        _device.DrawOverlay(batch, statistics);
+        Keep(*_list, batch, statistics.Triangles);
+    }
+    Bitmap ReadImage() override { return _device.ReadImage(); }
+
+    void DrawFloor() {
+        FrameStatistics statistics;
+        _device.DrawWorld(_floor, statistics);
+        _device.DrawOverlay(_overlay, statistics);
+        _triangles = statistics.Triangles;
+    }
+    /// Of the last floor drawn.
+    int Triangles() const { return _triangles; }
+
+private:
+    void Keep(const DrawList& list, const FlatBatch& overlay, int triangles) {
+        const auto flat = [](const FlatBatch& batch) { return static_cast<int>(batch.Indices().size() / 3); };
+        const auto wanted = static_cast<std::size_t>(std::max(triangles - flat(overlay) - flat(list.Canvases), 0)) * 3;
+        _merged.Restart({.Shade = Shading::Unlit}, list.Eye);
+        while (_merged.Indices.size() < wanted) {
+            const std::size_t before = _merged.Indices.size();
+            for (const auto* batches : {&list.Movers, &list.Blended, &list.OnTop, &list.Scenery})
+                for (const Batch* batch : *batches)
+                    Merge(*batch, wanted);
+            if (_merged.Indices.size() == before)
+                break;
+        }
+        _floor = list;
+        _floor.Oversampling = 1;
+        _floor.AmbientObscurance = false;
+        _floor.Shadows = {};
+        _floor.SceneryKey = 0;
+        _floor.Scenery.clear();
+        _floor.Blended.clear();
+        _floor.OnTop.clear();
+        _floor.Movers = {&_merged};
+        _overlay = overlay;
+    }
+
+    void Merge(const Batch& batch, std::size_t wanted) {
+        const auto base = static_cast<std::uint32_t>(_merged.Vertices.size());
+        for (BatchVertex vertex : batch.Vertices) {
+            vertex.Position += batch.Origin - _merged.Origin;
+            _merged.Vertices.push_back(vertex);
+        }
+        const std::size_t count = std::min(batch.Indices.size(), wanted - std::min(wanted, _merged.Indices.size()));
+        for (std::size_t i = 0; i < count; ++i)
+            _merged.Indices.push_back(base + batch.Indices[i]);
+    }
+
+    GraphicsDevice& _device;
+    const DrawList* _list = nullptr;
+    Batch _merged;
+    DrawList _floor;
+    FlatBatch _overlay;
+    int _triangles = 0;
+};
+
+/// Each frame steps the game and draws it, or something else. A few frames of the measured kind follow the warm-up,
+/// so that their shaders are ready.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& frame,
+                   const std::function<void()>& warmUpFrame) {
+    constexpr int WarmUpFrames = 60, SettlingFrames = 10;
     for (int i = 0; i < WarmUpFrames; ++i)
+        warmUpFrame();
+    for (int i = 0; i < SettlingFrames; ++i)
         frame();
     for ([[maybe_unused]] auto round : state)
         frame();
@@ -81,22 +183,71 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& present
     state.counters["trains"] = running;
     state.counters["objects"] = Game::Model().LevelObjectsModel.Objects.Count();
     state.counters["calls"] = Graphics::Statistics().DrawCalls;
+    state.counters["triangles"] = Graphics::Statistics().Triangles;
+}
+
+void StepDrawn() {
+    Runtime::StepFrame(BusyGame::FrameStep, true);
 }
 
 void FrameCpu(benchmark::State& state) {
     const IdleGraphicsDevice device;
-    MeasureFrames(state, [] {});
+    const BusyGame game;
+    game.StartWithTrains();
+    MeasureFrames(state, StepDrawn, StepDrawn);
 }
 BENCHMARK(FrameCpu)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
-void FrameSoftware(benchmark::State& state) {
+/// A whole frame in the window, with the camera still or panning, or its floor: the same game step, and the same
+/// triangles on the same screen through the same device with the cheapest shader.
+void Frame(benchmark::State& state, bool panning, bool floor) {
     Window window("Benchmark", Window::Kind::Offscreen);
-    MeasureFrames(state, [&] {
+    const BusyGame game;
+    game.StartWithTrains();
+    std::optional<Panner> panner;
+    if (panning)
+        panner.emplace();
+    std::optional<FloorRecorder> recorder;
+    const auto present = [&] {
         window.Present();
         window.Finish();
-    });
+    };
+    const auto drawn = [&] {
+        if (panner)
+            panner->Step();
+        StepDrawn();
+        present();
+    };
+    // The floor is that of the last frame drawn before.
+    const auto onFloor = [&] {
+        if (!recorder) {
+            recorder.emplace();
+            drawn();
+        }
+        Runtime::StepFrame(BusyGame::FrameStep, false);
+        recorder->DrawFloor();
+        present();
+    };
+    MeasureFrames(state, floor ? std::function<void()>(onFloor) : drawn, drawn);
+    if (recorder)
+        state.counters["triangles"] = recorder->Triangles();
+}
+void FrameSoftware(benchmark::State& state) {
+    Frame(state, false, false);
+}
+void FloorSoftware(benchmark::State& state) {
+    Frame(state, false, true);
+}
+void FramePanning(benchmark::State& state) {
+    Frame(state, true, false);
+}
+void FloorPanning(benchmark::State& state) {
+    Frame(state, true, true);
 }
 BENCHMARK(FrameSoftware)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorSoftware)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FramePanning)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorPanning)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LevelStart(benchmark::State& state) {
     const BusyGame game;

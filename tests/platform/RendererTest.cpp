@@ -133,6 +133,55 @@ TEST_F(RendererTest, LaidSurfacesAppearWhenTheirTimeComes) {
     EXPECT_EQ(Seen({0, 0, 0}).g, 0);
 }
 
+TEST_F(RendererTest, PiecesShownAtOnceJoinTheSceneryButPreviewsNever) {
+    const auto laid = [](float start) {
+        MeshRef piece = Box({2, 0.1f, 2}, Red);
+        piece->Uvs[1].assign(24, {0.25f, start, 0, 0});
+        return piece;
+    };
+    MeshRenderer& built = Put(laid(-1), {-3, 0, 0}, MakeMaterial({.Shade = Shading::Laid}));
+    MeshRenderer& preview = Put(laid(-1), {3, 0, 0}, MakeMaterial({.Shade = Shading::Laid}));
+    preview.Transient = true;
+    EnableDrawing();
+    // Long enough for what stands still to join the scenery.
+    for (int frame = 0; frame < 90; ++frame)
+        Graphics::DrawFrame();
+
+    preview.Tint = Green.ToColor();
+    Graphics::DrawFrame();
+    EXPECT_FALSE(Graphics::Statistics().RedrewScenery);
+    built.Tint = Green.ToColor();
+    Graphics::DrawFrame();
+    EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
+}
+
+TEST_F(RendererTest, AFrameThatWouldLookLikeTheLastIsNotDrawn) {
+    SceneObject& mover = Put(Box({1, 1, 1}, Red), {0, 0, 0}).Object();
+    Color32 corner = Green;
+    const Subscription overlay = Graphics::DrawingOverlay.Subscribe([&](FlatBatch& batch) {
+        batch.AddQuad(nullptr, {{0, 0}, {10, 10}}, {}, corner);
+    });
+    TakeScreenshot();
+    // The picture of what changed is smoothed over a few frames before the screen stands still.
+    const auto framesUntilStill = [] {
+        for (int frame = 0; frame < 10; ++frame) {
+            Graphics::DrawFrame();
+            if (Graphics::Statistics().Unchanged)
+                return frame;
+        }
+        return -1;
+    };
+    ASSERT_GE(framesUntilStill(), 0);
+    EXPECT_EQ(framesUntilStill(), 0);
+
+    mover.SetPosition({1, 0, 0});
+    EXPECT_GT(framesUntilStill(), 0);
+    corner = Blue;
+    EXPECT_GT(framesUntilStill(), 0);
+    EXPECT_EQ(framesUntilStill(), 0);
+    EXPECT_EQ(TakeScreenshot().At(5, 5), Blue);
+}
+
 TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {
     Bitmap halves(1, 2, Red);
     halves.At(0, 1) = Blue;

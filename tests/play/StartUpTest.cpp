@@ -29,11 +29,11 @@ TEST_F(StartUp, AFirstRunWaitsForConsentAndThenShowsTheMenu) {
     EXPECT_FALSE(IsIn(SceneNames::Splash));
 }
 
-TEST_F(StartUp, AReturningPlayerHasTheMenuWithinTwoSecondsOfWaiting) {
+TEST_F(StartUp, AReturningPlayerHasTheMenuWithinASecondOfWaiting) {
     Preferences::SetInt("PrivacyPolicy", 1);
     Scenes::Load(SceneNames::Consent);
     ASSERT_TRUE(StepUntil(ShowsTheMenu));
-    EXPECT_LT(Clock::RealTime(), 2);
+    EXPECT_LT(Clock::RealTime(), 1);
     EXPECT_EQ(StoreStandIn::Current().PermissionRequests, 0);
 }
 

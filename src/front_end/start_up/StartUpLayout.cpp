@@ -7,6 +7,8 @@
 #include "front_end/start_up/Splash.h"
 #include "front_end/workshop/WorkshopPreloader.h"
 #include "localisation/Locale.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "scene/level/LevelLoader.h"
 
 namespace Branwick::inline Menu {
@@ -14,9 +16,10 @@ namespace {
 
 /// Above the scene that is loaded beneath.
 constexpr int CoverOrder = 100;
-constexpr float ConsentFade = 0.2f;
-constexpr float SplashFade = 0.45f;
-constexpr std::array SplashTimings{0.4f, 0.3f, 0.05f};
+// Short, so that a returning player has the menu within a second and a half of starting the game.
+constexpr float ConsentFade = 0.1f;
+constexpr float SplashFade = 0.3f;
+constexpr std::array SplashTimings{0.1f, 0.1f, 0.05f};
 
 constexpr struct {
     Vec2 Place;
@@ -96,7 +99,10 @@ void BuildSplashScene() {
 
     Animator& animator = root.Attach<Animator>();
     animator.AddTrack({{0, 1, KeyBlend::Smooth}, {SplashFade, 0}}, [root](float opacity) { root->Opacity = opacity; });
-    animator.AddCue(SplashFade, [root] { root.Object().Destroy(); });
+    animator.AddCue(SplashFade, [root] {
+        root.Object().Destroy();
+        Log::Debug("The main menu is in full view after {:.2f} s", Clock::RealTime());
+    });
     root.Attach<Splash>(animator, SplashTimings);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
+#include "platform/render/Graphics.h"
 
 #include <SDL.h>
 
@@ -22,8 +23,8 @@ using namespace std::chrono_literals;
 constexpr int IconSide = 128;
 /// A longer pause, such as a suspended machine, does not count as time in the game.
 constexpr float LongestStep = 1.0f / 3;
-/// These keep the loop from spinning where the display does not pace it.
-constexpr auto ShortestFrame = 8ms;
+/// Frames come no faster than the display shows them, nor than this many a second, even where it does not pace them.
+constexpr int MostFramesPerSecond = 60;
 constexpr auto ShortestUnseenFrame = 30ms;
 
 void LoadIcon(Window& window, const std::filesystem::path& path) {
@@ -33,36 +34,51 @@ void LoadIcon(Window& window, const std::filesystem::path& path) {
         window.SetIcon(std::move(*icon));
 }
 
-void HandleHostEvent(const SDL_Event& event) {
+/// Returns whether the window has to be shown again, because it was uncovered or changed its size.
+bool HandleHostEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         Runtime::RequestQuit();
     if (event.type != SDL_WINDOWEVENT)
-        return;
+        return false;
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         Runtime::FocusChanged.Raise(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED;
 }
 
-void PumpEvents(Window& window, SdlInput& input) {
+/// Returns whether the window has to be shown again.
+bool PumpEvents(Window& window, SdlInput& input) {
+    bool uncovered = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         input.Handle(event, window.Native());
-        Guarded("Window", [&] { HandleHostEvent(event); });
+        Guarded("Window", [&] { uncovered |= HandleHostEvent(event); });
     }
     input.EndPoll(window.Native());
     Guarded("Window", [&] { window.ReportSize(); });
+    return uncovered;
 }
 
+Timer::duration ShortestFrame(const Window& window) {
+    const int rate = std::min(window.RefreshRate().value_or(MostFramesPerSecond), MostFramesPerSecond);
+    return std::chrono::duration_cast<Timer::duration>(std::chrono::duration<double>(1.0 / rate));
+}
+
+/// A frame that would look like the last is not drawn, and then not shown either: the window still holds it.
 void RunFrames(Window& window, SdlInput& input) {
     auto last = Timer::now();
+    bool stale = true;
     while (!Runtime::IsQuitRequested()) {
-        PumpEvents(window, input);
+        stale |= PumpEvents(window, input);
         const auto now = Timer::now();
         const float step = std::chrono::duration<float>(now - std::exchange(last, now)).count();
         const bool visible = window.IsVisible();
 
         Runtime::StepFrame(std::min(step, LongestStep), visible);
-        if (visible)
+        if (visible && (!Graphics::Statistics().Unchanged || stale)) {
             window.Present();
-        std::this_thread::sleep_until(now + (visible ? ShortestFrame : ShortestUnseenFrame));
+            stale = false;
+        }
+        std::this_thread::sleep_until(now + (visible ? ShortestFrame(window) : ShortestUnseenFrame));
     }
 }
 

@@ -112,6 +112,13 @@ bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+std::optional<int> Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(Native(), &mode) != 0 || mode.refresh_rate <= 0)
+        return std::nullopt;
+    return mode.refresh_rate;
+}
+
 void Window::Present() {
     _device->Present(Screen::Width(), Screen::Height());
     SDL_GL_SwapWindow(Native());

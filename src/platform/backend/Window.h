@@ -3,6 +3,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     /// Tells `Screen` the window's size in real pixels, and their density.
     void ReportSize() const;
     bool IsVisible() const;
+    /// Of the display the window is on, in frames a second, when the display tells.
+    std::optional<int> RefreshRate() const;
     /// Shows the frame last drawn.
     void Present();
     /// Returns once everything has really been drawn.

@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/pipeline/FrameSignature.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
 #include "platform/render/pipeline/ViewPlanner.h"
 
@@ -16,6 +17,7 @@ struct State {
     ViewPlanner ScreenView{false};
     ViewPlanner PictureView{true};
     FlatBatch Overlay;
+    FrameSignature LastFrame;
     FrameStatistics Statistics;
     std::optional<int> QualityLevel;
 };
@@ -26,21 +28,28 @@ GraphicsDevice* device = nullptr;
 const ResetOnShutdown reset{[] { state = {}; }};
 const FrameHook draw{FramePhase::Draw, DrawFrame};
 
-void DrawWorld(ViewPlanner& view, const Camera* camera, int width, int height, bool smoothAtOnce) {
+DrawList& PlanWorld(ViewPlanner& view, const Camera* camera, int width, int height, bool smoothAtOnce) {
     if (camera)
         state.World.Update(*camera, &view == &state.PictureView);
     DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel());
     list.SmoothAtOnce = smoothAtOnce;
-    state.Statistics = {};
-    device->DrawWorld(list, state.Statistics);
+    return list;
 }
 
-void DrawScreen(bool smoothAtOnce) {
+/// A capture is always drawn, so that its picture is finished however it looked before.
+void DrawScreen(bool forCapture) {
     if (!device || Screen::Width() <= 0 || Screen::Height() <= 0)
         return;
-    DrawWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height(), smoothAtOnce);
+    const DrawList& list = PlanWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height(), forCapture);
     state.Overlay.Clear();
     DrawingOverlay.Raise(state.Overlay);
+    const bool changes = state.LastFrame.Changes(list, state.Overlay);
+    state.Statistics = {};
+    if (!changes && !forCapture && !device->IsRefining()) {
+        state.Statistics.Unchanged = true;
+        return;
+    }
+    device->DrawWorld(list, state.Statistics);
     device->DrawOverlay(state.Overlay, state.Statistics);
 }
 
@@ -72,7 +81,9 @@ Bitmap CaptureScreen() {
 Bitmap Capture(const Camera& camera, int width, int height) {
     if (!device || width <= 0 || height <= 0)
         return {width, height, camera.Background};
-    DrawWorld(state.PictureView, &camera, width, height, true);
+    const DrawList& list = PlanWorld(state.PictureView, &camera, width, height, true);
+    state.Statistics = {};
+    device->DrawWorld(list, state.Statistics);
     return device->ReadImage();
 }
 
@@ -82,6 +93,11 @@ const FrameStatistics& Statistics() {
 
 void SetDevice(GraphicsDevice* newDevice) {
     device = newDevice;
+    state.LastFrame.Forget();
+}
+
+GraphicsDevice* Device() {
+    return device;
 }
 
 }  // namespace Branwick::Graphics

@@ -15,6 +15,8 @@ struct FrameStatistics {
     /// Whether the scenery or its shadows had to be drawn afresh rather than taken from the frame before.
     bool RedrewScenery = false;
     bool RedrewShadows = false;
+    /// The frame would have looked just like the one before, so nothing was drawn.
+    bool Unchanged = false;
 };
 
 /// Draws the frame: the world as the topmost enabled camera sees it, then the overlay. Without a device nothing is
@@ -33,6 +35,7 @@ void SetQualityLevel(int level);
 /// The level in force until one is set: the lowest without a graphics processor, else the highest.
 int DefaultQualityLevel();
 
+/// Draws nothing when the frame would look just like the last one.
 void DrawFrame();
 /// Draws the frame as things stand now and returns it.
 Bitmap CaptureScreen();
@@ -42,6 +45,8 @@ const FrameStatistics& Statistics();
 
 /// Set by the window while it is open.
 void SetDevice(GraphicsDevice* device);
+/// The device that frames are drawn with, if any.
+GraphicsDevice* Device();
 
 }  // namespace Graphics
 }  // namespace Branwick

@@ -37,6 +37,8 @@ public:
     /// Makes this part of the scenery from its first frame and whatever happens to it, as the ground must be to catch
     /// the shadows of movers.
     bool AlwaysScenery = false;
+    /// Soon gone, like a preview: it never becomes part of the scenery, whose picture it would cost twice.
+    bool Transient = false;
 
 protected:
     void OnEnable() override;

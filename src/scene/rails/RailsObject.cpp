@@ -1,6 +1,7 @@
 #include "scene/rails/RailsObject.h"
 
 #include "game_state/model/BWModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "scene/level/Game.h"
 #include "scene/rails/TrackLooks.h"
 #include "scene/runtime/GameRuntime.h"
@@ -34,6 +35,7 @@ void RailsObject::RebuildMesh() {
     mesh.Mask = Mask;
     mesh.SurfacePoints = SurfacePoints;
     mesh.UpdateMesh();
+    Object().Get<MeshRenderer>().Transient = Building;
     Object().SetLocalPosition({0, Building ? PreviewLift : Taken.value_or(false) ? TakenLift : 0, 0});
 }
 

@@ -32,6 +32,8 @@ enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
 constexpr float ShadowLiftTexels = 1.35f;
+/// Texels around the movers' area in their shadow map, to spare rounding.
+constexpr float MoverAreaMargin = 2;
 /// Refining the scenery shifts its shadows too, which softens them for free.
 constexpr float ShadowJitterTexels = 2.2f;
 
@@ -173,9 +175,12 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
         _images->Oversampled.reset();
     const GlTarget& image = _images->Oversampled ? *_images->Oversampled : *_images->Final;
 
+    // The movers' shadow map comes first, which spares the rasteriser a change of image.
+    const bool moversCast = CastMoverShadows(list);
     _images->Scenery->CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
-    DrawMoverShadows(list, image);
+    if (moversCast)
+        DrawMoverShadows(list, image);
     DrawSurfaces(list, list.Movers);
     DrawSurfaces(list, list.Blended);
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
@@ -213,6 +218,10 @@ Bitmap GlDevice::ReadImage() {
     return bitmap;
 }
 
+bool GlDevice::IsRefining() const {
+    return _screen.SceneryKey && _screen.Refinements < Jitters.size();
+}
+
 void GlDevice::Present(int width, int height) {
     if (_screen.Final)
         _screen.Final->CopyTo(0, width, height, GL_COLOR_BUFFER_BIT);
@@ -229,15 +238,29 @@ void GlDevice::DrawSceneryShadows(const DrawList& list) {
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
-void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map) {
+void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map,
+                           const std::optional<TexelArea>& area, const std::optional<TexelArea>& stale) {
     const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
     BindToUnit(ShadowUnit, 0);
-    Fit(map, size, size, GlTarget::Use::ShadowMap);
+    const bool fresh = Fit(map, size, size, GlTarget::Use::ShadowMap);
     map->Bind();
+    // The outermost texels stay empty, so that all beyond the map is in the sun.
+    const TexelArea whole{glm::ivec2(1), glm::ivec2(size - 1)};
+    const auto scissor = [&](const TexelArea& texels) {
+        const glm::ivec2 min = glm::max(texels.Min, whole.Min);
+        const glm::ivec2 max = glm::max(glm::min(texels.Max, whole.Max), min);
+        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    };
+    const TexelArea drawn = area.value_or(whole);
+    const TexelArea cleared =
+        stale ? TexelArea{glm::min(drawn.Min, stale->Min), glm::max(drawn.Max, stale->Max)} : drawn;
+    Switch(GL_SCISSOR_TEST, !fresh);
+    scissor(cleared);
     ClearDepth();
+    glEnable(GL_SCISSOR_TEST);
+    scissor(drawn);
 
-    glScissor(1, 1, size - 2, size - 2);
-    for (const GLenum capability : {GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST})
+    for (const GLenum capability : {GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST})
         glEnable(capability);
     glDisable(GL_BLEND);
     const GlProgram& program = Use(Shaders::ShadowCaster);
@@ -317,11 +340,22 @@ void GlDevice::BlendWholeImage(GLenum sourceFactor, GLenum imageFactor) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
-    if (list.Shadows.MoverPatches.empty())
-        return;
-    DrawCasters(list, list.Movers, _moverShadows);
+bool GlDevice::CastMoverShadows(const DrawList& list) {
+    if (list.Shadows.MoverPatches.empty() || !list.Shadows.MoverArea)
+        return false;
+    // Only the part of the map where movers stand is drawn, and cleared along with the part they stood in before.
+    const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
+    const auto texel = [&](const Vec2& clip) { return (clip * 0.5f + 0.5f) * static_cast<float>(size); };
+    const TexelArea area{glm::ivec2(glm::floor(texel(list.Shadows.MoverArea->Min)) - MoverAreaMargin),
+                         glm::ivec2(glm::ceil(texel(list.Shadows.MoverArea->Max)) + MoverAreaMargin)};
+    if (_moverShadows && _moverShadows->Width() != size)
+        _moverShadowArea.reset();
+    DrawCasters(list, list.Movers, _moverShadows, area, _moverShadowArea);
+    _moverShadowArea = area;
+    return true;
+}
 
+void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     image.Bind();
     BindToUnit(MainUnit, _images->Scenery->ColorTexture());
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
@@ -344,6 +378,8 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
             program = &Use(Shaders::Surface, FeaturesOf(*look, list.Shadows));
             SetViewUniforms(*program, list);
             program->Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
+            if (look->Shade == Shading::Water)
+                program->Set("uTime", list.WaterTime);
             Switch(GL_BLEND, look->Blend != Blending::Opaque);
             glDepthMask(look->Blend == Blending::Opaque);
             Switch(GL_CULL_FACE, !look->DoubleSided);

@@ -20,9 +20,15 @@ public:
     void DrawWorld(const DrawList& list, FrameStatistics& statistics) override;
     void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) override;
     Bitmap ReadImage() override;
+    bool IsRefining() const override;
     void Present(int width, int height);
 
 private:
+    /// From the first texel up to the last, which is not part of it.
+    struct TexelArea {
+        glm::ivec2 Min, Max;
+    };
+
     /// The images of one view. The screen and pictures have a set each, so that a thumbnail costs the screen nothing.
     struct Images {
         std::optional<GlTarget> Scenery;
@@ -34,11 +40,14 @@ private:
     };
 
     void DrawSceneryShadows(const DrawList& list);
-    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map);
+    /// Draws into `area` of the map, or all of it, after clearing that and `stale`; everything when the map is new.
+    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map,
+                     const std::optional<TexelArea>& area = std::nullopt, const std::optional<TexelArea>& stale = {});
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
     void DrawScenery(const DrawList& list, const GlTarget& target);
     void DrawObscurance(const DrawList& list, const GlTarget& target);
+    bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
@@ -58,6 +67,8 @@ private:
     Images* _images = &_screen;
     std::optional<GlTarget> _sceneryShadows;
     std::optional<GlTarget> _moverShadows;
+    /// What the movers' shadows were last drawn into: all of their map beyond it is empty.
+    std::optional<TexelArea> _moverShadowArea;
     std::optional<std::uint64_t> _shadowKey;
     /// Set while the scenery is being refined.
     Vec2 _jitter;

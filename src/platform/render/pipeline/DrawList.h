@@ -5,6 +5,7 @@
 #include "platform/render/pipeline/Batch.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Branwick {
@@ -30,6 +31,8 @@ struct ShadowPlan {
     std::vector<const Batch*> Casters;
     /// Triangles in clip space that cover every pixel a mover's shadow may fall on.
     std::vector<Vec2> MoverPatches;
+    /// Where in the sun's clip space the movers that cast shadows lie.
+    std::optional<Rect> MoverArea;
 };
 
 /// Everything the device needs to draw one view. Scenery is what has stood still for a while: its picture and its
@@ -55,6 +58,10 @@ struct DrawList {
     ShadowPlan Shadows;
 
     std::uint64_t SceneryKey = 0;
+    /// Changes whenever what is drawn over the scenery's picture would, the canvases aside.
+    std::uint64_t LooseKey = 0;
+    /// The time that ripples the water, which may run in coarser steps than `Time`.
+    float WaterTime = 0;
     std::vector<const Batch*> Scenery;
     std::vector<const Batch*> Movers;
     std::vector<const Batch*> Blended;

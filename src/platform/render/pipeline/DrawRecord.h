@@ -25,8 +25,11 @@ struct DrawRecord {
     /// It has moved since it was first seen, so it will probably move again.
     bool Restless = false;
     int DrawsUnchanged = 0;
+    /// Differs after each change that shows, and between records.
+    std::uint64_t Revision = 0;
     /// When its shader has finished laying it.
     float LaidAt = 0;
+    bool Transient = false;
     /// Set while it is part of the scenery.
     SceneryBlock* Block = nullptr;
 };

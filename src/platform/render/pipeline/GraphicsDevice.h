@@ -18,6 +18,8 @@ public:
     /// Draws over the image last started.
     virtual void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) = 0;
     virtual Bitmap ReadImage() = 0;
+    /// Whether the screen's picture is still being smoothed, a little more with each frame.
+    virtual bool IsRefining() const { return false; }
 };
 
 }  // namespace Branwick

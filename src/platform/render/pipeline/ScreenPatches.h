@@ -20,13 +20,15 @@ public:
     std::vector<Vec2> Triangles() const;
 
 private:
-    static constexpr int Columns = 64;
-    static constexpr int Rows = 36;
+    /// Cells of 10 by 10 pixels on a screen of 1280 by 720: finer cells cost more to mark than they spare.
+    static constexpr int Words = 2;
+    static constexpr int Columns = 64 * Words;
+    static constexpr int Rows = 72;
 
     Mat4 _toClip;
     Vec3 _eye;
     /// One bit per column.
-    std::array<std::uint64_t, Rows> _rows{};
+    std::array<std::array<std::uint64_t, Words>, Rows> _rows{};
 };
 
 }  // namespace Branwick

@@ -5,35 +5,54 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Branwick {
 namespace {
 
 constexpr float BlockSide = 16;
+std::uint64_t lastRevision = 0;
 constexpr int DrawsToSettle = 40;
 constexpr int DrawsToSettleWhenRestless = 900;
 /// This many new triangles at once are a level being built, not something that will move.
 constexpr int TrianglesOfALandslide = 12000;
 
-Surface SurfaceOf(const MeshRenderer& renderer) {
-    const Material& material = *renderer.SharedMaterial();
-    const Blending blend = material.Shade == Shading::Water ? Blending::Alpha : material.Blend;
-    const bool casts =
-        renderer.CastsShadows && blend == Blending::Opaque && !material.AlwaysOnTop && material.Shade != Shading::Laid;
-    return {material.Shade, blend, material.DoubleSided, material.AlwaysOnTop, casts, material.MainTexture};
+Blending BlendOf(const Material& material) {
+    return material.Shade == Shading::Water ? Blending::Alpha : material.Blend;
 }
 
-/// A piece that is shown without being laid is a preview, which will soon be gone: it never counts as laid.
+bool CastsShadows(const MeshRenderer& renderer, const Material& material) {
+    return renderer.CastsShadows && BlendOf(material) == Blending::Opaque && !material.AlwaysOnTop &&
+           material.Shade != Shading::Laid;
+}
+
+Surface SurfaceOf(const MeshRenderer& renderer, const Material& material) {
+    return {material.Shade,
+            BlendOf(material),
+            material.DoubleSided,
+            material.AlwaysOnTop,
+            CastsShadows(renderer, material),
+            material.MainTexture};
+}
+
+/// The same as comparing with `SurfaceOf`, without copying the texture's handle, which every renderer would pay for
+/// in every frame.
+bool HasSurface(const Surface& look, const MeshRenderer& renderer, const Material& material) {
+    return look.Shade == material.Shade && look.Blend == BlendOf(material) &&
+           look.DoubleSided == material.DoubleSided && look.AlwaysOnTop == material.AlwaysOnTop &&
+           look.CastsShadows == CastsShadows(renderer, material) && look.MainTexture == material.MainTexture;
+}
+
+/// A piece with a negative start is shown at once.
 float TimeWhenLaid(const Mesh& mesh) {
     float latest = 0;
     for (const Vec4& uv : mesh.Uvs[1])
-        latest = std::max(latest, uv.y < 0 ? std::numeric_limits<float>::infinity() : uv.x + uv.y + LayingTime);
+        if (uv.y >= 0)
+            latest = std::max(latest, uv.x + uv.y + LayingTime);
     return latest;
 }
 
 bool CanBeScenery(const DrawRecord& record) {
-    return record.Look.Blend == Blending::Opaque && !record.Look.AlwaysOnTop &&
+    return record.Look.Blend == Blending::Opaque && !record.Look.AlwaysOnTop && !record.Transient &&
            record.LaidAt <= Clock::TimeSinceSceneLoad();
 }
 
@@ -66,7 +85,6 @@ void Stage::Observe(MeshRenderer& renderer) {
     const Mesh* mesh = renderer._mesh.get();
     const Color tint = renderer.Tint * material.Tint;
     const unsigned textureVersion = material.MainTexture ? material.MainTexture->Version() : 0;
-    Surface look = SurfaceOf(renderer);
 
     // Being put where it already is does not count as a move.
     const std::uint32_t revision = object.TransformRevision();
@@ -75,7 +93,8 @@ void Stage::Observe(MeshRenderer& renderer) {
     const bool reshaped =
         !record.Seen || record.Shape.get() != mesh || (mesh && record.ShapeVersion != mesh->Version());
     if (!moved && !reshaped && record.Place.Tint == tint && record.Place.UvOffset == material.UvOffset &&
-        record.Look == look && record.TextureVersion == textureVersion && record.Layer == object.Layer()) {
+        HasSurface(record.Look, renderer, material) && record.TextureVersion == textureVersion &&
+        record.Layer == object.Layer() && record.Transient == renderer.Transient) {
         record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
         return;
     }
@@ -83,13 +102,15 @@ void Stage::Observe(MeshRenderer& renderer) {
     if (record.Block)
         record.Block->Remove(record);
     record.Restless |= record.Seen && moved;
+    record.Revision = ++lastRevision;
     record.DrawsUnchanged = record.Seen ? 0 : 1;
     record.Seen = true;
     record.Shape = renderer._mesh;
     record.ShapeVersion = mesh ? mesh->Version() : 0;
     record.TextureVersion = textureVersion;
     record.Layer = object.Layer();
-    record.Look = std::move(look);
+    record.Transient = renderer.Transient;
+    record.Look = SurfaceOf(renderer, material);
     record.Place = {mesh, renderer.MeshToWorld(), tint, material.UvOffset};
     record.Box = renderer.WorldBounds();
     record.Drawable =

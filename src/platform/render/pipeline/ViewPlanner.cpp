@@ -26,6 +26,9 @@ constexpr float SunShare = 0.5f;
 constexpr int LargeView = 2200 * 1200;
 /// The longest shadow that is followed, per unit of height.
 constexpr float LongestShadow = 4;
+/// At the lowest quality the water's slow ripples move in steps this often, which no one can tell from smooth motion,
+/// so that a level where nothing else moves is drawn no more often than this.
+constexpr float WaterStepsPerSecond = 10;
 
 /// A hash of everything that a cached image depends on.
 class Fingerprint {
@@ -72,6 +75,7 @@ void ViewPlanner::Reset(int width, int height) {
     _list.Oversampling = 1;
     _list.Background = Color::Black();
     _list.SceneryKey = 0;
+    _list.LooseKey = 0;
     _list.Shadows = {};
     _list.Canvases.Clear();
     for (auto* batches : {&_list.Scenery, &_list.Movers, &_list.Blended, &_list.OnTop})
@@ -89,6 +93,8 @@ void ViewPlanner::SetUpView(const Camera& camera, int qualityLevel) {
     _list.Background = camera.Background;
     _list.AmbientObscurance = camera.AmbientObscurance;
     _list.Time = Clock::TimeSinceSceneLoad();
+    _list.WaterTime =
+        qualityLevel == 0 ? std::floor(_list.Time * WaterStepsPerSecond) / WaterStepsPerSecond : _list.Time;
     if (camera.AntiAliasing || qualityLevel == Graphics::QualityLevelCount - 1)
         _list.Oversampling = _list.Width * _list.Height > LargeView ? 1.5f : 2.0f;
 }
@@ -174,6 +180,8 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
     };
     std::vector<Sorted> sorted;
     ScreenPatches shadowed(_list.Projection * _list.View, _list.Eye);
+    Fingerprint key;
+    bool laying = false, water = false;
 
     for (const auto& [record, order] : stage.LooseOnes()) {
         const Surface& look = record->Look;
@@ -181,6 +189,9 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
         const Bounds reach = casts ? WithShadow(record->Box) : record->Box;
         if (!(_layers & MaskOf(record->Layer)) || !IsInView(reach))
             continue;
+        key.Add(record, record->Revision);
+        laying |= record->LaidAt > _list.Time;
+        water |= look.Shade == Shading::Water;
         if (look.Blend != Blending::Opaque || look.AlwaysOnTop) {
             // Water lies under whatever else is blended, however near its middle may be.
             sorted.push_back(
@@ -192,10 +203,20 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
         const auto known = std::ranges::find(_list.Movers, look, &Batch::Look);
         (known == _list.Movers.end() ? StartBatch(look, _list.Movers) : _batches[known - _list.Movers.begin()])
             .Add(record->Place);
-        if (casts && !_list.IsPicture)
+        if (casts && !_list.IsPicture) {
             shadowed.Cover(reach);
+            const Bounds seen = record->Box.Transformed(_list.Shadows.ToSun);
+            const Rect area{Vec2(seen.Min), Vec2(seen.Max)};
+            std::optional<Rect>& all = _list.Shadows.MoverArea;
+            all = all ? Rect{glm::min(all->Min, area.Min), glm::max(all->Max, area.Max)} : area;
+        }
     }
     _list.Shadows.MoverPatches = shadowed.Triangles();
+    if (laying)
+        key.Add(_list.Time);
+    if (water)
+        key.Add(_list.WaterTime);
+    _list.LooseKey = key.Value();
 
     std::ranges::stable_sort(sorted, {}, &Sorted::Rank);
     Batch* batch = nullptr;

@@ -1,0 +1,55 @@
+#include "platform/render/pipeline/FrameSignature.h"
+
+#include "platform/render/pipeline/DrawList.h"
+
+#include <cstring>
+#include <span>
+#include <utility>
+
+namespace Branwick {
+namespace {
+
+std::uint64_t Mix(std::uint64_t key, std::uint64_t value) {
+    return (key ^ value) * 1099511628211u;
+}
+
+void DescribeRuns(const FlatBatch& batch, std::vector<std::uint64_t>& runs) {
+    runs.clear();
+    for (const FlatBatch::Run& run : batch.Runs()) {
+        runs.insert(runs.end(),
+                    {reinterpret_cast<std::uintptr_t>(run.Picture.get()), run.Picture ? run.Picture->Version() : 0u,
+                     static_cast<std::uint64_t>(run.Style), run.DepthTested, run.FirstIndex, run.IndexCount});
+    }
+}
+
+}  // namespace
+
+bool FrameSignature::Flat::Take(const FlatBatch& batch) {
+    const auto vertices = std::as_bytes(std::span(batch.Vertices()));
+    const auto indices = std::as_bytes(std::span(batch.Indices()));
+    // Most frames show what the last one did, so they are compared in place and copied only when they differ.
+    DescribeRuns(batch, NewRuns);
+    const bool same = Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
+                      std::memcmp(Bytes.data(), vertices.data(), vertices.size()) == 0 &&
+                      std::memcmp(Bytes.data() + vertices.size(), indices.data(), indices.size()) == 0;
+    if (same)
+        return false;
+    Bytes.assign(vertices.begin(), vertices.end());
+    Bytes.insert(Bytes.end(), indices.begin(), indices.end());
+    std::swap(Runs, NewRuns);
+    return true;
+}
+
+bool FrameSignature::Changes(const DrawList& list, const FlatBatch& overlay) {
+    std::uint64_t world = 0;
+    for (const std::uint64_t part :
+         {list.SceneryKey, list.LooseKey, static_cast<std::uint64_t>(list.Width),
+          static_cast<std::uint64_t>(list.Height), static_cast<std::uint64_t>(list.Oversampling * 1000)})
+        world = Mix(world, part);
+    const bool worldChanged = std::exchange(_world, world) != world;
+    const bool canvasesChanged = _canvases.Take(list.Canvases);
+    const bool overlayChanged = _overlay.Take(overlay);
+    return worldChanged || canvasesChanged || overlayChanged;
+}
+
+}  // namespace Branwick

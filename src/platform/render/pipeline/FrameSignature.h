@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/FlatBatch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Branwick {
+struct DrawList;
+
+/// What the last frame on the screen was made of, kept to tell whether the next would look just the same. Such a
+/// frame need not be drawn at all, which is what lets a still screen cost next to nothing.
+class FrameSignature {
+public:
+    /// Whether the frame would differ from the last one kept; if so, it is kept instead.
+    bool Changes(const DrawList& list, const FlatBatch& overlay);
+    void Forget() { _world.reset(); }
+
+private:
+    /// The content of a flat batch, with the version of each texture it reads.
+    struct Flat {
+        std::vector<std::byte> Bytes;
+        std::vector<std::uint64_t> Runs;
+        std::vector<std::uint64_t> NewRuns;
+
+        /// Returns whether the batch differed.
+        bool Take(const FlatBatch& batch);
+    };
+
+    std::optional<std::uint64_t> _world;
+    Flat _canvases;
+    Flat _overlay;
+};
+
+}  // namespace Branwick
