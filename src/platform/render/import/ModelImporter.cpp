@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <fstream>
 #include <map>
 #include <new>
 #include <set>
@@ -16,7 +17,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
+#include "platform/io/Sandbox.h"
 #include "platform/render/PictureHeader.h"
+#include "platform/render/import/RawModel.h"
 
 namespace Branwick {
 namespace {
@@ -27,6 +30,9 @@ constexpr std::string_view Extensions[] = {".obj", ".fbx", ".gltf", ".glb", ".da
 
 /// What one import may hold at once, the file's readers, its textures and its meshes together.
 constexpr std::size_t MemoryLimit = 384U << 20;
+/// The reader's copy of the process gets a little more, for what the libraries take without asking the limit.
+constexpr std::size_t ReaderMemory = MemoryLimit + (128U << 20);
+constexpr std::chrono::seconds ReadingTime{10};
 /// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
 constexpr std::uintmax_t LargestFile = 64U << 20;
 constexpr unsigned MostMeshes = 1024, MostMaterials = 256, MostTextures = 64;
@@ -113,15 +119,16 @@ void PrepareDecoder() {
 /// The decoder is told the format that the header shows, and never guesses: a texture is a PNG, JPEG, TGA or BMP file
 /// whose header promises no more pixels than a Bitmap may have. The decoder computes sizes in 32 bits, which such a
 /// promise cannot wrap.
-std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes, std::string_view name, std::string_view kind) {
+std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes, std::string_view name, std::string_view kind,
+                                    std::vector<std::string>& warnings) {
     const auto header = PictureHeader::Read(bytes, kind);
     if (!header) {
-        Log::Warning("The texture {} is not a whole PNG, JPEG, TGA or BMP picture", name);
+        warnings.push_back(fmt::format("The texture {} is not a whole PNG, JPEG, TGA or BMP picture", name));
         return std::nullopt;
     }
     if (!header->FitsLimits() || bytes.size() > Bitmap::MaxFileBytes) {
-        Log::Warning("The texture {} is too large: {} × {} pixels in {} bytes", name, header->Width, header->Height,
-                     bytes.size());
+        warnings.push_back(fmt::format("The texture {} announces {} × {} pixels in {} bytes, which no texture may have",
+                                       name, header->Width, header->Height, bytes.size()));
         return std::nullopt;
     }
 
@@ -136,48 +143,44 @@ std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes, std::st
         picture.emplace(width, height);
         ilCopyPixels(0, 0, 0, width, height, 1, IL_RGBA, IL_UNSIGNED_BYTE, picture->Pixels().data());
     } else {
-        Log::Warning("The texture {} cannot be decoded", name);
+        warnings.push_back(fmt::format("The texture {} cannot be decoded", name));
     }
     ilDeleteImage(image);
     return picture;
 }
 
-std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& material, ModelFolder& folder) {
+std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& material, ModelFolder& folder,
+                                  std::vector<std::string>& warnings) {
     aiString name;
     if (material.GetTexture(aiTextureType_DIFFUSE, 0, &name) != AI_SUCCESS)
         return std::nullopt;
     // Without a height, an embedded texture is a whole picture file of that many bytes.
     if (const aiTexture* embedded = scene.GetEmbeddedTexture(name.C_Str()); embedded && embedded->mHeight == 0)
         return DecodeTexture({reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth}, name.C_Str(),
-                             embedded->achFormatHint);
+                             embedded->achFormatHint, warnings);
     const auto file = folder.Use(name.C_Str());
     if (!file) {
-        Log::Warning("The texture {} is not in the model's folder", name.C_Str());
+        warnings.push_back(fmt::format("The texture {} is not in the model's folder", name.C_Str()));
         return std::nullopt;
     }
     std::error_code failed;
     if (fs::file_size(*file, failed) > Bitmap::MaxFileBytes || failed) {
-        Log::Warning("The texture {} is larger than a picture may be", name.C_Str());
+        warnings.push_back(fmt::format("The texture {} is larger than a picture may be", name.C_Str()));
         return std::nullopt;
     }
-    return DecodeTexture(Files::ReadBytes(*file, Bitmap::MaxFileBytes), name.C_Str(), file->extension().string());
+    return DecodeTexture(Files::ReadBytes(*file, Bitmap::MaxFileBytes), name.C_Str(), file->extension().string(),
+                         warnings);
 }
 
-MaterialRef ReadMaterial(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
-                         const ModelImporter::MaterialMaker& makeMaterial) {
-    auto picture = ReadTexture(scene, source, folder);
-    float opacity = 1;
-    source.Get(AI_MATKEY_OPACITY, opacity);
-    const bool hasAlpha =
-        opacity < 1 || (picture && std::ranges::any_of(picture->Pixels(), [](Color32 pixel) { return pixel.a < 255; }));
-
+RawModel::Look ReadLook(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
+                        std::vector<std::string>& warnings) {
+    RawModel::Look look;
     aiString name;
     source.Get(AI_MATKEY_NAME, name);
-    MaterialRef material = makeMaterial(name.C_Str(), hasAlpha);
-    material->Tint.a = Clamp01(opacity);
-    if (picture)
-        material->MainTexture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped, true);
-    return material;
+    look.Name = name.C_Str();
+    source.Get(AI_MATKEY_OPACITY, look.Opacity);
+    look.Picture = ReadTexture(scene, source, folder, warnings);
+    return look;
 }
 
 Vec3 Finite(const aiVector3D& vector, const std::string& name) {
@@ -188,19 +191,19 @@ Vec3 Finite(const aiVector3D& vector, const std::string& name) {
     return value;
 }
 
-MeshRef ReadMesh(const aiMesh& source, const std::string& name) {
-    auto mesh = std::make_shared<Mesh>();
+RawModel::Piece ReadPiece(const aiMesh& source, const std::string& name) {
+    RawModel::Piece piece{.Look = source.mMaterialIndex};
     for (unsigned i = 0; i < source.mNumVertices; ++i) {
-        mesh->Positions.push_back(Finite(source.mVertices[i], name));
+        piece.Positions.push_back(Finite(source.mVertices[i], name));
         if (source.HasNormals())
-            mesh->Normals.emplace_back(source.mNormals[i].x, source.mNormals[i].y, source.mNormals[i].z);
+            piece.Normals.emplace_back(source.mNormals[i].x, source.mNormals[i].y, source.mNormals[i].z);
         if (source.HasTextureCoords(0))
-            mesh->Uvs[0].emplace_back(source.mTextureCoords[0][i].x, source.mTextureCoords[0][i].y, 0, 0);
+            piece.Uvs.emplace_back(source.mTextureCoords[0][i].x, source.mTextureCoords[0][i].y);
     }
     for (const aiFace& face : std::span(source.mFaces, source.mNumFaces))
         if (face.mNumIndices == 3)
-            mesh->Indices.insert(mesh->Indices.end(), face.mIndices, face.mIndices + 3);
-    return mesh;
+            piece.Indices.insert(piece.Indices.end(), face.mIndices, face.mIndices + 3);
+    return piece;
 }
 
 /// Leaves the importer only the readers that claim the extension, so that a file is never read as whatever its content
@@ -224,6 +227,20 @@ std::string Without(std::string text, const std::string& part, const std::string
     return text;
 }
 
+/// The library's PLY reader never returns from a header without its end, so that much is read here first.
+void CheckHeader(const fs::path& file, const std::string& extension, const std::string& name) {
+    constexpr int MostHeaderLines = 1000;
+    if (extension != ".ply")
+        return;
+    std::ifstream stream(file, std::ios::binary);
+    std::string line;
+    for (int lines = 0; lines < MostHeaderLines && std::getline(stream, line); ++lines) {
+        if (line == "end_header" || line == "end_header\r")
+            return;
+    }
+    throw FileError(name + ": its header has no end");
+}
+
 /// Refuses a scene that claims more than its files can hold, before any of it is copied.
 void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t bytes) {
     std::uintmax_t vertices = 0, faces = 0;
@@ -244,16 +261,19 @@ void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t b
     refuse("embedded textures", scene.mNumTextures, MostTextures);
 }
 
-ImportedModel Import(const fs::path& file, const ModelImporter::MaterialMaker& makeMaterial,
-                     const AllocationLimit& limit) {
+/// Runs in the reader's copy of the process, so it writes no log.
+RawModel ReadRaw(const fs::path& file) {
     const std::string name = file.filename().string();
     const std::string extension = ToLower(file.extension().string());
-    ImportedModel model;
+    // Everything the reading keeps or sets aside counts, until its answer is written.
+    const AllocationLimit limit(MemoryLimit);
+    RawModel model;
     auto owned = std::make_unique<ModelFolder>(file, model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
     const auto others = KeepOnlyReadersOf(importer, extension.substr(1));
+    CheckHeader(folder.Model(), extension, name);
 
     constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate |
                                aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
@@ -273,12 +293,43 @@ ImportedModel Import(const fs::path& file, const ModelImporter::MaterialMaker& m
         throw FileError(fmt::format("{}: it holds no shapes", name));
     CheckCounts(*scene, name, folder.BytesRead());
 
-    std::vector<MaterialRef> materials(scene->mNumMaterials);
-    for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes)) {
-        MaterialRef& material = materials.at(source->mMaterialIndex);
-        if (!material)
-            material = ReadMaterial(*scene, *scene->mMaterials[source->mMaterialIndex], folder, makeMaterial);
-        const MeshRef mesh = ReadMesh(*source, name);
+    for (const aiMaterial* source : std::span(scene->mMaterials, scene->mNumMaterials))
+        model.Looks.push_back(ReadLook(*scene, *source, folder, model.Warnings));
+    for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes))
+        model.Pieces.push_back(ReadPiece(*source, name));
+    return model;
+}
+
+/// The reader's answer, checked again: its copy of the process may have been led astray.
+ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
+                    const ModelImporter::MaterialMaker& makeMaterial, const std::string& name) {
+    ImportedModel model;
+    model.UsedFiles = usedFiles;
+    std::vector<MaterialRef> materials(raw.Looks.size());
+    for (RawModel::Piece& piece : raw.Pieces) {
+        if (piece.Look >= raw.Looks.size())
+            throw FileError(name + ": a shape has no material");
+        MaterialRef& material = materials[piece.Look];
+        if (!material) {
+            RawModel::Look& look = raw.Looks[piece.Look];
+            const bool hasAlpha =
+                look.Opacity < 1 || (look.Picture && std::ranges::any_of(look.Picture->Pixels(),
+                                                                         [](Color32 pixel) { return pixel.a < 255; }));
+            material = makeMaterial(look.Name, hasAlpha);
+            material->Tint.a = Clamp01(look.Opacity);
+            if (look.Picture)
+                material->MainTexture = MakeTexture(std::move(*look.Picture), TextureFilter::Mipmapped, true);
+        }
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Positions = std::move(piece.Positions);
+        mesh->Normals = std::move(piece.Normals);
+        for (const Vec2& uv : piece.Uvs)
+            mesh->Uvs[0].emplace_back(uv.x, uv.y, 0, 0);
+        mesh->Indices = std::move(piece.Indices);
+        const bool whole = (mesh->Normals.empty() || mesh->Normals.size() == mesh->Positions.size()) &&
+                           (mesh->Uvs[0].empty() || mesh->Uvs[0].size() == mesh->Positions.size());
+        if (!whole || !mesh->IsSound())
+            throw FileError(name + ": a shape names vertices it does not have");
         if (model.Pieces.empty())
             model.Extent = mesh->LocalBounds();
         model.Extent.Include(mesh->LocalBounds());
@@ -296,16 +347,29 @@ bool ModelImporter::Supports(const fs::path& file) {
 ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& makeMaterial) {
     if (!Files::Exists(file))
         throw FileError(file.string() + ": no such file");
+    const std::string name = file.filename().string();
     if (!Supports(file))
-        throw FileError(file.filename().string() + ": the game reads no models of this kind");
-    // Everything the import keeps or sets aside counts, until its meshes and textures are in the game's hands.
-    const AllocationLimit limit(MemoryLimit);
+        throw FileError(name + ": the game reads no models of this kind");
+    std::string bytes;
     try {
-        return Import(file, makeMaterial, limit);
-    } catch (const std::bad_alloc&) {
-        throw FileError(
-            fmt::format("{}: reading it would take more than {} MB", file.filename().string(), MemoryLimit >> 20));
+        bytes = Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory);
+    } catch (const FileError& error) {
+        // The reader's own refusals name the file already.
+        const std::string_view message = error.what();
+        throw message.starts_with(name + ":") ? error : FileError(fmt::format("{}: {}", name, message));
     }
+    RawModel raw = RawModel::FromBytes(bytes);
+    for (const std::string& warning : raw.Warnings)
+        Log::Warning("{}", warning);
+    // What the answer says was used has to lie in the folder still.
+    std::vector<std::string> usedFiles;
+    std::vector<std::string> ignored;
+    ModelFolder folder(file, ignored);
+    for (const std::string& used : raw.UsedFiles) {
+        if (const auto found = folder.Find(used); found && *found != folder.Model())
+            usedFiles.push_back(used);
+    }
+    return Build(std::move(raw), usedFiles, makeMaterial, name);
 }
 
 }  // namespace Branwick
