@@ -99,13 +99,14 @@ bool ModelPack::FeedPicture(std::string_view picture) {
                          std::uint64_t(decoded->Width()) * std::uint64_t(decoded->Height()) <= Bitmap::MaxPixels),
             "a decoded picture stays within the limits");
 
-    const std::string pack = fmt::format(
+    const std::string pack =
         "@@ picture.obj\nmtllib picture.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl look\n"
-        "f 1/1 2/2 3/3\n@@ picture.mtl\nnewmtl look\nmap_Kd picture.tga\n@@ picture.tga\n{}",
-        picture);
-    const ImportedModel model = Import(Unpack(pack, Folders::Data() / "picture").value());
-    Require(model.Pieces.size() == 1, "a sound model stays whole, whatever its texture");
-    return decoded || model.Pieces[0].Look->MainTexture;
+        "f 1/1 2/2 3/3\n@@ picture.mtl\nnewmtl look\nmap_Kd picture.tga\n";
+    const fs::path model = Unpack(pack, Folders::Data() / "picture").value();
+    Files::Write(model.parent_path() / "picture.tga", picture);
+    const ImportedModel imported = Import(model);
+    Require(imported.Pieces.size() == 1, "a sound model stays whole, whatever its texture");
+    return decoded || imported.Pieces[0].Look->MainTexture;
 }
 
 }  // namespace Branwick

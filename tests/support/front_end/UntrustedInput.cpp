@@ -11,6 +11,7 @@
 #include "scene/persistence/HistogramChart.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/persistence/SavedData.h"
+#include "support/ModelPack.h"
 
 #include <fmt/format.h>
 
@@ -129,7 +130,7 @@ bool FeedPromotions(std::string_view input) {
 constexpr UntrustedInput Inputs[] = {
     {"bundle", FeedBundle},         {"preferences", FeedPreferences}, {"progress", FeedProgress},
     {"config", FeedConfig},         {"object-data", FeedObjectData},  {"histograms", FeedHistograms},
-    {"promotions", FeedPromotions},
+    {"promotions", FeedPromotions}, {"model", ModelPack::FeedModel},  {"picture", ModelPack::FeedPicture},
 };
 
 }
