@@ -61,9 +61,14 @@ std::optional<fs::path> ModelPack::Unpack(std::string_view pack, const fs::path&
         const std::string name(pack.substr(0, nameEnd));
         pack.remove_prefix(std::min(nameEnd + 1, pack.size()));
         const std::size_t contentEnd = std::min(pack.find(fmt::format("\n{}", FileMark)), pack.size());
-        if (!Files::IsPlainName(name))
+        // A name that no file may have, or two files of one name, make no model.
+        if (!Files::IsPlainName(name) || Files::Exists(folder / name))
             return std::nullopt;
-        Files::Write(folder / name, pack.substr(0, contentEnd));
+        try {
+            Files::Write(folder / name, pack.substr(0, contentEnd));
+        } catch (const FileError&) {
+            return std::nullopt;
+        }
         pack.remove_prefix(std::min(contentEnd + 1, pack.size()));
         if (!model)
             model = folder / name;
