@@ -159,10 +159,14 @@ TEST_F(ModelImporterTest, ImportsOrRefusesEveryModelOfTheReaderLibrarysTestSetWi
     const fs::path folder = "/usr/share/assimp/models";
     if (!fs::is_directory(folder))
         GTEST_SKIP() << "assimp-testmodels is not installed";
-    constexpr long MostGrowthKilobytes = 1 << 20;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long before = usage.ru_maxrss;
+    // The readers run in copies of the process; the largest of them is in the children's figure.
+    constexpr long MostKilobytes = 1 << 20;
+    const auto largest = [](int who) {
+        rusage usage{};
+        getrusage(who, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = largest(RUSAGE_SELF);
 
     int imported = 0, refused = 0;
     for (const fs::path& file : Files::ListRecursively(folder)) {
@@ -175,8 +179,8 @@ TEST_F(ModelImporterTest, ImportsOrRefusesEveryModelOfTheReaderLibrarysTestSetWi
             ++refused;
         }
     }
-    getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - before, MostGrowthKilobytes);
+    EXPECT_LT(largest(RUSAGE_SELF) - before, MostKilobytes);
+    EXPECT_LT(largest(RUSAGE_CHILDREN), MostKilobytes);
     EXPECT_GT(imported, 100);
     EXPECT_GT(refused, 450);
 }

@@ -1,5 +1,6 @@
 #include "platform/render/import/RawModel.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
