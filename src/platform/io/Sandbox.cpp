@@ -27,8 +27,8 @@
 namespace Branwick {
 namespace {
 
-/// More than any model of the game's limits can make.
-constexpr std::size_t MostReplyBytes = std::size_t{1} << 30;
+/// More than any model within the game's limits makes.
+constexpr std::size_t MostReplyBytes = std::size_t{512} << 20;
 
 enum class Outcome : char { Done, Refused, Failed };
 

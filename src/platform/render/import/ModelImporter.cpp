@@ -37,8 +37,10 @@ constexpr std::chrono::seconds ReadingTime{10};
 constexpr std::uintmax_t LargestFile = 64U << 20;
 constexpr unsigned MostMeshes = 1024, MostMaterials = 256, MostTextures = 64;
 /// A file can describe more vertices than it has bytes, by sharing them between faces or placing one mesh many
-/// times, but not without bound.
-constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536;
+/// times, but not without bound. Two million of either take about 100 MB in the game, and far more than a frame.
+constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536, MostVertices = 2'000'000;
+/// All of a model's textures together, 64 MB as RGBA.
+constexpr std::uint64_t MostTexturePixels = Bitmap::MaxPixels;
 
 /// The importer's way to the disk.
 class ModelFolder final : public Assimp::DefaultIOSystem {
@@ -248,7 +250,7 @@ void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t b
         vertices += mesh->mNumVertices;
         faces += mesh->mNumFaces;
     }
-    const std::uintmax_t most = VerticesAnyway + VerticesPerByte * bytes;
+    const std::uintmax_t most = std::min(VerticesAnyway + VerticesPerByte * bytes, MostVertices);
     const auto refuse = [&](const char* what, std::uintmax_t count, std::uintmax_t allowed) {
         if (count > allowed)
             throw FileError(fmt::format("{}: it has {} {}, more than a model of {} bytes may have ({})", name, count,
@@ -293,8 +295,17 @@ RawModel ReadRaw(const fs::path& file) {
         throw FileError(fmt::format("{}: it holds no shapes", name));
     CheckCounts(*scene, name, folder.BytesRead());
 
-    for (const aiMaterial* source : std::span(scene->mMaterials, scene->mNumMaterials))
-        model.Looks.push_back(ReadLook(*scene, *source, folder, model.Warnings));
+    std::uint64_t pixels = 0;
+    for (const aiMaterial* source : std::span(scene->mMaterials, scene->mNumMaterials)) {
+        RawModel::Look& look = model.Looks.emplace_back(ReadLook(*scene, *source, folder, model.Warnings));
+        if (look.Picture && (pixels += look.Picture->Pixels().size()) > MostTexturePixels) {
+            model.Warnings.push_back(
+                fmt::format("The texture of {} is left out: the model's textures are larger "
+                            "than {} pixels together",
+                            look.Name, MostTexturePixels));
+            look.Picture.reset();
+        }
+    }
     for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes))
         model.Pieces.push_back(ReadPiece(*source, name));
     return model;
@@ -350,15 +361,14 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     const std::string name = file.filename().string();
     if (!Supports(file))
         throw FileError(name + ": the game reads no models of this kind");
-    std::string bytes;
+    RawModel raw;
     try {
-        bytes = Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory);
+        raw = RawModel::FromBytes(Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory));
     } catch (const FileError& error) {
         // The reader's own refusals name the file already.
         const std::string_view message = error.what();
         throw message.starts_with(name + ":") ? error : FileError(fmt::format("{}: {}", name, message));
     }
-    RawModel raw = RawModel::FromBytes(bytes);
     for (const std::string& warning : raw.Warnings)
         Log::Warning("{}", warning);
     // What the answer says was used has to lie in the folder still.
