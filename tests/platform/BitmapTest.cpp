@@ -1,8 +1,12 @@
 #include "platform/render/Bitmap.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include "support/CraftedPictures.h"
 
 namespace Branwick {
 namespace {
@@ -17,6 +21,68 @@ TEST(BitmapTest, SurvivesPngAndRefusesWhatIsDamagedOrHuge) {
     EXPECT_FALSE(Bitmap::Decode(std::span(png).first(40)));
     png[17] = 0x7f;  // The width's second byte.
     EXPECT_FALSE(Bitmap::Decode(png));
+}
+
+/// Watches what the decoders ask SDL for. A request beyond a few megabytes is refused, so that a picture which gets
+/// that far fails at once instead of taking the machine's memory.
+class SdlRequests {
+public:
+    static constexpr std::size_t Refused = 8U << 20;
+
+    /// The largest block asked for while the call ran.
+    static std::size_t LargestDuring(const std::function<void()>& call) {
+        SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
+        _largest = 0;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, _free);
+        call();
+        SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free);
+        return _largest;
+    }
+
+private:
+    static bool Grants(std::size_t size) {
+        _largest = std::max(_largest, size);
+        return size <= Refused;
+    }
+    static void* SDLCALL Malloc(std::size_t size) { return Grants(size) ? _malloc(size) : nullptr; }
+    static void* SDLCALL Calloc(std::size_t count, std::size_t size) {
+        return count <= Refused && Grants(count * size) ? _calloc(count, size) : nullptr;
+    }
+    static void* SDLCALL Realloc(void* block, std::size_t size) {
+        return Grants(size) ? _realloc(block, size) : nullptr;
+    }
+
+    static inline SDL_malloc_func _malloc;
+    static inline SDL_calloc_func _calloc;
+    static inline SDL_realloc_func _realloc;
+    static inline SDL_free_func _free;
+    static inline std::size_t _largest;
+};
+
+TEST(BitmapTest, RefusesAPictureThatAnnouncesTooManyPixelsBeforeItIsDecoded) {
+    using namespace CraftedPictures;
+    const struct {
+        const char* Case;
+        std::string File;
+    } cases[] = {
+        {"JPEG of 65500 × 65500", Announcing(Jpeg(Pattern()), PictureFormat::Jpeg, 65500, 65500)},
+        {"JPEG of 4097 × 4097", Announcing(Jpeg(Pattern()), PictureFormat::Jpeg, 4097, 4097)},
+        {"PNG of 8192 × 8192", Announcing(Png(Pattern()), PictureFormat::Png, 8192, 8192)},
+        {"PNG of 65536 × 16385", Announcing(Png(Pattern()), PictureFormat::Png, 65536, 16385)},
+        {"JPEG of no height", Announcing(Jpeg(Pattern()), PictureFormat::Jpeg, 2, 0)},
+        {"JPEG cut short", Jpeg(Pattern()).substr(0, 100)},
+        {"BMP", Bmp(Pattern())},
+        {"TGA", Tga(Pattern())},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        std::optional<Bitmap> picture;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+        EXPECT_LT(SdlRequests::LargestDuring([&] { picture = Bitmap::Decode(bytes); }), 1U << 20);
+        EXPECT_FALSE(picture);
+    }
+    const std::string jpeg = Jpeg(Pattern());
+    EXPECT_EQ(Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()})->Width(), 2);
 }
 
 TEST(BitmapTest, AnSvgIsDrawnAtTheSizeAskedWithItsTopInTheLastRow) {

@@ -6,6 +6,8 @@
 #include "scene/objects/LevelObject.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
+#include "support/CraftedPictures.h"
+#include "support/ModelPack.h"
 #include "support/app/EditorTest.h"
 #include "support/app/FrontEndTest.h"
 #include "support/app/Levels.h"
@@ -13,6 +15,8 @@
 
 namespace Branwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view Commute = R"(size 40
 stars 200 300 400
@@ -55,6 +59,43 @@ public:
         Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", user));
     }
 
+    /// The first user publishes a model of a tent and a level that uses it. Returns the folder of the tent's files.
+    fs::path PublishCampSite() const {
+        EnableDrawing();
+        SignIn(1);
+        Open(SceneNames::MainMenu);
+        ClickThrough({"MainMenu/Editor", "Workshop/LevelEditor"});
+        WriteTexturedModel(Folders::Data() / "Models/tent.obj");
+        PublishModel(1);
+
+        StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource(Commute)});
+        Player::Tap(KeyCode::F5);
+        Player::Click("Tabs/Workshop");
+        EditorTest::Place("Author", "ws-1", {19, 22});
+        Player::Click("Toolbar/Publish");
+        Player::Enter("PublishDialog/Title", "Camp site");
+        ClickThrough({"PublishDialog/Ok"});
+        return TempFolder() / "workshop" / "1" / "files1";
+    }
+
+    /// Another user finds that level and starts it.
+    void PlayCampSite() const {
+        Restart();
+        SignIn(2);
+        Open(SceneNames::MainMenu);
+        ClickThrough({"MainMenu/Editor"});
+        Player::Enter("Tabs/Search", "camp");
+        ClickThrough({"Workshop/Row", "Details/Subscribe"});
+        SaveScreenshot("workshop_details");
+        ClickThrough({"Details/Play", "VictoryScreen/Start"});
+    }
+
+    static LevelObject* Tent() {
+        const auto objects = Scenes::FindAll<LevelObject>();
+        const auto tent = std::ranges::find(objects, "ws-1", &LevelObject::PrefabId);
+        return tent == objects.end() ? nullptr : *tent;
+    }
+
     /// Clicks each once it is shown.
     static void ClickThrough(std::initializer_list<const char*> controls) {
         for (const char* control : controls) {
@@ -91,38 +132,43 @@ TEST_F(JourneyDeathTest, WinningOpensTheNextLevelAndAnotherProcessFindsItOpen) {
 }
 
 TEST_F(Journey, AnotherUserFindsPlaysWinsAndRatesALevelWithAnImportedModel) {
-    EnableDrawing();
-    SignIn(1);
-    Open(SceneNames::MainMenu);
-    ClickThrough({"MainMenu/Editor", "Workshop/LevelEditor"});
-    WriteTexturedModel(Folders::Data() / "Models/tent.obj");
-    PublishModel(1);
-
-    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource(Commute)});
-    Player::Tap(KeyCode::F5);
-    Player::Click("Tabs/Workshop");
-    EditorTest::Place("Author", "ws-1", {19, 22});
-    Player::Click("Toolbar/Publish");
-    Player::Enter("PublishDialog/Title", "Camp site");
-    ClickThrough({"PublishDialog/Ok"});
-
-    Restart();
-    SignIn(2);
-    Open(SceneNames::MainMenu);
-    ClickThrough({"MainMenu/Editor"});
-    Player::Enter("Tabs/Search", "camp");
-    ClickThrough({"Workshop/Row", "Details/Subscribe"});
-    SaveScreenshot("workshop_details");
-    ClickThrough({"Details/Play", "VictoryScreen/Start"});
-    const auto objects = Scenes::FindAll<LevelObject>();
-    const auto tent = std::ranges::find(objects, "ws-1", &LevelObject::PrefabId);
-    ASSERT_NE(tent, objects.end());
-    EXPECT_TRUE((*tent)->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+    PublishCampSite();
+    PlayCampSite();
+    SaveScreenshot("workshop_level_started");
+    ASSERT_TRUE(Tent());
+    EXPECT_TRUE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
 
     ClickThrough({"DispatchButton", "VictoryScreen/Like", "VictoryScreen/Continue", "Workshop/Row"});
     EXPECT_EQ(Player::FindWidgets("Details/OwnStars/Filled").size(), 5u);
     EXPECT_FALSE(Player::GetWidget("Details/Like").Get<Button>().IsInteractable());
     EXPECT_GT(Vendors::Workshop().FindObject(2)->Rating(), 0.5f);
+}
+
+// Files that somebody put into the workshop's folder by hand, past the editor.
+TEST_F(Journey, ALevelWhoseModelHasAHostileTextureIsPlayedWithTheModelBare) {
+    const fs::path files = PublishCampSite();
+    Files::Write(files / "canvas.png", CraftedPictures::Announcing(CraftedPictures::Png(CraftedPictures::Pattern()),
+                                                                   PictureFormat::Png, 65536, 16385));
+    PlayCampSite();
+    ASSERT_TRUE(Tent());
+    EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+    EXPECT_TRUE(WasLogged("The texture canvas.png announces 65536 × 16385 pixels"));
+}
+
+TEST_F(Journey, ALevelWhoseModelCrashesItsReaderIsPlayedWithTheModelLeftOut) {
+    const fs::path files = PublishCampSite();
+    const fs::path corpus = Folders::Assets().parent_path() / "fuzz" / "corpus" / "model";
+    const fs::path crashing =
+        ModelPack::Unpack(Files::ReadText(corpus / "refused-obj-crashes-its-reader"), TempFolder() / "crash").value();
+    for (const fs::path& file : Files::List(crashing.parent_path()))
+        fs::copy_file(file, files / (file == crashing ? "tent.obj" : file.filename()),
+                      fs::copy_options::overwrite_existing);
+    PlayCampSite();
+    // Its place is kept, with nothing to show.
+    ASSERT_TRUE(Tent());
+    EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>());
+    EXPECT_TRUE(WasLogged("The workshop object 1 cannot be used: tent.obj: its reader crashed"));
+    ClickThrough({"DispatchButton", "VictoryScreen/Continue"});
 }
 
 }

@@ -1,5 +1,6 @@
 // The parts of Bitmap that need an image library.
 #include "platform/render/Bitmap.h"
+#include "platform/render/PictureHeader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,25 +36,27 @@ std::optional<Bitmap> ToBitmap(SDL_Surface* decoded) {
     return bitmap;
 }
 
-/// A tiny PNG can announce gigabytes, so its header is asked before the decoder is.
-bool AnnouncesTooMuch(std::span<const std::uint8_t> png) {
-    constexpr std::size_t WidthAt = 16;
-    constexpr std::size_t HeightAt = 20;
-    const auto numberAt = [&](std::size_t at) {
-        return std::uint32_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
-    };
-    return png.size() < HeightAt + 4 || std::max(numberAt(WidthAt), numberAt(HeightAt)) > Bitmap::MaxSide;
-}
-
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
+    // A file of a few kilobytes can announce gigabytes, which the decoders would set aside before reading a pixel.
+    const auto header = PictureHeader::Read(bytes);
+    if (!header || !header->FitsLimits() || bytes.size() > MaxFileBytes)
+        return std::nullopt;
     const StreamPointer stream = ReadFrom(bytes.data(), bytes.size());
     if (!stream)
         return std::nullopt;
-    if (IMG_isPNG(stream.get()))
-        return AnnouncesTooMuch(bytes) ? std::nullopt : ToBitmap(IMG_LoadPNG_RW(stream.get()));
-    return IMG_isJPG(stream.get()) ? ToBitmap(IMG_LoadJPG_RW(stream.get())) : std::nullopt;
+    SDL_Surface* decoded = nullptr;
+    if (header->Format == PictureFormat::Png)
+        decoded = IMG_LoadPNG_RW(stream.get());
+    else if (header->Format == PictureFormat::Jpeg)
+        decoded = IMG_LoadJPG_RW(stream.get());
+    auto picture = ToBitmap(decoded);
+    // The decoder reads the same header; a picture of another size means that it read something else.
+    if (picture && (static_cast<std::uint32_t>(picture->Width()) != header->Width ||
+                    static_cast<std::uint32_t>(picture->Height()) != header->Height))
+        return std::nullopt;
+    return picture;
 }
 
 std::optional<Bitmap> Bitmap::RasteriseSvg(std::string_view svg, int width, int height) {

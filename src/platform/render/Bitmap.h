@@ -17,11 +17,15 @@ class Bitmap {
 public:
     /// Pictures come from files and servers; none may be wider or higher than this.
     static constexpr int MaxSide = 8192;
+    /// Nor may one that is decoded hold more pixels than this, 64 MB as RGBA, or come from a larger file.
+    static constexpr std::uint64_t MaxPixels = 4096 * 4096;
+    static constexpr std::size_t MaxFileBytes = 32U << 20;
 
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large.
+    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large. The header is judged
+    /// before anything is decoded.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
     /// Draws an SVG document as large as fits width × height. A side of 0 is free; both 0 keep the document's size.
     static std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width = 0, int height = 0);

@@ -13,6 +13,7 @@
 #include "scene/persistence/SavedData.h"
 #include "scene/templates/GamePrefabs.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
+#include "support/ModelPack.h"
 
 #include <fmt/format.h>
 
@@ -205,7 +206,7 @@ constexpr UntrustedInput Inputs[] = {
     {"bundle", FeedBundle},         {"preferences", FeedPreferences},    {"progress", FeedProgress},
     {"config", FeedConfig},         {"object-data", FeedObjectData},     {"histograms", FeedHistograms},
     {"promotions", FeedPromotions}, {"workshop-item", FeedWorkshopItem}, {"workshop-user", FeedWorkshopUser},
-    {"templates", FeedTemplates},
+    {"templates", FeedTemplates},   {"model", ModelPack::FeedModel},     {"picture", ModelPack::FeedPicture},
 };
 
 }

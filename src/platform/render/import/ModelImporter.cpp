@@ -1,16 +1,25 @@
 #include "platform/render/import/ModelImporter.h"
 
 #include <IL/il.h>
+#include <assimp/BaseImporter.h>
 #include <assimp/DefaultIOSystem.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <fstream>
+#include <map>
+#include <new>
+#include <set>
 
+#include "platform/core/AllocationLimit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
+#include "platform/io/Sandbox.h"
+#include "platform/render/PictureHeader.h"
+#include "platform/render/import/RawModel.h"
 
 namespace Branwick {
 namespace {
@@ -18,6 +27,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Extensions[] = {".obj", ".fbx", ".gltf", ".glb", ".dae", ".3ds", ".ply", ".stl"};
+
+/// What one import may hold at once, the file's readers, its textures and its meshes together.
+constexpr std::size_t MemoryLimit = 384U << 20;
+/// The reader's copy of the process gets a little more, for what the libraries take without asking the limit.
+constexpr std::size_t ReaderMemory = MemoryLimit + (128U << 20);
+constexpr std::chrono::seconds ReadingTime{10};
+/// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
+constexpr std::uintmax_t LargestFile = 64U << 20;
+constexpr unsigned MostMeshes = 1024, MostMaterials = 256, MostTextures = 64;
+/// A file can describe more vertices than it has bytes, by sharing them between faces or placing one mesh many
+/// times, but not without bound. Two million of either take about 100 MB in the game, and far more than a frame.
+constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536, MostVertices = 2'000'000;
+/// All of a model's textures together, 64 MB as RGBA.
+constexpr std::uint64_t MostTexturePixels = Bitmap::MaxPixels;
 
 /// The importer's way to the disk.
 class ModelFolder final : public Assimp::DefaultIOSystem {
@@ -54,115 +77,277 @@ public:
     bool Exists(const char* name) const override { return Find(name).has_value(); }
     Assimp::IOStream* Open(const char* name, const char*) override {
         const auto file = Use(name);
-        return file ? DefaultIOSystem::Open(file->c_str(), "rb") : nullptr;
+        std::error_code failed;
+        const std::uintmax_t size = file ? fs::file_size(*file, failed) : 0;
+        if (!file || failed)
+            return nullptr;
+        if (size > LargestFile) {
+            _tooLarge = file->filename().string();
+            return nullptr;
+        }
+        _sizes[*file] = size;
+        return DefaultIOSystem::Open(file->c_str(), "rb");
     }
 
     const fs::path& Model() const { return _model; }
+    /// The bytes of every file that the readers opened.
+    std::uintmax_t BytesRead() const {
+        std::uintmax_t total = 0;
+        for (const auto& [file, size] : _sizes)
+            total += size;
+        return total;
+    }
+    /// A file that was not opened because it is larger than any model needs.
+    const std::string& TooLarge() const { return _tooLarge; }
 
 private:
     fs::path _folder, _model;
     std::vector<std::string>& _used;
+    std::map<fs::path, std::uintmax_t> _sizes;
+    std::string _tooLarge;
 };
 
-std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes) {
-    [[maybe_unused]] static const bool ready = (ilInit(), ilEnable(IL_ORIGIN_SET), ilOriginFunc(IL_ORIGIN_LOWER_LEFT));
+ILenum DecoderOf(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Png: return IL_PNG;
+        case PictureFormat::Jpeg: return IL_JPG;
+        case PictureFormat::Tga: return IL_TGA;
+        case PictureFormat::Bmp: return IL_BMP;
+    }
+    return IL_TYPE_UNKNOWN;
+}
+
+void PrepareDecoder() {
+    // Its allocator first, so that every block it ever takes is counted against an import's limit.
+    [[maybe_unused]] static const bool ready =
+        (ilSetMemory([](ILsizei bytes) { return AllocationLimit::Allocate(bytes); },
+                     [](const void* block) { AllocationLimit::Free(block); }),
+         ilInit(), ilEnable(IL_ORIGIN_SET), ilOriginFunc(IL_ORIGIN_LOWER_LEFT));
+}
+
+/// The decoder is told the format that the header shows, and never guesses: a texture is a PNG, JPEG, TGA or BMP file
+/// whose header promises no more pixels than a Bitmap may have. The decoder computes sizes in 32 bits, which such a
+/// promise cannot wrap.
+std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes, std::string_view name, std::string_view kind,
+                                    std::vector<std::string>& warnings) {
+    const auto header = PictureHeader::Read(bytes, kind);
+    if (!header) {
+        warnings.push_back(fmt::format("The texture {} is not a whole PNG, JPEG, TGA or BMP picture", name));
+        return std::nullopt;
+    }
+    if (!header->FitsLimits() || bytes.size() > Bitmap::MaxFileBytes) {
+        warnings.push_back(fmt::format("The texture {} announces {} × {} pixels in {} bytes, which no texture may have",
+                                       name, header->Width, header->Height, bytes.size()));
+        return std::nullopt;
+    }
+
+    PrepareDecoder();
     const ILuint image = ilGenImage();
     ilBindImage(image);
     std::optional<Bitmap> picture;
-    if (!bytes.empty() && ilLoadL(IL_TYPE_UNKNOWN, bytes.data(), static_cast<ILuint>(bytes.size())) &&
-        ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
-        const int width = ilGetInteger(IL_IMAGE_WIDTH), height = ilGetInteger(IL_IMAGE_HEIGHT);
-        if (std::min(width, height) > 0 && std::max(width, height) <= Bitmap::MaxSide) {
-            picture.emplace(width, height);
-            ilCopyPixels(0, 0, 0, width, height, 1, IL_RGBA, IL_UNSIGNED_BYTE, picture->Pixels().data());
-        }
+    const auto width = static_cast<int>(header->Width), height = static_cast<int>(header->Height);
+    if (ilLoadL(DecoderOf(header->Format), bytes.data(), static_cast<ILuint>(bytes.size())) &&
+        ilGetInteger(IL_IMAGE_WIDTH) == width && ilGetInteger(IL_IMAGE_HEIGHT) == height &&
+        ilGetInteger(IL_IMAGE_DEPTH) == 1 && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
+        picture.emplace(width, height);
+        ilCopyPixels(0, 0, 0, width, height, 1, IL_RGBA, IL_UNSIGNED_BYTE, picture->Pixels().data());
+    } else {
+        warnings.push_back(fmt::format("The texture {} cannot be decoded", name));
     }
     ilDeleteImage(image);
     return picture;
 }
 
-std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& material, ModelFolder& folder) {
+std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& material, ModelFolder& folder,
+                                  std::vector<std::string>& warnings) {
     aiString name;
     if (material.GetTexture(aiTextureType_DIFFUSE, 0, &name) != AI_SUCCESS)
         return std::nullopt;
     // Without a height, an embedded texture is a whole picture file of that many bytes.
     if (const aiTexture* embedded = scene.GetEmbeddedTexture(name.C_Str()); embedded && embedded->mHeight == 0)
-        return DecodeTexture({reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth});
-    if (const auto file = folder.Use(name.C_Str()))
-        return DecodeTexture(Files::ReadBytes(*file));
-    Log::Warning("The texture {} is not in the model's folder", name.C_Str());
-    return std::nullopt;
+        return DecodeTexture({reinterpret_cast<const std::uint8_t*>(embedded->pcData), embedded->mWidth}, name.C_Str(),
+                             embedded->achFormatHint, warnings);
+    const auto file = folder.Use(name.C_Str());
+    if (!file) {
+        warnings.push_back(fmt::format("The texture {} is not in the model's folder", name.C_Str()));
+        return std::nullopt;
+    }
+    std::error_code failed;
+    if (fs::file_size(*file, failed) > Bitmap::MaxFileBytes || failed) {
+        warnings.push_back(fmt::format("The texture {} is larger than a picture may be", name.C_Str()));
+        return std::nullopt;
+    }
+    return DecodeTexture(Files::ReadBytes(*file, Bitmap::MaxFileBytes), name.C_Str(), file->extension().string(),
+                         warnings);
 }
 
-MaterialRef ReadMaterial(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
-                         const ModelImporter::MaterialMaker& makeMaterial) {
-    auto picture = ReadTexture(scene, source, folder);
-    float opacity = 1;
-    source.Get(AI_MATKEY_OPACITY, opacity);
-    const bool hasAlpha =
-        opacity < 1 || (picture && std::ranges::any_of(picture->Pixels(), [](Color32 pixel) { return pixel.a < 255; }));
-
+RawModel::Look ReadLook(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
+                        std::vector<std::string>& warnings) {
+    RawModel::Look look;
     aiString name;
     source.Get(AI_MATKEY_NAME, name);
-    MaterialRef material = makeMaterial(name.C_Str(), hasAlpha);
-    material->Tint.a = Clamp01(opacity);
-    if (picture)
-        material->MainTexture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped, true);
-    return material;
+    look.Name = name.C_Str();
+    source.Get(AI_MATKEY_OPACITY, look.Opacity);
+    look.Picture = ReadTexture(scene, source, folder, warnings);
+    return look;
 }
 
-Vec3 Finite(const aiVector3D& vector) {
+Vec3 Finite(const aiVector3D& vector, const std::string& name) {
     constexpr float Farthest = 1e6f;
     const Vec3 value(vector.x, vector.y, vector.z);
     if (!glm::all(glm::lessThan(glm::abs(value), Vec3(Farthest))))
-        throw FileError("The model has a vertex that lies nowhere.");
+        throw FileError(name + ": it has a vertex that lies nowhere");
     return value;
 }
 
-MeshRef ReadMesh(const aiMesh& source) {
-    auto mesh = std::make_shared<Mesh>();
+RawModel::Piece ReadPiece(const aiMesh& source, const std::string& name) {
+    RawModel::Piece piece{.Look = source.mMaterialIndex};
     for (unsigned i = 0; i < source.mNumVertices; ++i) {
-        mesh->Positions.push_back(Finite(source.mVertices[i]));
+        piece.Positions.push_back(Finite(source.mVertices[i], name));
         if (source.HasNormals())
-            mesh->Normals.emplace_back(source.mNormals[i].x, source.mNormals[i].y, source.mNormals[i].z);
+            piece.Normals.emplace_back(source.mNormals[i].x, source.mNormals[i].y, source.mNormals[i].z);
         if (source.HasTextureCoords(0))
-            mesh->Uvs[0].emplace_back(source.mTextureCoords[0][i].x, source.mTextureCoords[0][i].y, 0, 0);
+            piece.Uvs.emplace_back(source.mTextureCoords[0][i].x, source.mTextureCoords[0][i].y);
     }
     for (const aiFace& face : std::span(source.mFaces, source.mNumFaces))
         if (face.mNumIndices == 3)
-            mesh->Indices.insert(mesh->Indices.end(), face.mIndices, face.mIndices + 3);
-    return mesh;
+            piece.Indices.insert(piece.Indices.end(), face.mIndices, face.mIndices + 3);
+    return piece;
 }
 
+/// Leaves the importer only the readers that claim the extension, so that a file is never read as whatever its content
+/// resembles. Returns those it took away, which the importer no longer owns.
+std::vector<std::unique_ptr<Assimp::BaseImporter>> KeepOnlyReadersOf(Assimp::Importer& importer,
+                                                                     const std::string& extension) {
+    std::vector<std::unique_ptr<Assimp::BaseImporter>> others;
+    for (std::size_t i = importer.GetImporterCount(); i-- > 0;) {
+        Assimp::BaseImporter* reader = importer.GetImporter(i);
+        std::set<std::string> claimed;
+        reader->GetExtensionList(claimed);
+        if (!claimed.contains(extension) && importer.UnregisterLoader(reader) == AI_SUCCESS)
+            others.emplace_back(reader);
+    }
+    return others;
 }
 
-bool ModelImporter::Supports(const fs::path& file) {
-    return std::ranges::find(Extensions, ToLower(file.extension().string())) != std::end(Extensions);
+std::string Without(std::string text, const std::string& part, const std::string& replacement) {
+    for (std::size_t at = text.find(part); !part.empty() && at != std::string::npos; at = text.find(part, at))
+        text.replace(at, part.size(), replacement), at += replacement.size();
+    return text;
 }
 
-ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& makeMaterial) {
-    if (!Files::Exists(file))
-        throw FileError(file.string() + ": no such file");
-    ImportedModel model;
+/// The library's PLY reader never returns from a header without its end, so that much is read here first.
+void CheckHeader(const fs::path& file, const std::string& extension, const std::string& name) {
+    constexpr int MostHeaderLines = 1000;
+    if (extension != ".ply")
+        return;
+    std::ifstream stream(file, std::ios::binary);
+    std::string line;
+    for (int lines = 0; lines < MostHeaderLines && std::getline(stream, line); ++lines) {
+        if (line == "end_header" || line == "end_header\r")
+            return;
+    }
+    throw FileError(name + ": its header has no end");
+}
+
+/// Refuses a scene that claims more than its files can hold, before any of it is copied.
+void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t bytes) {
+    std::uintmax_t vertices = 0, faces = 0;
+    for (const aiMesh* mesh : std::span(scene.mMeshes, scene.mNumMeshes)) {
+        vertices += mesh->mNumVertices;
+        faces += mesh->mNumFaces;
+    }
+    const std::uintmax_t most = std::min(VerticesAnyway + VerticesPerByte * bytes, MostVertices);
+    const auto refuse = [&](const char* what, std::uintmax_t count, std::uintmax_t allowed) {
+        if (count > allowed)
+            throw FileError(fmt::format("{}: it has {} {}, more than a model of {} bytes may have ({})", name, count,
+                                        what, bytes, allowed));
+    };
+    refuse("vertices", vertices, most);
+    refuse("faces", faces, most);
+    refuse("meshes", scene.mNumMeshes, MostMeshes);
+    refuse("materials", scene.mNumMaterials, MostMaterials);
+    refuse("embedded textures", scene.mNumTextures, MostTextures);
+}
+
+/// Runs in the reader's copy of the process, so it writes no log.
+RawModel ReadRaw(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const std::string extension = ToLower(file.extension().string());
+    // Everything the reading keeps or sets aside counts, until its answer is written.
+    const AllocationLimit limit(MemoryLimit);
+    RawModel model;
     auto owned = std::make_unique<ModelFolder>(file, model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
+    const auto others = KeepOnlyReadersOf(importer, extension.substr(1));
+    CheckHeader(folder.Model(), extension, name);
 
     constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate |
                                aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
                                aiProcess_FlipWindingOrder;
     const aiScene* scene = importer.ReadFile(folder.Model().string(), Steps);
-    if (!scene || !scene->HasMeshes())
-        throw FileError(
-            fmt::format("{}: {}", file.filename().string(), scene ? "it holds no shapes" : importer.GetErrorString()));
+    if (limit.Exceeded())
+        throw FileError(fmt::format("{}: reading it would take more than {} MB", name, MemoryLimit >> 20));
+    if (!folder.TooLarge().empty())
+        throw FileError(fmt::format("{}: {} is larger than {} MB", name, folder.TooLarge(), LargestFile >> 20));
+    if (!scene) {
+        // The reader's own words, which may name the whole path.
+        const std::string reason = Without(importer.GetErrorString(), folder.Model().string(), name);
+        throw FileError(fmt::format("{}: it cannot be read as a {} model: {}", name, extension,
+                                    reason.empty() ? "the reader gives no reason" : reason));
+    }
+    if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || !scene->HasMeshes())
+        throw FileError(fmt::format("{}: it holds no shapes", name));
+    CheckCounts(*scene, name, folder.BytesRead());
 
-    std::vector<MaterialRef> materials(scene->mNumMaterials);
-    for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes)) {
-        MaterialRef& material = materials.at(source->mMaterialIndex);
-        if (!material)
-            material = ReadMaterial(*scene, *scene->mMaterials[source->mMaterialIndex], folder, makeMaterial);
-        const MeshRef mesh = ReadMesh(*source);
+    std::uint64_t pixels = 0;
+    for (const aiMaterial* source : std::span(scene->mMaterials, scene->mNumMaterials)) {
+        RawModel::Look& look = model.Looks.emplace_back(ReadLook(*scene, *source, folder, model.Warnings));
+        if (look.Picture && (pixels += look.Picture->Pixels().size()) > MostTexturePixels) {
+            model.Warnings.push_back(
+                fmt::format("The texture of {} is left out: the model's textures are larger "
+                            "than {} pixels together",
+                            look.Name, MostTexturePixels));
+            look.Picture.reset();
+        }
+    }
+    for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes))
+        model.Pieces.push_back(ReadPiece(*source, name));
+    return model;
+}
+
+/// The reader's answer, checked again: its copy of the process may have been led astray.
+ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
+                    const ModelImporter::MaterialMaker& makeMaterial, const std::string& name) {
+    ImportedModel model;
+    model.UsedFiles = usedFiles;
+    std::vector<MaterialRef> materials(raw.Looks.size());
+    for (RawModel::Piece& piece : raw.Pieces) {
+        if (piece.Look >= raw.Looks.size())
+            throw FileError(name + ": a shape has no material");
+        MaterialRef& material = materials[piece.Look];
+        if (!material) {
+            RawModel::Look& look = raw.Looks[piece.Look];
+            const bool hasAlpha =
+                look.Opacity < 1 || (look.Picture && std::ranges::any_of(look.Picture->Pixels(),
+                                                                         [](Color32 pixel) { return pixel.a < 255; }));
+            material = makeMaterial(look.Name, hasAlpha);
+            material->Tint.a = Clamp01(look.Opacity);
+            if (look.Picture)
+                material->MainTexture = MakeTexture(std::move(*look.Picture), TextureFilter::Mipmapped, true);
+        }
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Positions = std::move(piece.Positions);
+        mesh->Normals = std::move(piece.Normals);
+        for (const Vec2& uv : piece.Uvs)
+            mesh->Uvs[0].emplace_back(uv.x, uv.y, 0, 0);
+        mesh->Indices = std::move(piece.Indices);
+        const bool whole = (mesh->Normals.empty() || mesh->Normals.size() == mesh->Positions.size()) &&
+                           (mesh->Uvs[0].empty() || mesh->Uvs[0].size() == mesh->Positions.size());
+        if (!whole || !mesh->IsSound())
+            throw FileError(name + ": a shape names vertices it does not have");
         if (model.Pieces.empty())
             model.Extent = mesh->LocalBounds();
         model.Extent.Include(mesh->LocalBounds());
@@ -171,4 +356,37 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     return model;
 }
 
+}  // namespace
+
+bool ModelImporter::Supports(const fs::path& file) {
+    return std::ranges::find(Extensions, ToLower(file.extension().string())) != std::end(Extensions);
 }
+
+ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& makeMaterial) {
+    if (!Files::Exists(file))
+        throw FileError(file.string() + ": no such file");
+    const std::string name = file.filename().string();
+    if (!Supports(file))
+        throw FileError(name + ": the game reads no models of this kind");
+    RawModel raw;
+    try {
+        raw = RawModel::FromBytes(Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory));
+    } catch (const FileError& error) {
+        // The reader's own refusals name the file already.
+        const std::string_view message = error.what();
+        throw message.starts_with(name + ":") ? error : FileError(fmt::format("{}: {}", name, message));
+    }
+    for (const std::string& warning : raw.Warnings)
+        Log::Warning("{}", warning);
+    // What the answer says was used has to lie in the folder still.
+    std::vector<std::string> usedFiles;
+    std::vector<std::string> ignored;
+    ModelFolder folder(file, ignored);
+    for (const std::string& used : raw.UsedFiles) {
+        if (const auto found = folder.Find(used); found && *found != folder.Model())
+            usedFiles.push_back(used);
+    }
+    return Build(std::move(raw), usedFiles, makeMaterial, name);
+}
+
+}  // namespace Branwick

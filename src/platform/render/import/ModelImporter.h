@@ -31,7 +31,8 @@ using MaterialMaker = std::function<MaterialRef(const std::string& name, bool ha
 /// By the extension, in any letter case.
 bool Supports(const std::filesystem::path& file);
 
-/// Throws FileError. A texture that cannot be read is left out.
+/// Throws FileError, also when the file is of another kind than its extension says or needs more memory than a
+/// model may take. A texture that cannot be read is left out.
 ImportedModel Load(const std::filesystem::path& file, const MaterialMaker& makeMaterial);
 
 }
