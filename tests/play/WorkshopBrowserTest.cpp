@@ -289,6 +289,19 @@ TEST_F(Promotions, LiveOnesRotateCountDownAndLeadTheBestLevels) {
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2, 5, 4));
 }
 
+TEST_F(Promotions, ACountdownWhoseLastSecondWentByUnseenStopsAtNothingAndAsksAgain) {
+    Server.Serve("/promo/data.json",
+                 fmt::format(R"({{"main": [{{"id": "cup", "img": "{}", "exp": 1100, "countdown": true}}]}})",
+                             Server.Url("/a.png")));
+    Open(SceneNames::MainMenu);
+    ASSERT_TRUE(StepWhileWaitingFor([] { return Sees("Banner/Days"); }));
+    // A frame long enough, or another entry's turn, steps over the last second.
+    Clock::SetUnixTime(1103);
+    Step();
+    EXPECT_EQ(TextOf("Banner/Days") + " " + TextOf("Banner/Hours") + ":" + TextOf("Banner/Seconds"), "0 00:00");
+    EXPECT_TRUE(StepWhileWaitingFor([&] { return Server.Requests("/promo/data.json").size() == 2; }));
+}
+
 // A list may name pictures anywhere and by the thousand; only a few are fetched, and only from the banner's server.
 TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
     LoopbackServer elsewhere;

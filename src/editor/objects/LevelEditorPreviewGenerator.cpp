@@ -18,7 +18,8 @@ namespace {
 constexpr int ThumbnailSide = 128;
 constexpr int ThumbnailsPerFrame = 3;
 constexpr int ItemWidth = 896, ItemHeight = 504;
-constexpr Vec3 FarFromTheLevel{1000};
+/// Where a template stands while its thumbnail is taken, well away from any level.
+constexpr Vec3 FarFromTheLevel{10000};
 /// From the object to the camera, in multiples of the object's size.
 constexpr Vec3 Viewpoint{0.5f, 1.5f, 1};
 /// Without a box the camera looks past the object by this much, in the same multiples.

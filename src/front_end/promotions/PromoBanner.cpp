@@ -180,13 +180,16 @@ void PromoBanner::ShowEntry(const PromoEntry& entry) {
 
 void PromoBanner::ShowCountdown(const PromoEntry& entry) {
     const std::uint32_t now = Now();
-    // Past its end, or with none, the count wraps round as the server's unsigned times do.
-    const std::uint32_t remaining = entry.Exp - now;
+    // With no end the count wraps round as the server's unsigned times do. One that has ended stays at nothing and
+    // asks for the list again: while other entries had their turn, or over a long frame, its very second may have
+    // gone by unseen, and a count that wrapped from there would run for a hundred years.
+    const bool ended = entry.Exp != 0 && now >= entry.Exp;
+    const std::uint32_t remaining = ended ? 0 : entry.Exp - now;
     View.Seconds->SetText(fmt::format("{:02}", remaining % 60));
     View.Minutes->SetText(fmt::format("{:02}", remaining / 60 % 60));
     View.Hours->SetText(fmt::format("{:02}", remaining / 3600 % 24));
     View.Days->SetText(std::to_string(remaining / 86400));
-    if (entry.Exp == now)
+    if (ended)
         Reload();
 }
 
