@@ -59,6 +59,27 @@ TEST_F(ObjectViewTest, InPlayOnlyWhatCanBeDemolishedTakesClicks) {
     EXPECT_EQ(Shown("tree").Position().y, 1);
 }
 
+// Windmills turn out of step, each at its own pace; a clip that plays once, like a rocket's launch, starts at the
+// beginning.
+TEST_F(ObjectViewTest, OnlyARunningLoopIsPutOutOfStepWithTheOthers) {
+    Play(R"(place windmill 20,20 as:west
+        place windmill 24,20 as:east
+        place spaceport_3 30,30 as:port wants:Fuel*18)");
+    const ClipPlayer& west = Shown("west").Get<ClipPlayer>();
+    const ClipPlayer& east = Shown("east").Get<ClipPlayer>();
+    for (const ClipPlayer* sails : {&west, &east}) {
+        EXPECT_GE(sails->Speed, 0.8f);
+        EXPECT_LE(sails->Speed, 1.2f);
+    }
+    EXPECT_NE(west.Speed, east.Speed);
+    EXPECT_NE(west.NormalizedTime(), east.NormalizedTime());
+
+    const ClipPlayer& launch = Shown("port").Get<ClipPlayer>();
+    ASSERT_FALSE(launch.Clip()->Loops);
+    EXPECT_EQ(launch.Speed, 1);
+    EXPECT_LT(launch.NormalizedTime(), 0.01f);
+}
+
 TEST_F(ObjectViewTest, ACopyWithoutAColliderGetsOneRoundItsFirstModel) {
     SceneObject& root = SceneObject::Create("Custom", false);
     auto mesh = std::make_shared<Mesh>();

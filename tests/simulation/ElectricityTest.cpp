@@ -144,6 +144,17 @@ TEST(PowerGridTest, DiagonalsTouchOnlyWhereTheyCrossAtACorner) {
     }
 }
 
+// Between a bridge and a tunnel that end on each other, with no track where they meet, each span's far end is offered
+// once, however often the flood comes back to it.
+TEST(PowerGridTest, ABridgeThatEndsInATunnelStillEndsTheFlood) {
+    PowerGrid grid = Square(4);
+    grid.Rails[0] = grid.Rails[3] = RailsUtils::Direction_E_W;
+    grid.Bridges[1] = RailsUtils::Direction_E_W;
+    grid.Tunnels[2] = RailsUtils::Direction_E_W;
+    grid.Terminals = {{"west", {0, 0}, true}, {"east", {3, 0}, true}, {"north", {0, 3}, false}};
+    EXPECT_EQ(grid.EnergizedProductions(), (PowerGrid::Ids{"west", "east"}));
+}
+
 TEST(PowerGridTest, AFieldOfCrossingsIsFloodedInReasonableTime) {
     EXPECT_TRUE(Reaches(Square(72, RailsUtils::Direction_N_E_S_W), {0, 0}, {71, 71}));
 }

@@ -1,5 +1,6 @@
 #include "simulation/trains/TrainStory.h"
 
+#include "game_state/rules/ProductionModelUtils.h"
 #include "platform/core/Random.h"
 #include "simulation/trains/TrainCollisions.h"
 
@@ -119,6 +120,29 @@ TEST_F(TrainCrash, RunningOffTheMapOrLeavingAStationWithoutTrackIsAWreck) {
     SendOut(mine, Coal, 1, 1);
     Step();
     EXPECT_TRUE(Train(1).IsBroken.V());
+}
+
+// Where a depot train last stood says nothing about its next run: a station without track at its exit does not count
+// as the station the train came home to.
+TEST_F(TrainCrash, ATrainSentOutOntoNoTrackIsWreckedThereWhereverItCameHomeLast) {
+    const std::string smelter = BuildLineTo("Smelter");
+    const std::string stranded = PlaceStation("Mine", {5, 20}, Direction::E);
+    Start();
+    SendOut(mine, IronOre, 1);
+    ASSERT_TRUE(PlayUntil([&] { return !IsOnField(); }));
+    const int earned = Earned();
+    const std::vector<ResourceType> stored = Production(smelter).StoredResources.Value();
+    ASSERT_FALSE(stored.empty());
+
+    const auto exit = ProductionModelUtils::GetDispatchPosition(Model(), Controller(), stranded);
+    ASSERT_TRUE(exit);
+    Model().RailsModel.Rails.SetAt(CellIndex(exit->Cell), {});
+    SendOut(stranded, IronOre, 1);
+    Step();
+    EXPECT_TRUE(Train(0).IsBroken.V());
+    EXPECT_EQ(Host().Explosions, 1);
+    EXPECT_EQ(Earned(), earned);
+    EXPECT_EQ(Production(smelter).StoredResources.Value(), stored);
 }
 
 TEST_F(TrainCrash, ASpecialTrainIsPaidForAndGone) {
