@@ -4,6 +4,7 @@
 #include "editor/EditorLayout.h"
 #include "front_end/FrontEndScenes.h"
 #include "front_end/store/Toasts.h"
+#include "front_end/store/UnsavedProgress.h"
 #include "interface/hud/Hud.h"
 #include "interface/markers/MarkersLayout.h"
 #include "interface/tutorial/hints/MessageBoxVC.h"
@@ -33,6 +34,7 @@ void Application::Assemble() {
     LevelHost::Install(std::make_shared<SceneLevelHost>());
     FolderWorkshop::InstallIfSet();
     Toasts::Install();
+    UnsavedProgress::Install();
 
     Scenes::Register(SceneNames::Consent, BuildConsentScene);
     Scenes::Register(SceneNames::Splash, BuildSplashScene);

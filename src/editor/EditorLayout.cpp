@@ -12,6 +12,7 @@
 #include "editor/session/ResizeLevelEditorVC.h"
 #include "editor/terrain/LevelEditorCursorController.h"
 #include "editor/terrain/TerrainEditorController.h"
+#include "game_state/files/LevelValidation.h"
 #include "platform/render/MeshRenderer.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
@@ -24,7 +25,7 @@ using namespace EditorLayout;
 using Mode = LevelEditorStateMode;
 using Command = void (LevelEditorController::*)();
 
-constexpr float SmallestTerrain = 24, LargestTerrain = 128;
+constexpr float SmallestTerrain = 24, LargestTerrain = LevelLimits::TerrainSide;
 constexpr float LowestTarget = -10, HighestTarget = 20;
 constexpr size_t LongestName = 60;
 

@@ -35,6 +35,8 @@ inline constexpr const char* Unsubscribe = "取消订阅";
 inline constexpr const char* NoLevels = "没有符合条件的关卡";
 inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开";
 inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
+/// Progress cannot be saved: the storage is full or cannot be written. The game keeps trying.
+inline constexpr const char* ProgressNotSaved = "无法保存游戏进度：存储空间已满或无法写入，游戏会继续尝试";
 inline constexpr const char* Garage = "车库";
 
 }

@@ -96,7 +96,23 @@ TEST_F(LevelFile, OneThatCannotBePlayedIsRefusedWithTheReason) {
         {"Levels", [](BWModel& m) { m.TerrainModel.Levels.RemoveAt(0); }},
         {"ArrowDirection", [](BWModel& m) { m.RailsModel.ArrowDirection.Clear(); }},
         {"BridgeSurfaceLevels", [](BWModel& m) { m.RailsModel.BridgeSurfaceLevels.Add({}); }},
+        {"1000 cells wide", [](BWModel& m) { m.TerrainModel.Width.SetV(1000), m.TerrainModel.Height.SetV(1000); }},
         {"trains", [](BWModel& m) { m.TrainsModel.InitialTrainCount.SetV(1'000'000); }},
+        {"Vagons has 129 entries",
+         [](BWModel& m) {
+             const auto train = std::make_shared<TrainModel>("Engine");
+             for (int car = 0; car < 129; ++car)
+                 train->Vagons.Add(std::make_shared<VagonModel>());
+             m.TrainsModel.Trains.Add(0, train);
+         }},
+        {"Pool has 10001", [](BWModel& m) { m.ColorTrainsModel.Pool.SetValue(std::vector<ResourceType>(10'001)); }},
+        {"Description is 65537 bytes", [](BWModel& m) { m.GeneralModel.Description.SetV(std::string(65'537, 'a')); }},
+        {"Metadata is 2000 bytes",
+         [](BWModel& m) {
+             const auto tree = std::make_shared<LevelObjectModel>();
+             tree->Metadata.SetV(std::string(2000, 'a'));
+             m.LevelObjectsModel.Objects.Add("tree", tree);
+         }},
         {"speed", [](BWModel& m) { m.GeneralModel.Speed.SetV(NAN); }},
         {"goods",
          [](BWModel& m) {
@@ -112,6 +128,10 @@ TEST_F(LevelFile, OneThatCannotBePlayedIsRefusedWithTheReason) {
         const auto bytes = Serialize(spoilt);
         EXPECT_THAT([&] { Deserialize(bytes); }, testing::ThrowsMessage<InvalidLevelError>(testing::HasSubstr(reason)));
     }
+
+    // The stream's own length is looked at before anything is read from it.
+    EXPECT_THAT([] { Deserialize(std::vector<std::uint8_t>(LevelLimits::FileBytes + 1)); },
+                testing::ThrowsMessage<InvalidLevelError>(testing::HasSubstr("bytes long")));
 }
 
 using MergeCopy = RulesFixture;

@@ -93,4 +93,30 @@ TEST_F(ConfigFile, RefusesWagonCountsOutOfBounds) {
     EXPECT_TRUE(WasLogged("ResourceReward has 80 entries"));
 }
 
+// A negative price would pay for buying, a refund above the cost would pay for building and demolishing. Each number
+// out of bounds is refused by name, and the rest of the file holds.
+TEST_F(ConfigFile, RefusesPricesRewardsAndFactorsOutOfBounds) {
+    const auto file = TempFolder() / "config.json";
+    const EngineParameters engine{.Generation = 1, .Upgrade = 0, .Acceleration = 8};
+    Files::Write(file, R"({"EnginePriceBase": -9000, "EnginePricePerGeneration": 20000, "RailsCost": -1,
+        "RailsRefund": 2000, "EngineRepairCoefficient": -2, "EngineAccelerationFullLoad": 0,
+        "EngineDecelerationMultiplier": 1e9, "ResourceReward": [5, -7000, 2000000000]})");
+    const GameConfiguration settings = GameConfiguration::Load(file);
+
+    EXPECT_EQ(settings.GetEnginePrice(engine), 29000);
+    EXPECT_EQ(settings.RailsCost, 1000);
+    EXPECT_EQ(settings.RailsRefund, 1000);
+    EXPECT_EQ(settings.EngineRepairCoefficient, 0.25f);
+    EXPECT_EQ(settings.EngineAccelerationFullLoad, 0.75f);
+    EXPECT_EQ(settings.EngineDecelerationMultiplier, 2);
+    EXPECT_EQ(settings.GetReward(ResourceType::Airplanes), 5);
+    EXPECT_EQ(settings.GetReward(ResourceType::Boards), 3000);
+    EXPECT_EQ(settings.GetReward(ResourceType::Bricks), 3000);
+    for (const char* logged : {"EnginePriceBase is -9000", "RailsCost is -1",
+                               "RailsRefund is 2000, more than the RailsCost of 1000", "EngineRepairCoefficient is -2",
+                               "EngineAccelerationFullLoad is 0", "EngineDecelerationMultiplier is 1000000000",
+                               "ResourceReward[1] is -7000", "ResourceReward[2] is 2000000000"})
+        EXPECT_TRUE(WasLogged(logged)) << logged;
+}
+
 }

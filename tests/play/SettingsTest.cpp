@@ -1,8 +1,12 @@
+#include "front_end/FrontEndTexts.h"
+#include "front_end/store/UnsavedProgress.h"
 #include "interface/settings/SettingsItemVC.h"
 #include "interface/settings/SettingsVC.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
 #include "platform/io/Preferences.h"
 #include "scene/level/Game.h"
 #include "scene/loading/SceneNames.h"
@@ -91,6 +95,27 @@ TEST_F(SettingsTest, AKeyMovesToItsNewHotkeyAndStaysThere) {
     SettingsVC::SetDefaultHotkeys();
     EXPECT_EQ(InputManager::GetKeyCode("Bridge", KeyCode::Alpha3, true), KeyCode::R);
     EXPECT_EQ(InputManager::GetKeyCode("Rails", KeyCode::R, false), KeyCode::None);
+}
+
+// A folder that takes nothing: the file's place is held by a folder, which a rename cannot replace.
+TEST_F(SettingsTest, ASaveThatFailsIsToldOnceAndTriedAgainUntilItHolds) {
+    const auto file = Folders::Data() / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+
+    Click("Music");
+    EXPECT_EQ(TextOf("Toast"), FrontEndTexts::ProgressNotSaved);
+    SaveScreenshot("settings_unsaved");
+    StepSeconds(4);
+    Click("StartPaused");
+    Step(2);
+    EXPECT_FALSE(Player::Sees("Toast"));
+    EXPECT_TRUE(Preferences::IsFailing());
+
+    std::filesystem::remove_all(file);
+    StepSeconds(UnsavedProgress::RetryPeriod + 1);
+    EXPECT_FALSE(Preferences::IsFailing());
+    EXPECT_NE(Files::ReadText(file).find("StartPaused"), std::string::npos);
 }
 
 TEST_F(SettingsTest, AConfirmedResetErasesProgressButNoOption) {

@@ -100,6 +100,20 @@ TEST_F(SavedDataTest, SeasonBundlesReadBackWhatWasPacked) {
     EXPECT_EQ(SeaonBundleLevels::Read(Bundle(SeasonBundles::LevelsFile("s2"))).Levels, levels.Levels);
 }
 
+// A record that names one level many times unpacks it each time, until the bundle's limit stops it.
+TEST_F(SavedDataTest, ABundleUnpacksNoMoreThanItsLimit) {
+    std::string names;
+    for (int i = 0; i < 60; ++i)
+        names += std::string(i ? "," : "") + R"("level")";
+    const std::vector<std::uint8_t> level(1000, 7);
+    const auto file = TempFolder() / "bundle";
+    const std::string text = R"({"Levels": [)" + names + "]}";
+    Bundle::Write(file, {{"season.json", {text.begin(), text.end()}}, {"level", level}});
+
+    EXPECT_EQ(SeaonBundleLevels::Read(Bundle(file, 60 * 1000 + text.size())).Levels.size(), 60U);
+    EXPECT_THROW(SeaonBundleLevels::Read(Bundle(file, 59 * 1000 + text.size())), FileError);
+}
+
 /// Holds one int, whatever the key.
 struct CloudHolder final : IPersistentDataHolder {
     std::optional<int> Value;

@@ -1,7 +1,10 @@
 // The table of commands, and those that set the level's rules.
 #include "level_packer/LevelBuilder.h"
 
+#include <fmt/format.h>
+
 #include "game_state/GameCaches.h"
+#include "game_state/files/LevelValidation.h"
 #include "game_state/files/ModelSerializer.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "platform/core/Strings.h"
@@ -103,8 +106,8 @@ void LevelBuilder::Finish() {
 
 void LevelBuilder::SetSize(Line& line) {
     const int size = line.Int();
-    if (size < 8 || size > 128 || _model->LevelObjectsModel.Objects.Count() > 0)
-        line.Fail("the size is 8 to 128, and comes first");
+    if (size < 8 || size > LevelLimits::TerrainSide || _model->LevelObjectsModel.Objects.Count() > 0)
+        line.Fail(fmt::format("the size is 8 to {}, and comes first", LevelLimits::TerrainSide));
     TerrainModel& terrain = _model->TerrainModel;
     terrain.Width.SetV(size);
     terrain.Height.SetV(size);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "front_end/FrontEndTexts.h"
+#include "game_state/files/LevelValidation.h"
 #include "game_state/files/ModelSerializer.h"
 #include "game_state/model/BWModel.h"
 #include "platform/core/Clock.h"
@@ -28,7 +29,7 @@ std::string PlayTimeKey(const IWorkshopObject& item) {
 
 LevelBytes ReadPlayable(const std::filesystem::path& file) {
     try {
-        LevelBytes bytes = ShareLevel(Files::ReadBytes(file));
+        LevelBytes bytes = ShareLevel(Files::ReadBytes(file, LevelLimits::FileBytes));
         ModelSerializer::Deserialize(*bytes);
         return bytes;
     } catch (const std::exception& error) {

@@ -46,6 +46,11 @@ std::unique_ptr<BWModel> Create(const std::string& name, const std::string& brid
 }
 
 std::unique_ptr<BWModel> Deserialize(std::span<const std::uint8_t> bytes) {
+    // The reader keeps what it makes within a few times the stream's size, so this bounds the memory a level takes.
+    if (bytes.size() > LevelLimits::FileBytes)
+        throw InvalidLevelError(
+            fmt::format("The level is not valid: it is {} bytes long, more than the {} a level may be.", bytes.size(),
+                        LevelLimits::FileBytes));
     AcceptOldTypeNames();
     auto model = ReadModel<BWModel>(bytes);
     ValidateLevel(*model);
@@ -53,7 +58,7 @@ std::unique_ptr<BWModel> Deserialize(std::span<const std::uint8_t> bytes) {
 }
 
 std::unique_ptr<BWModel> Load(const std::filesystem::path& file) {
-    return Deserialize(Files::ReadBytes(file));
+    return Deserialize(Files::ReadBytes(file, LevelLimits::FileBytes));
 }
 
 std::vector<std::uint8_t> Serialize(BWModel& model) {
@@ -70,7 +75,7 @@ std::vector<std::uint8_t> Serialize(BWModel& model) {
 std::optional<std::vector<std::uint8_t>> OpenStream(const std::string& name) {
     if (!Files::IsPlainName(name) || !Files::Exists(FileOf(name)))
         return std::nullopt;
-    return Files::ReadBytes(FileOf(name));
+    return Files::ReadBytes(FileOf(name), LevelLimits::FileBytes);
 }
 
 void Save(BWModel& model) {

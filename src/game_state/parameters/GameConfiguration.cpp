@@ -5,42 +5,80 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Branwick::inline Shared {
 
 namespace {
 
+// What a file may set each number to. Outside these bounds a price would pay the player for buying, a refund would
+// make demolition a source of money, and a zero acceleration would leave a full train standing for ever.
+template <class T>
+struct Bounded {
+    std::string_view Key;
+    T GameConfiguration::*Field;
+    T Least, Most;
+};
+
+constexpr int MostPrice = 10'000'000;
+constexpr int MostReward = 1'000'000;
+
+// Each wagon is a car in the model and in the scene, so a count out of bounds is refused rather than obeyed.
+constexpr Bounded<int> Integers[] = {
+    {"RailsCost", &GameConfiguration::RailsCost, 0, MostPrice},
+    {"RailsRefund", &GameConfiguration::RailsRefund, 0, MostPrice},
+    {"EngineMaxVagonsBase", &GameConfiguration::EngineMaxVagonsBase, 0, GameConfiguration::MaxVagons},
+    {"EngineMaxVagonsPerGeneration", &GameConfiguration::EngineMaxVagonsPerGeneration, 0, GameConfiguration::MaxVagons},
+    {"EngineMaxVagonsPerUpgrade", &GameConfiguration::EngineMaxVagonsPerUpgrade, 0, GameConfiguration::MaxVagons},
+    {"EnginePriceBase", &GameConfiguration::EnginePriceBase, 0, MostPrice},
+    {"EnginePricePerGeneration", &GameConfiguration::EnginePricePerGeneration, 0, MostPrice},
+    {"EnginePricePerUpgrade", &GameConfiguration::EnginePricePerUpgrade, 0, MostPrice},
+};
+
+constexpr Bounded<float> Fractions[] = {
+    {"EngineRepairCoefficient", &GameConfiguration::EngineRepairCoefficient, 0, 1},
+    {"EngineSpeedFullLoad", &GameConfiguration::EngineSpeedFullLoad, 0, 1},
+    {"EngineAccelerationFullLoad", &GameConfiguration::EngineAccelerationFullLoad, 0.1f, 1},
+    {"EngineDecelerationMultiplier", &GameConfiguration::EngineDecelerationMultiplier, 0.25f, 10},
+};
+
+template <class T>
+bool IsWithin(std::string_view key, T value, T least, T most, T kept) {
+    if (value >= least && value <= most)
+        return true;
+    Log::Warning("config.json: {} is {}, but it must lie from {} to {}; it stays {}", key, value, least, most, kept);
+    return false;
+}
+
+template <class T>
+void ReadBounded(const Json& json, const Bounded<T>& bounds, GameConfiguration& settings) {
+    T& field = settings.*bounds.Field;
+    if (const T value = json.Get(bounds.Key, field); IsWithin(bounds.Key, value, bounds.Least, bounds.Most, field))
+        field = value;
+}
+
 GameConfiguration Overwritten(GameConfiguration settings, const Json& json) {
-    const auto read = [&](std::string_view key, auto& field) { field = json.Get(key, field); };
-    // Each wagon is a car in the model and in the scene, so a count out of bounds is refused rather than obeyed.
-    const auto readCount = [&](std::string_view key, int& field) {
-        const int count = json.Get(key, field);
-        if (count >= 0 && count <= GameConfiguration::MaxVagons)
-            field = count;
-        else
-            Log::Warning("config.json: {} is {}, but wagons are counted from 0 to {}; it stays {}", key, count,
-                         GameConfiguration::MaxVagons, field);
-    };
-    read("RailsCost", settings.RailsCost);
-    read("RailsRefund", settings.RailsRefund);
-    readCount("EngineMaxVagonsBase", settings.EngineMaxVagonsBase);
-    readCount("EngineMaxVagonsPerGeneration", settings.EngineMaxVagonsPerGeneration);
-    readCount("EngineMaxVagonsPerUpgrade", settings.EngineMaxVagonsPerUpgrade);
-    read("EnginePriceBase", settings.EnginePriceBase);
-    read("EnginePricePerGeneration", settings.EnginePricePerGeneration);
-    read("EnginePricePerUpgrade", settings.EnginePricePerUpgrade);
-    read("EngineRepairCoefficient", settings.EngineRepairCoefficient);
-    read("EngineSpeedFullLoad", settings.EngineSpeedFullLoad);
-    read("EngineAccelerationFullLoad", settings.EngineAccelerationFullLoad);
-    read("EngineDecelerationMultiplier", settings.EngineDecelerationMultiplier);
+    for (const Bounded<int>& bounds : Integers)
+        ReadBounded(json, bounds, settings);
+    for (const Bounded<float>& bounds : Fractions)
+        ReadBounded(json, bounds, settings);
+    if (settings.RailsRefund > settings.RailsCost) {
+        Log::Warning("config.json: RailsRefund is {}, more than the RailsCost of {}; it becomes {}",
+                     settings.RailsRefund, settings.RailsCost, settings.RailsCost);
+        settings.RailsRefund = settings.RailsCost;
+    }
 
     const auto rewards = json.GetList<int>("ResourceReward");
     if (rewards.size() > settings.ResourceReward.size())
         Log::Warning("config.json: ResourceReward has {} entries, and those after the first {} are ignored",
                      rewards.size(), settings.ResourceReward.size());
-    std::copy_n(rewards.begin(), std::min(rewards.size(), settings.ResourceReward.size()),
-                settings.ResourceReward.begin());
+    for (std::size_t i = 0; i < std::min(rewards.size(), settings.ResourceReward.size()); ++i) {
+        int& reward = settings.ResourceReward[i];
+        if (IsWithin(fmt::format("ResourceReward[{}]", i), rewards[i], 0, MostReward, reward))
+            reward = rewards[i];
+    }
     return settings;
 }
 

@@ -13,6 +13,9 @@ namespace {
 /// Stands in for the time of packing, which would make every build's bundle different.
 constexpr std::time_t PackingTime = 1'000'000'000;
 
+/// An asset is unpacked in pieces of this size, so that memory follows the bytes that really arrive.
+constexpr std::size_t UnpackPiece = 1U << 20;
+
 [[noreturn]] void Fail(const std::filesystem::path& path, std::string_view problem) {
     throw FileError(fmt::format("Bundle {}: {}", path.string(), problem));
 }
@@ -61,7 +64,8 @@ std::vector<std::uint8_t> Pack(const std::filesystem::path& path, const std::vec
 
 }  // namespace
 
-Bundle::Bundle(std::filesystem::path path) : _path(std::move(path)), _archive(Open(_path), zip_discard) {
+Bundle::Bundle(std::filesystem::path path, std::size_t unpackLimit)
+    : _path(std::move(path)), _archive(Open(_path), zip_discard), _unpackLimit(unpackLimit) {
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(_archive.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) {
         if (const char* name = zip_get_name(_archive.get(), index, 0))
@@ -75,19 +79,32 @@ void Bundle::Write(const std::filesystem::path& path, const std::vector<Asset>& 
 
 std::vector<std::uint8_t> Bundle::ReadBytes(std::string_view name) const {
     zip_stat_t status;
-    if (zip_stat(_archive.get(), std::string(name).c_str(), 0, &status) != 0)
+    if (zip_stat(_archive.get(), std::string(name).c_str(), 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE))
         Fail(_path, fmt::format("there is no asset \"{}\"", name));
-    if (status.size > Files::DefaultSizeLimit)
-        Fail(_path, fmt::format("\"{}\" is too large", name));
+    if (status.size > _unpackLimit - _unpacked)
+        Fail(_path,
+             fmt::format("\"{}\" would take it past the {} bytes that one bundle may unpack", name, _unpackLimit));
 
-    // Asking for one byte more than there is makes the library reach the end and verify the checksum.
+    // The size in the archive is only its word. Reading goes on until the library reaches the end and verifies the
+    // checksum, and stops as soon as there is more than the archive said.
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_archive.get(), status.index, 0),
                                                                  zip_fclose);
-    std::vector<std::uint8_t> bytes(status.size + 1);
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(status.size) ||
-        zip_fread(file.get(), &bytes.back(), 1) != 0)
+    if (!file)
         Fail(_path, fmt::format("\"{}\" is damaged", name));
-    bytes.pop_back();
+    std::vector<std::uint8_t> bytes;
+    for (;;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + std::min<std::size_t>(UnpackPiece, status.size + 1 - done));
+        const zip_int64_t count = zip_fread(file.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 || done + static_cast<std::size_t>(count) > status.size)
+            Fail(_path, fmt::format("\"{}\" is damaged", name));
+        bytes.resize(done + static_cast<std::size_t>(count));
+        if (count == 0)
+            break;
+    }
+    if (bytes.size() != status.size)
+        Fail(_path, fmt::format("\"{}\" is damaged", name));
+    _unpacked += bytes.size();
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // A bundle is one file that holds named assets in a fixed order (a zip archive).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,10 @@ public:
         std::vector<std::uint8_t> Bytes;
     };
 
-    explicit Bundle(std::filesystem::path path);
+    /// All that one bundle may unpack, however often its record names an asset.
+    static constexpr std::size_t DefaultUnpackLimit = 256U << 20;
+
+    explicit Bundle(std::filesystem::path path, std::size_t unpackLimit = DefaultUnpackLimit);
 
     /// The same assets always give the same bytes.
     static void Write(const std::filesystem::path& path, const std::vector<Asset>& assets);
@@ -29,6 +33,7 @@ public:
     /// In the order in which they were packed.
     const std::vector<std::string>& AssetNames() const { return _names; }
 
+    /// Throws once this and what was read before it together pass the unpack limit.
     std::vector<std::uint8_t> ReadBytes(std::string_view name) const;
     std::string ReadText(std::string_view name) const;
 
@@ -36,6 +41,8 @@ private:
     std::filesystem::path _path;
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     std::vector<std::string> _names;
+    std::size_t _unpackLimit;
+    mutable std::size_t _unpacked = 0;
 };
 
 }  // namespace Branwick

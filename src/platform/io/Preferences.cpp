@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace Branwick::Preferences {
@@ -29,7 +30,11 @@ struct Store {
 };
 
 std::optional<Store> openStore;
-const ResetOnShutdown reset{[] { Close(); }};
+bool failing = false;
+const ResetOnShutdown reset{[] {
+    Close();
+    failing = false;
+}};
 
 template <class T>
 void ReadSection(const Json& file, std::string_view section, Values& values) {
@@ -158,11 +163,18 @@ bool Save() {
             throw FileError(openStore->File.string() + " is unreadable and cannot be set aside");
         Files::Write(openStore->File, ToText(openStore->Entries));
         openStore->Changed = false;
+        failing = false;
         return true;
     } catch (const FileError& error) {
         Log::Error("The preferences were not saved: {}", error.what());
+        if (!std::exchange(failing, true))
+            SavesFailed.Raise();
         return false;
     }
+}
+
+bool IsFailing() {
+    return failing;
 }
 
 void Close() {

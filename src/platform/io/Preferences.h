@@ -2,6 +2,8 @@
 // first use and written by Save() and at shutdown. A damaged file is set aside, never overwritten.
 #pragma once
 
+#include "platform/core/Event.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,13 @@ void Delete(std::string_view key);
 /// Writes the file when anything has changed. A failure is logged and answered with false; the values
 /// stay in memory and the next call tries again.
 bool Save();
+
+/// Whether the last save failed, so that what is in memory is not yet on the disk.
+bool IsFailing();
+
+/// Raised by a save that fails when the one before it did not: whoever tells the player hears of it once, not at
+/// every attempt. A later success ends the failure.
+inline Event<> SavesFailed;
 
 /// Saves, then forgets everything: the next use reads the file as a new process would.
 void Close();

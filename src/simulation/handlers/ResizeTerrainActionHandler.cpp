@@ -2,8 +2,11 @@
 
 #include "game_state/GameCaches.h"
 #include "game_state/LevelHost.h"
+#include "game_state/files/LevelValidation.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "simulation/BWController.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,8 +54,9 @@ void ResizeGrids(TerrainModel& terrain, RailsModel& rails, int size, Vector2I sh
 
 void ResizeTerrainActionHandler::HandleAction(BWModel& model, const ResizeTerrainAction& action, BWClient&,
                                               BWController& controller) {
-    if (action.Size < 1)
-        throw std::invalid_argument("A terrain needs at least one cell.");
+    if (action.Size < 1 || action.Size > LevelLimits::TerrainSide)
+        throw std::invalid_argument(
+            fmt::format("A terrain measures from 1 to {} cells, not {}.", LevelLimits::TerrainSide, action.Size));
 
     const Vector2I shift(action.OffsetX, action.OffsetY);
     ResizeGrids(model.TerrainModel, model.RailsModel, action.Size, shift);

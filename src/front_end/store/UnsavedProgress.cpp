@@ -1,0 +1,31 @@
+#include "front_end/store/UnsavedProgress.h"
+
+#include "front_end/FrontEndTexts.h"
+#include "platform/io/Preferences.h"
+#include "platform/store/StoreSdk.h"
+
+namespace Branwick::inline Menu {
+
+void UnsavedProgress::Install() {
+    SceneObject& object = SceneObject::Create("UnsavedProgress");
+    object.KeepAcrossScenes();
+    object.Add<UnsavedProgress>();
+}
+
+void UnsavedProgress::OnWake() {
+    Preferences::SavesFailed.Subscribe(*this, [this] {
+        ToastUtils::showToast(FrontEndTexts::ProgressNotSaved);
+        StopRoutines();
+        StartRoutine(KeepTrying());
+    });
+}
+
+// Nothing new may come to be saved for a long while, in the middle of a level for one.
+Routine UnsavedProgress::KeepTrying() {
+    while (Preferences::IsFailing()) {
+        co_await RealSeconds(RetryPeriod);
+        Preferences::Save();
+    }
+}
+
+}
