@@ -6,6 +6,7 @@
 #include "model_framework/model/Elements.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -14,6 +15,8 @@ namespace Branwick::inline Mirrorcast {
 
 [[noreturn]] void RefuseListIndex(int index, int count);
 std::optional<int> ParseListIndex(std::string_view segment, int count);
+// Counts up over all lists of all models; any thread may change a list of its own.
+std::uint64_t NextListVersion();
 
 template <class T>
 class ListModelProperty final : public IModelPropertyContainer {
@@ -48,7 +51,7 @@ public:
     private:
         const ListModelProperty* _list = nullptr;
         int _index = 0;
-        unsigned _version = 0;
+        std::uint64_t _version = 0;
     };
     using iterator = Iterator<typename Element::Reference>;
     using const_iterator = Iterator<typename Element::ConstReference>;
@@ -66,6 +69,9 @@ public:
     }
 
     int Count() const { return int(_value.size()); }
+    /// Changes with every change of the list or of a value in it, and no two lists ever share one: what is derived
+    /// from a list of values stays good for as long as its version holds.
+    std::uint64_t Version() const { return _version; }
     bool IsEmpty() const { return _value.empty(); }
     const std::vector<Stored>& Value() const { return _value; }
 
@@ -164,7 +170,7 @@ public:
 
     void Deserialize(BinaryReader& reader) override {
         BaseModelProperty::Deserialize(reader);
-        ++_version;
+        _version = NextListVersion();
         _value.clear();
         for (int left = reader.ReadCount(); left > 0; --left)
             _value.push_back(Element::Read(reader));
@@ -189,7 +195,7 @@ private:
 
     // The elements from first up to last are new or have moved.
     void Changed([[maybe_unused]] int first, [[maybe_unused]] int last) {
-        ++_version;
+        _version = NextListVersion();
         if constexpr (Element::AreRecords)
             for (int index = first; index < last; ++index)
                 BindElement(std::to_string(index), (*this)[index]);
@@ -203,7 +209,7 @@ private:
     }
 
     std::vector<Stored> _value;
-    unsigned _version = 0;
+    std::uint64_t _version = NextListVersion();
 };
 
 }  // namespace Branwick::inline Mirrorcast
