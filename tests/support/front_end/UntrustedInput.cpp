@@ -97,11 +97,16 @@ bool FeedConfig(std::string_view input) {
     settings.OverwriteFromJson(input);
     for (const int age : {0, 1, 6}) {
         const EngineParameters engine{.Generation = age, .Upgrade = age, .Acceleration = 8};
-        settings.GetRepairPrice(engine);
+        Require(settings.GetEnginePrice(engine) >= 0 && settings.GetRepairPrice(engine) >= 0,
+                "nobody is paid for buying or mending an engine");
         const int vagons = settings.GetMaxVagons(engine);
         Require(vagons >= 0 && vagons <= GameConfiguration::MaxVagons, "an engine pulls a bounded number of wagons");
-        settings.GetEngineDeceleration(engine, vagons);
+        Require(settings.GetEngineDeceleration(engine, vagons) > 0, "a train can stop");
     }
+    Require(settings.RailsRefund >= 0 && settings.RailsRefund <= settings.RailsCost,
+            "demolishing track pays back no more than it cost");
+    Require(std::ranges::all_of(settings.ResourceReward, [](int reward) { return reward >= 0; }),
+            "no delivery costs money");
     return settings.RailsCost != GameConfiguration().RailsCost;
 }
 
