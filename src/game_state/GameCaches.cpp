@@ -40,6 +40,8 @@ void InitCells(int width, int height) {
     const auto vertexCount = std::size_t(width + 1) * std::size_t(height + 1);
     SurfaceLevels.assign(vertexCount, UnknownLevels);
     SurfacePoints.assign(vertexCount, UnknownPoint);
+    RailCurves.clear();
+    RailCurvesFrom = {};
 
     PlacedBridgeOrTunnelStartCellIndices.clear();
     AdvancedBridges.clear();
@@ -91,6 +93,7 @@ void ForgetSurfaceAround(const TerrainModel& terrain, Vector2I vertex) {
         Write(SurfaceLevels, index, UnknownLevels);
         Write(SurfacePoints, index, UnknownPoint);
     }
+    RailCurves.clear();
 }
 
 void RecalculateBridgeAndTunnelStartCells(const TerrainModel& terrain, const SpanDetector& detectBridge,

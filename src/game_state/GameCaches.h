@@ -5,12 +5,16 @@
 #include "game_state/Fwd.h"
 #include "platform/core/Math.h"
 #include "utility/grid/Vector4I.h"
+#include "utility/splines/BSpline3.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Branwick::inline Shared {
@@ -32,6 +36,17 @@ inline constexpr int UnknownLevel = std::numeric_limits<int>::min();
 inline constexpr float UnknownHeight = std::numeric_limits<float>::lowest();
 inline std::vector<Vector4I> SurfaceLevels;  // of the cell north-east of the vertex; X may be UnknownLevel
 inline std::vector<Vec3> SurfacePoints;      // y may be UnknownHeight
+
+// The curve of each rail piece that a train has stood on, by RailCurveKey, and the versions of the lists it was worked
+// out from. Any change of the ground, the bridges or the tunnels forgets them all.
+struct RailCurveSource {
+    std::array<std::uint64_t, 5> Versions{};
+    int Width = 0, Height = 0;
+
+    friend bool operator==(const RailCurveSource&, const RailCurveSource&) = default;
+};
+inline RailCurveSource RailCurvesFrom;
+inline std::unordered_map<std::uint64_t, BSpline3> RailCurves;
 
 // The start and end cell of each lowered drawbridge, by object id.
 inline std::map<std::string, std::vector<Vector2I>> AdvancedBridges;

@@ -38,9 +38,8 @@ void BWClient::TakeSnapshot() {
     while (Undo.size() >= UndoDepth)
         Undo.pop_front();
     _lastUndoTime = Clock::RealTime();
-    BinaryWriter writer;
-    _model->Serialize(writer);
-    UndoSnapshot snapshot(std::move(writer), Undo.empty() ? nullptr : &Undo.back());
+    const BinaryWriter writer = WriteTree(*_model);
+    UndoSnapshot snapshot(writer.Written(), Undo.empty() ? nullptr : &Undo.back());
     Undo.push_back(std::move(snapshot));
 }
 

@@ -2,16 +2,19 @@
 
 #include "model_framework/format/BinaryWriter.h"
 
+#include <algorithm>
+
 namespace Branwick::inline Server {
 
-UndoSnapshot::UndoSnapshot(BinaryWriter&& written, const UndoSnapshot* previous) {
-    std::vector<Block> blocks = std::move(written).TakeBlocks();
-    _blocks.reserve(blocks.size());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        if (previous && i < previous->_blocks.size() && *previous->_blocks[i] == blocks[i])
+UndoSnapshot::UndoSnapshot(std::span<const std::uint8_t> written, const UndoSnapshot* previous) {
+    constexpr std::size_t BlockSize = BinaryWriter::BlockSize;
+    _blocks.reserve((written.size() + BlockSize - 1) / BlockSize);
+    for (std::size_t i = 0; i * BlockSize < written.size(); ++i) {
+        const auto block = written.subspan(i * BlockSize, std::min(BlockSize, written.size() - i * BlockSize));
+        if (previous && i < previous->_blocks.size() && std::ranges::equal(*previous->_blocks[i], block))
             _blocks.push_back(previous->_blocks[i]);
         else
-            _blocks.push_back(std::make_shared<const Block>(std::move(blocks[i])));
+            _blocks.push_back(std::make_shared<const Block>(block.begin(), block.end()));
     }
 }
 

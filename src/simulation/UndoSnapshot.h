@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Branwick::inline Server {
@@ -14,7 +15,7 @@ namespace Branwick::inline Server {
 class UndoSnapshot {
 public:
     // `previous` may be any earlier snapshot, or none.
-    UndoSnapshot(BinaryWriter&& written, const UndoSnapshot* previous);
+    UndoSnapshot(std::span<const std::uint8_t> written, const UndoSnapshot* previous);
 
     std::vector<std::uint8_t> Bytes() const;
 

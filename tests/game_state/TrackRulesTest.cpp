@@ -98,6 +98,25 @@ TEST_F(TrackRules, ACurveRunsFromItsEntryAndLevelsOffOnAHump) {
     EXPECT_EQ(hump.ControlPointB().y, 1.5f);
 }
 
+// Curves are remembered between passes of the trains, so a change of the ground or of a deck must reach them.
+TEST_F(TrackRules, ACurveFollowsTheGroundAndTheDeckUnderIt) {
+    const auto curve = [&](Direction in, bool onBridge) {
+        return GetSingleRailsCurve(terrain, rails, {4, 7}, in, Direction_E_W, onBridge, false);
+    };
+    EXPECT_EQ(curve(Direction::W, false).End(), Vec3(5, 0, 7.5f));
+
+    SetCorners({4, 7}, {2, 2, 2, 2});
+    for (const Vector2I vertex : {Vector2I(4, 7), Vector2I(5, 7), Vector2I(4, 8), Vector2I(5, 8)})
+        GameCaches::ForgetSurfaceAround(terrain, vertex);
+    EXPECT_EQ(curve(Direction::W, false).End(), Vec3(5, 1, 7.5f));
+    EXPECT_EQ(curve(Direction::E, false).End(), Vec3(4, 1, 7.5f));
+
+    rails.Bridges.SetAt(Index({4, 7}), Direction_E_W);
+    rails.BridgeSurfaceLevels.SetAt(Index({4, 7}), {4, 4, 4, 4});
+    EXPECT_EQ(curve(Direction::W, true).End(), Vec3(5, 2, 7.5f));
+    EXPECT_EQ(curve(Direction::W, false).End(), Vec3(5, 1, 7.5f));
+}
+
 TEST_F(TrackRules, DecksRampUpFromBothEndsAndFixTheirApproaches) {
     AddObject("BridgePiece", {10, 9}, 1);
     AddObject("BridgePiece", {10, 5}, 1);

@@ -1,9 +1,15 @@
 #include "game_state/rules/RailsModelUtils.h"
 
+#include "game_state/GameCaches.h"
 #include "game_state/model/RailsModel.h"
+#include "game_state/model/TerrainModel.h"
 #include "game_state/model/VagonModel.h"
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 namespace Branwick::inline Shared {
 
@@ -85,13 +91,10 @@ Vec3 GetSurfacePoint(const TerrainModel& terrain, const RailsModel& rails, Vecto
             float(cell.Y) + (float(step.Y) + 1) / 2};
 }
 
-BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction inDirection,
-                             DirectionMask mask, bool onBridge, bool inTunnel) {
-    Direction entry = mask.FirstDirection();
-    Direction exit = mask.Without(entry).FirstDirection();
-    if (inDirection == exit)
-        std::swap(entry, exit);
+namespace {
 
+BSpline3 WorkOutCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction entry,
+                      Direction exit, bool onBridge, bool inTunnel) {
     const auto edgeOf = [&](Vector2I of, Direction side) {
         return GetSurfacePoint(terrain, rails, of, side, onBridge, inTunnel);
     };
@@ -111,6 +114,52 @@ BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rail
     if (flat || (climbs ? afterEnd.y < end.y : afterEnd.y > begin.y))
         controlB.y = end.y;
     return {begin, controlA, controlB, end};
+}
+
+GameCaches::RailCurveSource SourceOf(const TerrainModel& terrain, const RailsModel& rails) {
+    return {{terrain.Levels.Version(), rails.Bridges.Version(), rails.Tunnels.Version(),
+             rails.BridgeSurfaceLevels.Version(), rails.TunnelSurfaceLevels.Version()},
+            terrain.Width.V(),
+            terrain.Height.V()};
+}
+
+// A cell beyond these is worked out each time: it lies far off any terrain.
+constexpr int FarthestCachedCell = 0x7FFF;
+
+// Everything that the curve is made from but the lists: a direction's mask has nine bits.
+std::optional<std::uint64_t> RailCurveKey(Vector2I cell, Direction entry, Direction exit, bool onBridge,
+                                          bool inTunnel) {
+    if (std::abs(cell.X) > FarthestCachedCell || std::abs(cell.Y) > FarthestCachedCell)
+        return std::nullopt;
+    return std::uint64_t(std::uint16_t(cell.X)) | std::uint64_t(std::uint16_t(cell.Y)) << 16 |
+           std::uint64_t(entry.Mask()) << 32 | std::uint64_t(exit.Mask()) << 41 | std::uint64_t(onBridge) << 50 |
+           std::uint64_t(inTunnel) << 51;
+}
+
+}
+
+// Trains ask for the curves under all their vehicles several times a pass, and those change only with the ground,
+// the bridges and the tunnels: so each is worked out, and measured, once.
+BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction inDirection,
+                             DirectionMask mask, bool onBridge, bool inTunnel) {
+    Direction entry = mask.FirstDirection();
+    Direction exit = mask.Without(entry).FirstDirection();
+    if (inDirection == exit)
+        std::swap(entry, exit);
+
+    const std::optional<std::uint64_t> key = RailCurveKey(cell, entry, exit, onBridge, inTunnel);
+    if (!key)
+        return WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
+    if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
+        GameCaches::RailCurves.clear();
+        GameCaches::RailCurvesFrom = source;
+    }
+    const auto [place, isNew] = GameCaches::RailCurves.try_emplace(*key);
+    if (isNew) {
+        place->second = WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
+        place->second.Length();
+    }
+    return place->second;
 }
 
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle) {

@@ -1,8 +1,34 @@
 #include "model_framework/format/BinaryWriter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Branwick::inline Mirrorcast {
+namespace {
+
+constexpr std::size_t SmallestBuffer = 4096;
+
+// One for each thread that writes trees; it keeps the largest it has seen.
+thread_local BinaryWriter::Buffer spare;
+
+}  // namespace
+
+BinaryWriter::BinaryWriter(BinaryWriter&& other) noexcept
+    : _buffer(std::exchange(other._buffer, {})),
+      _used(std::exchange(other._used, 0)),
+      _leavesBuffer(std::exchange(other._leavesBuffer, false)) {}
+
+BinaryWriter::~BinaryWriter() {
+    if (_leavesBuffer && _buffer.Capacity > spare.Capacity)
+        spare = std::move(_buffer);
+}
+
+BinaryWriter BinaryWriter::ReusingBuffer() {
+    BinaryWriter writer;
+    writer._buffer = std::exchange(spare, {});
+    writer._leavesBuffer = true;
+    return writer;
+}
 
 void BinaryWriter::WriteString(std::string_view text) {
     std::size_t length = text.size();
@@ -13,43 +39,12 @@ void BinaryWriter::WriteString(std::string_view text) {
         Append(text.data(), text.size());
 }
 
-std::vector<std::uint8_t> BinaryWriter::Bytes() const {
-    std::size_t size = _used;
-    for (const auto& block : _fullBlocks)
-        size += block.size();
-
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(size);
-    for (const auto& block : _fullBlocks)
-        bytes.insert(bytes.end(), block.begin(), block.end());
-    bytes.insert(bytes.end(), _block.data(), _block.data() + _used);
-    return bytes;
-}
-
-std::vector<std::vector<std::uint8_t>> BinaryWriter::TakeBlocks() && {
-    if (_used > 0) {
-        _block.resize(_used);
-        _fullBlocks.push_back(std::move(_block));
-    }
-    _block = {};
-    _used = 0;
-    return std::move(_fullBlocks);
-}
-
-void BinaryWriter::AppendAcrossBlocks(const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        if (_used == _block.size()) {
-            if (!_block.empty())
-                _fullBlocks.push_back(std::move(_block));
-            _block = std::vector<std::uint8_t>(BlockSize);
-            _used = 0;
-        }
-        const std::size_t part = std::min(size, _block.size() - _used);
-        std::memcpy(_block.data() + _used, data, part);
-        _used += part;
-        data += part;
-        size -= part;
-    }
+void BinaryWriter::Grow(std::size_t size) {
+    const std::size_t capacity = std::max({SmallestBuffer, 2 * _buffer.Capacity, _used + size});
+    auto data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (_used > 0)
+        std::memcpy(data.get(), _buffer.Data.get(), _used);
+    _buffer = {std::move(data), capacity};
 }
 
 }  // namespace Branwick::inline Mirrorcast

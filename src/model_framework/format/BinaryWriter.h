@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -14,6 +16,16 @@ static_assert(std::endian::native == std::endian::little, "Numbers are copied to
 
 class BinaryWriter {
 public:
+    BinaryWriter() = default;
+    BinaryWriter(BinaryWriter&& other) noexcept;
+    BinaryWriter& operator=(BinaryWriter&&) = delete;
+    ~BinaryWriter();
+
+    /// For a whole tree. A level runs to megabytes and is written again and again, so this writer takes over the
+    /// buffer that the last one left behind, and leaves its own in turn: a stream of about the same size is written
+    /// into memory that is there already, and never moved as it grows.
+    static BinaryWriter ReusingBuffer();
+
     template <class Number>
     requires std::is_arithmetic_v<Number>
     void Write(Number value) { Append(&value, sizeof value); }
@@ -21,29 +33,31 @@ public:
     void WriteCount(std::size_t count) { Write(std::int32_t(count)); }
     void WriteString(std::string_view text);
 
-    std::vector<std::uint8_t> Bytes() const;
+    std::span<const std::uint8_t> Written() const { return {_buffer.Data.get(), _used}; }
+    std::vector<std::uint8_t> Bytes() const { return {Written().begin(), Written().end()}; }
 
-    // The stream as written, cut every BlockSize bytes: the same stretch of two streams lies in blocks of the same
+    // Undo snapshots cut a stream every BlockSize bytes: the same stretch of two streams lies in blocks of the same
     // number, so that unchanged blocks can be told apart and shared.
-    std::vector<std::vector<std::uint8_t>> TakeBlocks() &&;
-
     static constexpr std::size_t BlockSize = 60 * 1024;
 
-private:
-    void Append(const void* data, std::size_t size) {
-        if (size < _block.size() - _used) {
-            std::memcpy(_block.data() + _used, data, size);
-            _used += size;
-        } else
-            AppendAcrossBlocks(static_cast<const std::uint8_t*>(data), size);
-    }
-    void AppendAcrossBlocks(const std::uint8_t* data, std::size_t size);
+    struct Buffer {
+        std::unique_ptr<std::uint8_t[]> Data;
+        std::size_t Capacity = 0;
+    };
 
-    // A level runs to megabytes, so it is gathered in blocks and joined once instead of being moved as it grows.
-    // Every full block holds exactly BlockSize bytes.
-    std::vector<std::vector<std::uint8_t>> _fullBlocks;
-    std::vector<std::uint8_t> _block;
+private:
+    // Copied in, never zero-filled first.
+    void Append(const void* data, std::size_t size) {
+        if (size > _buffer.Capacity - _used)
+            Grow(size);
+        std::memcpy(_buffer.Data.get() + _used, data, size);
+        _used += size;
+    }
+    void Grow(std::size_t size);
+
+    Buffer _buffer;
     std::size_t _used = 0;
+    bool _leavesBuffer = false;
 };
 
 }  // namespace Branwick::inline Mirrorcast

@@ -4,9 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace Branwick::inline Mirrorcast {
+
+std::uint64_t NextListVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void RefuseListIndex(int index, int count) {
     throw std::out_of_range(fmt::format("Index {} is outside a list of {}.", index, count));

@@ -7,6 +7,7 @@
 #include "model_framework/model/IUntypedList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,8 @@ namespace Branwick::inline Mirrorcast {
 
 [[noreturn]] void RefuseListIndex(int index, int count);
 std::optional<int> ParseListIndex(std::string_view segment, int count);
+// Counts up over all lists of all models; any thread may change a list of its own.
+std::uint64_t NextListVersion();
 
 template <class T>
 class ListModelProperty final : public IModelPropertyContainer {
@@ -50,7 +53,7 @@ public:
     private:
         const ListModelProperty* _list = nullptr;
         int _index = 0;
-        unsigned _version = 0;
+        std::uint64_t _version = 0;
     };
     using iterator = Iterator<typename Element::Reference>;
     using const_iterator = Iterator<typename Element::ConstReference>;
@@ -68,6 +71,9 @@ public:
     }
 
     int Count() const { return int(_value.size()); }
+    /// Changes with every change of the list or of a value in it, and no two lists ever share one: what is derived
+    /// from a list of values stays good for as long as its version holds.
+    std::uint64_t Version() const { return _version; }
     bool IsEmpty() const { return _value.empty(); }
     const std::vector<Stored>& Value() const { return _value; }
 
@@ -218,7 +224,7 @@ public:
 
     void Deserialize(BinaryReader& reader) override {
         BaseModelProperty::Deserialize(reader);
-        ++_version;
+        _version = NextListVersion();
         _value.clear();
         for (int left = reader.ReadCount(); left > 0; --left)
             _value.push_back(Element::Read(reader));
@@ -243,7 +249,7 @@ private:
 
     // The elements from first up to last are new or have moved.
     void Changed([[maybe_unused]] int first, [[maybe_unused]] int last) {
-        ++_version;
+        _version = NextListVersion();
         if constexpr (Element::AreRecords)
             for (int index = first; index < last; ++index)
                 BindElement(std::to_string(index), (*this)[index]);
@@ -257,7 +263,7 @@ private:
     }
 
     std::vector<Stored> _value;
-    unsigned _version = 0;
+    std::uint64_t _version = NextListVersion();
 };
 
 }  // namespace Branwick::inline Mirrorcast

@@ -141,10 +141,14 @@ void Model::ReadChangedPath(std::string_view path) {
     EnterChanged(*property);
 }
 
-std::vector<std::uint8_t> WriteModel(const IModelProperty& node) {
-    BinaryWriter writer;
+BinaryWriter WriteTree(const IModelProperty& node) {
+    BinaryWriter writer = BinaryWriter::ReusingBuffer();
     node.Serialize(writer);
-    return writer.Bytes();
+    return writer;
+}
+
+std::vector<std::uint8_t> WriteModel(const IModelProperty& node) {
+    return WriteTree(node).Bytes();
 }
 
 }  // namespace Branwick::inline Mirrorcast

@@ -84,6 +84,8 @@ private:
     Model& _model;
 };
 
+// The tree written out, into the buffer that the last tree was written into.
+BinaryWriter WriteTree(const IModelProperty& node);
 std::vector<std::uint8_t> WriteModel(const IModelProperty& node);
 
 // The tree comes back unattached. Throws ModelReadError.

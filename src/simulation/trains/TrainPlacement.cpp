@@ -9,9 +9,26 @@
 #include "simulation/trains/TrainWrecks.h"
 #include "simulation/trains/TrainsUpdater.h"
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 namespace Branwick::inline Server {
 
 namespace {
+
+// A write marks a field changed even when its value stays, and every car is put in its place each pass: most of its
+// place is as it was.
+template <class T>
+void Keep(ModelProperty<T>& field, const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (std::bit_cast<std::uint32_t>(field.V()) == std::bit_cast<std::uint32_t>(value))
+            return;
+    } else if (field.V() == value) {
+        return;
+    }
+    field.SetV(value);
+}
 
 // One rail of one cell, in the direction it is ridden.
 struct TrackPlace {
@@ -35,12 +52,12 @@ struct TrackPlace {
     }
 
     void Put(VagonModel& vehicle, float distance) const {
-        vehicle.Cell.SetV(Cell);
-        vehicle.OnBridge.SetV(OnBridge);
-        vehicle.InTunnel.SetV(InTunnel);
+        Keep(vehicle.Cell, Cell);
+        Keep(vehicle.OnBridge, OnBridge);
+        Keep(vehicle.InTunnel, InTunnel);
         vehicle.InDirection.SetV(In);
-        vehicle.CellDistance.SetV(distance);
-        vehicle.RailsMask.SetV(Rail);
+        Keep(vehicle.CellDistance, distance);
+        Keep(vehicle.RailsMask, Rail);
     }
 };
 
