@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -99,6 +100,12 @@ MaterialRef ReadMaterial(const aiScene& scene, const aiMaterial& source, ModelFo
     source.Get(AI_MATKEY_NAME, name);
     MaterialRef material = makeMaterial(name.C_Str(), hasAlpha);
     material->Tint.a = Clamp01(opacity);
+    // A picture shows as it is, whatever colour the file names beside it; without one the colour is the look.
+    aiColor3D diffuse;
+    if (!picture && source.Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) == AI_SUCCESS) {
+        const auto channel = [](float value) { return std::isfinite(value) ? Clamp01(value) : 1.f; };
+        material->Tint = {channel(diffuse.r), channel(diffuse.g), channel(diffuse.b), material->Tint.a};
+    }
     if (picture)
         material->MainTexture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped, true);
     return material;
@@ -146,9 +153,12 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
                                aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
                                aiProcess_FlipWindingOrder;
     const aiScene* scene = importer.ReadFile(folder.Model().string(), Steps);
+    // What the reader says is for the log: the player is told in the game's own words.
+    if (!scene)
+        Log::Warning("{}: {}", file.filename().string(), importer.GetErrorString());
     if (!scene || !scene->HasMeshes())
         throw FileError(
-            fmt::format("{}: {}", file.filename().string(), scene ? "it holds no shapes" : importer.GetErrorString()));
+            fmt::format("{} cannot be used: it holds no shapes that can be read.", file.filename().string()));
 
     std::vector<MaterialRef> materials(scene->mNumMaterials);
     for (const aiMesh* source : std::span(scene->mMeshes, scene->mNumMeshes)) {
