@@ -5,6 +5,7 @@
 #include "interface/tutorial/TutorialWidgets.h"
 #include "localisation/Locale.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -123,6 +124,14 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     Open("s1", 0);
     Click("Start");
     Read("Tutor0_1");
+    // The opening view shows both stations whole, and the order that the lesson starts with.
+    const Rect screen{{}, Screen::Size()};
+    for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
+        EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
+    for (const char* marker : {"CityMarker", "DispatchButton"}) {
+        const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
+        EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
+    }
     Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
     Read("Tutor0_2");
     Dispatch("village");
