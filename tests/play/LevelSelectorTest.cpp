@@ -166,6 +166,7 @@ TEST_F(Selector, TheRatingsOfAFinishedLevelHoldTheRoadStill) {
     Player::Click("Level1/Ratings");
     SaveScreenshot("selector_ratings");
     EXPECT_EQ(Player::TextOf("VictoryScreen/LevelName"), Player::TextOf("Level1/Caption"));
+    EXPECT_FALSE(Player::Sees("VictoryScreen/Funds/Footer")) << "a win short of every star keeps no best to show";
     Player::TurnWheel({20, 300}, 20);
     StepSeconds(1);
     EXPECT_TRUE(IsInView(0));
