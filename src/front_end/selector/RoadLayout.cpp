@@ -162,7 +162,9 @@ void Adorn(const std::vector<LevelPanel*>& panels) {
     if (furthest == panels.rend())
         return;
     SceneObject& train = (*furthest)->Object().CreateChild("Train");
-    train.SetLocalPosition({0.5f, 0, TrackZ});
+    // Rolled to show its side, the train's body would lean off the rails; its middle is brought back over them.
+    constexpr float RollShift = 0.11f;
+    train.SetLocalPosition({0.5f, 0, TrackZ + RollShift});
     train.SetLocalRotation(AroundAxis(Axis::Up, 20) * Facing(Axis::Up, Axis::Right));
     Scenery::Place(train, "engine_2_1", {0, 0, 0.2f}, 0, 1.15f);
     Scenery::Place(train, "tender A=red B=wood", {0, 0, -0.6f}, 0, 1.15f);
