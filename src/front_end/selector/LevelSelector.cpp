@@ -165,6 +165,11 @@ LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const 
     panel.Object().SetPosition(SizeDelta);
     panel.SelectorColor = season.Info.Color;
     panel.SeasonBundle = season.BundleName;
+    // The names come from a file: only templates there are may be planted. Panels are pooled, so the list starts
+    // afresh.
+    panel.Roadside.clear();
+    std::ranges::copy_if(season.Info.Roadside, std::back_inserter(panel.Roadside),
+                         [](const std::string& id) { return PrefabsHolder::Prefabs().FindLevelObject(id) != nullptr; });
     panel.LevelIndex = index;
     panel.Selector = this;
     panel.Ratings = View.Ratings;

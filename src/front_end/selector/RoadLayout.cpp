@@ -68,14 +68,17 @@ void AddTrack(SceneObject& piece) {
         band(side, 0.04f, 1, -0.007f, 0x66717f);
 }
 
-/// A wood on both sides of a piece of the road, the same at every visit.
-void PlantTrees(SceneObject& piece, int seed) {
+/// A wood on both sides of a piece of the road, the same at every visit: of those trees, or else of the usual ones.
+void PlantTrees(SceneObject& piece, int seed, const std::vector<std::string>& kinds = {}) {
     RandomSource random(seed);
+    std::vector<std::string> trees = kinds;
+    if (trees.empty())
+        trees.assign(std::begin(Trees), std::end(Trees));
     for (const float start : {-3.3f, 4.f})
         for (int column = 0; column < ColumnsOfTrees; ++column) {
             const float z = start + std::copysign(0.75f * column, start) + random.Range(-0.2f, 0.2f);
             const float y = random.Range(-0.5f, 0.5f) * Step;
-            const char* tree = Trees[random.Range(0, static_cast<int>(std::size(Trees)))];
+            const std::string& tree = trees[random.Range(0, static_cast<int>(trees.size()))];
             if (random.Value() < 0.62f)
                 Scenery::Place(AddStand(piece, {0.5f, y, z}), tree, {}, 0, random.Range(0.55f, 0.8f));
         }
@@ -157,7 +160,7 @@ SceneObject& MakeIcon(const std::string& model) {
 /// A train waits beside the furthest level that is open.
 void Adorn(const std::vector<LevelPanel*>& panels) {
     for (int i = 0; i < std::ssize(panels); ++i)
-        PlantTrees(panels[i]->Object(), i);
+        PlantTrees(panels[i]->Object(), i, panels[i]->Roadside);
     const auto furthest = std::find_if(panels.rbegin(), panels.rend(), std::mem_fn(&LevelPanel::IsActive));
     if (furthest == panels.rend())
         return;
@@ -228,9 +231,9 @@ void BuildRoad(LevelSelector& selector) {
 
     selector.RoadBuilt.Subscribe(selector, [&view, start](const std::vector<LevelPanel*>& panels) {
         Adorn(panels);
-        PlantTrees(*start, -1);
+        PlantTrees(*start, -1, panels.front()->Roadside);
         for (int i = 0; i < EndPieces; ++i)
-            PlantTrees(*view.EndRoadPanel[i], -2 - i);
+            PlantTrees(*view.EndRoadPanel[i], -2 - i, panels.back()->Roadside);
     });
 }
 

@@ -66,6 +66,8 @@ SeasonBundleInfo SeasonBundleInfo::Read(const Bundle& bundle) {
         .AllStrings = record.Get("AllStrings", ""),
         .Prefabs = record.GetList<std::string>("Prefabs"),
     };
+    if (record.Has("Roadside"))
+        info.Roadside = record.GetList<std::string>("Roadside");
     for (const Json& level : record["Levels"].Items())
         info.Levels.push_back({level.Get<std::string>("LevelName"), level.Get("IconPrefab", ""), level.Get("Id", "")});
     return info;
@@ -80,7 +82,8 @@ void SeasonBundleInfo::Write(const std::filesystem::path& bundleFile) const {
     }
     record.EndArray().Member("Index", Index).Member("Name", Name).Member("Icon", Icon);
     record.List("Color", Channels(Color)).List("UIColor", Channels(UIColor));
-    record.Member("DlcName", DlcName).Member("AllStrings", AllStrings).List("Prefabs", Prefabs).EndObject();
+    record.Member("DlcName", DlcName).Member("AllStrings", AllStrings).List("Prefabs", Prefabs);
+    record.List("Roadside", Roadside).EndObject();
     Bundle::Write(bundleFile, {RecordAsset(record)});
 }
 
