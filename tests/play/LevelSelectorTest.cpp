@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <set>
 
 #include "front_end/garage/GarageRecords.h"
+#include "front_end/selector/LevelPanel.h"
+#include "front_end/selector/LevelSelector.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/settings/Flag.h"
@@ -18,18 +23,20 @@ public:
         SeasonBundles::SetBundleRoot(TempFolder() / "bundles");
         for (int season = 0; season < 3; ++season)
             WriteSeason(fmt::format("s{}", season + 1), "", season, 10);
-        WriteSeason("pack1s1", "pack1", 0, 3);
+        WriteSeason("pack1s1", "pack1", 0, 3, {"snow_pine", "no_such_tree", "frosted_birch"});
     }
 
     /// Only its first two levels have files.
-    static void WriteSeason(const std::string& name, const std::string& campaign, int index, int levels) {
+    static void WriteSeason(const std::string& name, const std::string& campaign, int index, int levels,
+                            std::vector<std::string> roadside = {}) {
         constexpr const char* Icons[]{"station", "sawmill", "grain_farm", "windmill", "city_2", "palm"};
         SeasonBundleInfo info{.Index = index,
                               .Name = fmt::format("Season{}", index + 1),
                               .Icon = "seasons/" + name,
                               .Color = Color::Hex(0x8fc46a),
                               .UIColor = Color::Hex(0x5a9a3c),
-                              .DlcName = campaign};
+                              .DlcName = campaign,
+                              .Roadside = std::move(roadside)};
         for (int i = 0; i < levels; ++i)
             info.Levels.push_back({fmt::format("Level{}", 10 * index + i), Icons[i % std::size(Icons)]});
         info.Write(SeasonBundles::InfoFile(name));
@@ -112,6 +119,30 @@ TEST_F(Selector, AWindowNarrowerThanFourByThreeKeepsThePanelsClearOfTheGarage) {
     const Rect arrow = Player::GetWidget("Level1/Arrow").Get<Widget>().ScreenRect();
     EXPECT_FALSE(arrow.Overlaps(garage));
     EXPECT_TRUE(Rect({}, Screen::Size()).Contains(arrow.Center()));
+}
+
+TEST_F(Selector, APacksRoadIsLinedWithItsOwnTreesAndItsTrainStandsOnTheRails) {
+    Win(1);
+    LevelSelector::DLCName = "pack1";
+    Open(SceneNames::LevelSelector);
+    SceneObject& panel = PanelAt(0).Object();
+    std::set<std::string> planted;
+    for (const SceneObject* stand : panel.Children())
+        if (stand->Name() == "Stand")
+            for (const SceneObject* tree : stand->Children())
+                planted.insert(tree->Name());
+    // The level's own picture, and the two trees there are: an unknown name plants nothing.
+    EXPECT_EQ(planted, (std::set<std::string>{"Icon", "frosted_birch", "snow_pine"}));
+
+    // Its wheels stand on one rail, but the train's middle is over the track's.
+    const SceneObject* train = panel.FindDescendant("Train");
+    ASSERT_TRUE(train);
+    Bounds body = train->FindInChildren<MeshRenderer>()->WorldBounds();
+    for (const MeshRenderer* part : train->FindAllInChildren<MeshRenderer>())
+        body.Include(part->WorldBounds());
+    const Camera& eye = *Camera::Main();
+    const Vec3 track = panel.FindDescendant("Track")->Get<MeshRenderer>().WorldBounds().Center();
+    EXPECT_NEAR(eye.WorldToScreen(body.Center()).x, eye.WorldToScreen(track).x, 4);
 }
 
 TEST_F(Selector, AMissingLevelOrCampaignLeavesTheWayBackOpen) {
