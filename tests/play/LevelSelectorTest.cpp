@@ -23,12 +23,12 @@ public:
         SeasonBundles::SetBundleRoot(TempFolder() / "bundles");
         for (int season = 0; season < 3; ++season)
             WriteSeason(fmt::format("s{}", season + 1), "", season, 10);
-        WriteSeason("pack1s1", "pack1", 0, 3, {"snow_pine", "no_such_tree", "frosted_birch"});
+        WriteSeason("pack1s1", "pack1", 0, 3, {"snow_pine", "no_such_tree", "frosted_birch"}, "snow");
     }
 
     /// Only its first two levels have files.
     static void WriteSeason(const std::string& name, const std::string& campaign, int index, int levels,
-                            std::vector<std::string> roadside = {}) {
+                            std::vector<std::string> roadside = {}, std::string ground = {}) {
         constexpr const char* Icons[]{"station", "sawmill", "grain_farm", "windmill", "city_2", "palm"};
         SeasonBundleInfo info{.Index = index,
                               .Name = fmt::format("Season{}", index + 1),
@@ -36,7 +36,8 @@ public:
                               .Color = Color::Hex(0x8fc46a),
                               .UIColor = Color::Hex(0x5a9a3c),
                               .DlcName = campaign,
-                              .Roadside = std::move(roadside)};
+                              .Roadside = std::move(roadside),
+                              .Ground = std::move(ground)};
         for (int i = 0; i < levels; ++i)
             info.Levels.push_back({fmt::format("Level{}", 10 * index + i), Icons[i % std::size(Icons)]});
         info.Write(SeasonBundles::InfoFile(name));
@@ -133,6 +134,7 @@ TEST_F(Selector, APacksRoadIsLinedWithItsOwnTreesAndItsTrainStandsOnTheRails) {
                 planted.insert(tree->Name());
     // The level's own picture, and the two trees there are: an unknown name plants nothing.
     EXPECT_EQ(planted, (std::set<std::string>{"Icon", "frosted_birch", "snow_pine"}));
+    EXPECT_TRUE(panel.FindDescendant("menuPlinth lawn=snow")) << "the picture stands on the season's ground";
 
     // Its wheels stand on one rail, but the train's middle is over the track's.
     const SceneObject* train = panel.FindDescendant("Train");

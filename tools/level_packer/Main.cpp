@@ -8,6 +8,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/render/HtmlColor.h"
+#include "platform/render/recipes/RecipeLine.h"
 #include "scene/campaign/SeasonBundle.h"
 
 namespace Branwick {
@@ -27,7 +28,7 @@ Color ReadColor(const Json& value) {
 
 void PackSeason(const fs::path& description, const GamePrefabs& prefabs) {
     const Json season = Json::Load(description);
-    season.AllowOnly({"campaign", "index", "name", "color", "buttonColor", "roadside", "levels"});
+    season.AllowOnly({"campaign", "index", "name", "color", "buttonColor", "roadside", "ground", "levels"});
     const std::string folder = description.parent_path().filename();
     SeasonBundleInfo info{.Index = season.Get<int>("index"),
                           .Name = season.Get<std::string>("name"),
@@ -41,6 +42,14 @@ void PackSeason(const fs::path& description, const GamePrefabs& prefabs) {
                 tree.Fail("there is no such template");
             info.Roadside.push_back(tree.As<std::string>());
         }
+    if (season.Has("ground")) {
+        info.Ground = season.Get<std::string>("ground");
+        try {
+            prefabs.Models.PaletteColor(info.Ground);
+        } catch (const RecipeError&) {
+            season["ground"].Fail("there is no such colour in the palette");
+        }
+    }
     SeaonBundleLevels files;
     for (const Json& level : season.Items("levels")) {
         level.AllowOnly({"source", "name", "icon"});

@@ -15,6 +15,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Pointer.h"
 #include "platform/io/Preferences.h"
+#include "platform/render/recipes/RecipeLine.h"
 #include "scene/Music.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
@@ -47,6 +48,18 @@ const ResetOnShutdown reset{[] {
     LevelSelector::SizeDelta = {};
     LevelSelector::DLCName.clear();
 }};
+
+/// The name, if the palette has it: it comes from a file.
+std::string KnownColour(const std::string& name) {
+    if (name.empty())
+        return name;
+    try {
+        PrefabsHolder::Prefabs().Models.PaletteColor(name);
+        return name;
+    } catch (const RecipeError&) {
+        return {};
+    }
+}
 
 std::string LastLevelKey() {
     return "gLastLevel" + LevelSelector::DLCName;
@@ -174,7 +187,7 @@ LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const 
     panel.Selector = this;
     panel.Ratings = View.Ratings;
     panel.NewTrainScreen = View.Garage->View.NewTrainPanel->Object();
-    panel.SetIcon(View.MakeIcon(item.IconPrefab));
+    panel.SetIcon(View.MakeIcon(item.IconPrefab, KnownColour(season.Info.Ground)));
     panel.SetStarsCount(progress.GetTotalStarsCount(season.BundleName, index));
     panel.SetCaption(item.LevelName);
     // The main campaign opens with a lesson, which is its level 0.

@@ -35,7 +35,8 @@ public:
         std::vector<Handle<SceneObject>> EndRoadPanel;
         Handle<SceneObject> BackGamepadButton;
         /// Makes the model for a level's panel from a template's id.
-        std::function<SceneObject&(const std::string&)> MakeIcon;
+        /// Of a model or template, on a plinth of that palette colour or else of grass.
+        std::function<SceneObject&(const std::string& model, const std::string& ground)> MakeIcon;
     };
 
     /// Filled by the layout before the selector wakes.

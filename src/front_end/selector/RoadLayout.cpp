@@ -144,12 +144,12 @@ void BuildPanel(SceneObject& object, LevelPanel::Parts parts) {
 }
 
 /// Whatever its size, the model fills the panel's place for it, on a patch of grass.
-SceneObject& MakeIcon(const std::string& model) {
+SceneObject& MakeIcon(const std::string& model, const std::string& ground) {
     SceneObject& icon = SceneObject::Create("Icon");
     const Bounds bounds = Scenery::BoundsOf(model);
     const Vec3 size = glm::max(bounds.Size(), Vec3(0.5f));
     const float scale = std::min(IconWidth / glm::length(Vec2(size.x, size.z)), IconHeight * 0.75f / size.y);
-    Scenery::Place(icon, "menuPlinth");
+    Scenery::Place(icon, ground.empty() ? "menuPlinth" : "menuPlinth lawn=" + ground);
     // A bridge or a dam reaches below the ground, and would hang out under the plinth.
     const float base = -bounds.Min.y * scale > DeepestHiddenByPlinth ? bounds.Min.y : 0;
     const Vec3 foot{bounds.Center().x, base, bounds.Center().z};

@@ -63,6 +63,7 @@ SeasonBundleInfo SeasonBundleInfo::Read(const Bundle& bundle) {
         .Color = ReadColor(record["Color"]),
         .UIColor = ReadColor(record["UIColor"]),
         .DlcName = record.Get("DlcName", ""),
+        .Ground = record.Get("Ground", ""),
         .AllStrings = record.Get("AllStrings", ""),
         .Prefabs = record.GetList<std::string>("Prefabs"),
     };
@@ -83,7 +84,7 @@ void SeasonBundleInfo::Write(const std::filesystem::path& bundleFile) const {
     record.EndArray().Member("Index", Index).Member("Name", Name).Member("Icon", Icon);
     record.List("Color", Channels(Color)).List("UIColor", Channels(UIColor));
     record.Member("DlcName", DlcName).Member("AllStrings", AllStrings).List("Prefabs", Prefabs);
-    record.List("Roadside", Roadside).EndObject();
+    record.List("Roadside", Roadside).Member("Ground", Ground).EndObject();
     Bundle::Write(bundleFile, {RecordAsset(record)});
 }
 

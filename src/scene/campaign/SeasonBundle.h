@@ -38,6 +38,8 @@ struct SeasonBundleInfo {
     std::string DlcName;
     /// The templates of the trees that line the road beside its levels; empty for the usual wood.
     std::vector<std::string> Roadside;
+    /// The palette's name of the grass under its levels' pictures; empty for the usual lawn.
+    std::string Ground;
     std::string AllStrings;
     std::vector<std::string> Prefabs;
 
