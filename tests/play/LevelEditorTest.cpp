@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "editor/objects/LevelEditorPreviewGenerator.h"
 #include "editor/terrain/LevelEditorCursorController.h"
@@ -377,6 +379,27 @@ TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1);
 }
 
+TEST_F(LevelEditorTest, ATypedPlaceBeyondTheEdgeKeepsTheObjectOnTheTerrainWhereItCanBePickedAgain) {
+    Place("Forest", "oak", Middle);
+    const std::string oak = Selected().Id.V();
+    for (const auto& [field, typed, cell, offset] : {std::tuple{"CellX", "9999", Vector2I(71, 34), 0.f},
+                                                     {"CellY", "-50", Vector2I(71, 0), 0.f},
+                                                     {"OffsetX", "-9999", Vector2I(71, 0), -71.f},
+                                                     {"OffsetX", "5", Vector2I(71, 0), 0.f}}) {
+        Enter(field, typed);
+        EXPECT_EQ(Selected().Cell.V(), cell) << field << " " << typed;
+        EXPECT_FLOAT_EQ(Selected().Offset.V().x, offset) << field << " " << typed;
+    }
+    EXPECT_EQ(TextOf("CellX"), "71");
+    EXPECT_EQ(TextOf("CellY"), "0");
+
+    Tap(KeyCode::Escape);
+    ClickAt(ScreenPointOf(Middle));
+    ClickAt(ScreenPointOf({71, 0}));
+    ASSERT_TRUE(EditorState().SelectedLevelObject);
+    EXPECT_EQ(Selected().Id.V(), oak);
+}
+
 TEST_F(LevelEditorTest, AnObjectTurnedShortOfAQuarterKeepsItsCellUntilTheTurnIsWhole) {
     Place("Stations", "station", {39, 30});
     Enter("Rotation", "0");
@@ -435,6 +458,30 @@ TEST_F(LevelEditorTest, TheInspectorEditsEachKindOfObject) {
     ASSERT_EQ(quests.Count(), 6);
     EXPECT_EQ(quests[0], (CityQuest{ResourceType::Boards, 2}));
     EXPECT_EQ(quests[5], (CityQuest{ResourceType::Oil, 7}));
+}
+
+TEST_F(LevelEditorTest, AQuestCountThatIsNoNumberRemovesTheQuestAndLeavesNoEmptyOrder) {
+    StartLevel({.IsEditor = true, .SavedLevel = LevelFromSource("place city_1 36,32 as:town wants:Coal*3")});
+    ClickAt(ScreenPointOf({37, 33}));
+    const auto& quests = Level().LevelObjectsModel.Cities["town"].Quests;
+    const auto bubbles = [] { return std::ranges::count_if(std::array{"Wish0", "Wish1", "Wish2"}, Sees); };
+    ASSERT_EQ(bubbles(), 1);
+
+    Enter("Quest0/Count", "abc");
+    EXPECT_EQ(quests.Count(), 0);
+    for (const char* slot : {"Quest0", "Quest2"}) {
+        Choose(std::string(slot) + "/Resource", OptionOf("Boards"));
+        Enter(std::string(slot) + "/Count", "abc");
+    }
+    Step(2);
+    EXPECT_EQ(quests.Count(), 0) << "an empty slot asked for nothing adds no quest";
+    EXPECT_EQ(bubbles(), 0);
+
+    Enter("Quest2/Count", "4");
+    ASSERT_EQ(quests.Count(), 1) << "a quest in a later slot joins the end";
+    EXPECT_EQ(quests[0], (CityQuest{ResourceType::Boards, 4}));
+    Step(2);
+    EXPECT_EQ(bubbles(), 1);
 }
 
 TEST_F(LevelEditorTest, ABridgeKindThatIsNotOfferedShowsNoChoiceUntilOneIsPicked) {

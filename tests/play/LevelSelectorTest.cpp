@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <set>
 
 #include "front_end/garage/GarageRecords.h"
+#include "front_end/selector/LevelPanel.h"
+#include "front_end/selector/LevelSelector.h"
 #include "front_end/selector/LevelSelectorCamera.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scene/level/LevelLoader.h"
@@ -21,18 +26,21 @@ public:
         SeasonBundles::SetBundleRoot(TempFolder() / "bundles");
         for (int season = 0; season < 3; ++season)
             WriteSeason(fmt::format("s{}", season + 1), "", season, 10);
-        WriteSeason("pack1s1", "pack1", 0, 3);
+        WriteSeason("pack1s1", "pack1", 0, 3, {"snow_pine", "no_such_tree", "frosted_birch"}, "snow");
     }
 
     /// Only its first two levels have files.
-    static void WriteSeason(const std::string& name, const std::string& campaign, int index, int levels) {
+    static void WriteSeason(const std::string& name, const std::string& campaign, int index, int levels,
+                            std::vector<std::string> roadside = {}, std::string ground = {}) {
         constexpr const char* Icons[]{"station", "sawmill", "grain_farm", "windmill", "city_2", "palm"};
         SeasonBundleInfo info{.Index = index,
                               .Name = fmt::format("Season{}", index + 1),
                               .Icon = "seasons/" + name,
                               .Color = Color::Hex(0x8fc46a),
                               .UIColor = Color::Hex(0x5a9a3c),
-                              .DlcName = campaign};
+                              .DlcName = campaign,
+                              .Roadside = std::move(roadside),
+                              .Ground = std::move(ground)};
         for (int i = 0; i < levels; ++i)
             info.Levels.push_back({fmt::format("Level{}", 10 * index + i), Icons[i % std::size(Icons)]});
         info.Write(SeasonBundles::InfoFile(name));
@@ -119,6 +127,31 @@ TEST_F(Selector, AWindowNarrowerThanFourByThreeKeepsThePanelsClearOfTheGarage) {
     EXPECT_TRUE(Rect({}, Screen::Size()).Contains(arrow.Center()));
 }
 
+TEST_F(Selector, APacksRoadIsLinedWithItsOwnTreesAndItsTrainStandsOnTheRails) {
+    Win(1);
+    LevelSelector::DLCName = "pack1";
+    Open(SceneNames::LevelSelector);
+    SceneObject& panel = PanelAt(0).Object();
+    std::set<std::string> planted;
+    for (const SceneObject* stand : panel.Children())
+        if (stand->Name() == "Stand")
+            for (const SceneObject* tree : stand->Children())
+                planted.insert(tree->Name());
+    // The level's own picture, and the two trees there are: an unknown name plants nothing.
+    EXPECT_EQ(planted, (std::set<std::string>{"Icon", "frosted_birch", "snow_pine"}));
+    EXPECT_TRUE(panel.FindDescendant("menuPlinth lawn=snow")) << "the picture stands on the season's ground";
+
+    // Its wheels stand on one rail, but the train's middle is over the track's.
+    const SceneObject* train = panel.FindDescendant("Train");
+    ASSERT_TRUE(train);
+    Bounds body = train->FindInChildren<MeshRenderer>()->WorldBounds();
+    for (const MeshRenderer* part : train->FindAllInChildren<MeshRenderer>())
+        body.Include(part->WorldBounds());
+    const Camera& eye = *Camera::Main();
+    const Vec3 track = panel.FindDescendant("Track")->Get<MeshRenderer>().WorldBounds().Center();
+    EXPECT_NEAR(eye.WorldToScreen(body.Center()).x, eye.WorldToScreen(track).x, 4);
+}
+
 TEST_F(Selector, AMissingLevelOrCampaignLeavesTheWayBackOpen) {
     Win(2, false);
     Open(SceneNames::LevelSelector);
@@ -200,6 +233,7 @@ TEST_F(Selector, TheRatingsOfAFinishedLevelHoldTheRoadStill) {
     Player::Click("Level1/Ratings");
     SaveScreenshot("selector_ratings");
     EXPECT_EQ(Player::TextOf("VictoryScreen/LevelName"), Player::TextOf("Level1/Caption"));
+    EXPECT_FALSE(Player::Sees("VictoryScreen/Funds/Footer")) << "a win short of every star keeps no best to show";
     Player::TurnWheel({20, 300}, 20);
     StepSeconds(1);
     EXPECT_TRUE(IsInView(0));

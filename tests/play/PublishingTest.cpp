@@ -21,8 +21,11 @@ namespace Branwick {
 namespace {
 
 using namespace Player;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PublishingTest : public EditorTest {
 protected:
@@ -91,12 +94,18 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     Files::Write(Folders::Data() / "secret.png", Bitmap(2, 2).EncodePng());
     Files::Write(Folders::Data() / "Models/broken.fbx", "not a model");
     WriteTexturedModel(Folders::Data() / "Models/spy.obj", "../secret.png");
+    Files::Write(Folders::Data() / "Models/junk.obj", "nothing here but words\n");
     Tap(KeyCode::F6);
-    Choose("Model", 1);
-    EXPECT_THAT(TextOf("Result"), HasSubstr("broken.fbx"));
-    EXPECT_FALSE(GetWidget("PublishObject").Get<Button>().IsInteractable());
+    // The reader's own words go to the log; the maker is told in the game's.
+    for (const auto& [option, name] : {std::pair{1, "broken.fbx"}, {2, "junk.obj"}}) {
+        Choose("Model", option);
+        EXPECT_THAT(TextOf("Result"), AllOf(HasSubstr(name), HasSubstr("cannot be used"))) << name;
+        EXPECT_THAT(TextOf("Result"), Not(AnyOf(HasSubstr("aiScene"), HasSubstr("Validation")))) << name;
+        EXPECT_FALSE(GetWidget("PublishObject").Get<Button>().IsInteractable());
+    }
+    EXPECT_TRUE(WasLogged("junk.obj: "));
 
-    PublishModel(2);
+    PublishModel(3);
     ASSERT_EQ(Items().size(), 1u);
     EXPECT_THAT(FilesOf(*Items()[0]), ElementsAre("spy.mtl", "spy.obj", "spy.obj.data"));
     Enter("DestroyFee", "-500");
@@ -122,6 +131,31 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     EXPECT_FALSE(refused("2|2|1|False|False|False|False|0|False|False|False|0|False|False"));
     // A leeway out of bounds is brought within them rather than refused.
     EXPECT_FALSE(refused("2|2|1.5|False|False|False|False|1000|False|False|False|0|False|False"));
+}
+
+TEST_F(PublishingTest, AModelWithoutAPictureTakesItsMaterialsColour) {
+    Files::Write(Folders::Data() / "Models/roof.obj",
+                 "mtllib roof.mtl\nusemtl tiles\nv 0 0 0\nv 1 0 0\nv 0 1 1\nf 1 2 3\n");
+    Files::Write(Folders::Data() / "Models/roof.mtl", "newmtl tiles\nKd 0.8 0.2 0.1\n");
+    WriteTexturedModel(Folders::Data() / "Models/tent.obj");
+    PublishModel(1);
+    PublishModel(2);
+    ASSERT_EQ(Items().size(), 2u);
+
+    Tap(KeyCode::F5);
+    Click("Tabs/Workshop");
+    // The tent's file names black beside its picture, and the picture is what shows.
+    for (const auto& [id, tint] : {std::pair{"ws-1", Color(0.8f, 0.2f, 0.1f)}, {"ws-2", Color::White()}}) {
+        Place("Author", id, {38, 34});
+        const auto& look = *Game::Runtime()
+                                .LevelEditorRuntime.SelectedLevelObject->Object()
+                                .FindInChildren<MeshRenderer>()
+                                ->SharedMaterial();
+        EXPECT_NEAR(look.Tint.r, tint.r, 1e-4f) << id;
+        EXPECT_NEAR(look.Tint.g, tint.g, 1e-4f) << id;
+        EXPECT_NEAR(look.Tint.b, tint.b, 1e-4f) << id;
+        Tap(KeyCode::Delete);
+    }
 }
 
 TEST_F(PublishingTest, ALevelWhoseItemWasDeletedIsPublishedAsANewOne) {

@@ -200,9 +200,12 @@ TEST_F(ResultScreensTest, RatingsBinTheWorldAndBearAbsurdNumbers) {
     EXPECT_TRUE(Sees("RealTime/NoData"));
     EXPECT_FALSE(Sees("RealTime/BestLine"));
 
-    show({.FundsHisto = {-5, INT64_MAX}, .Minfunds = INT64_MIN, .Maxfunds = INT64_MAX}, {.Time = HighScores::NoTime});
+    show({.FundsHisto = {-5, INT64_MAX}, .Minfunds = INT64_MIN, .Maxfunds = INT64_MAX},
+         {.Time = HighScores::NoTime, .Realtime = HighScores::NoTime});
     EXPECT_EQ(bar("Funds/Bin0/Bar"), 0);
-    EXPECT_EQ(TextOf("GameTime/Best"), "");
+    // Only a level won with every star has a best: without one its row is not shown empty.
+    for (const char* row : {"GameTime/Footer", "Funds/Footer", "RealTime/Footer"})
+        EXPECT_FALSE(Sees(row)) << row;
     Tap(KeyCode::Escape);
     EXPECT_FALSE(screen.IsShown());
 }

@@ -5,6 +5,7 @@
 #include "interface/tutorial/TutorialWidgets.h"
 #include "localisation/Locale.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -103,6 +104,8 @@ protected:
             return other == below.end();
         return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
     }
+    /// Plays the second level up to its first train, which then leaves the village.
+    static void SendTheSecondLevelsFirstTrain();
     static void SendTwoCars(const std::string& id) {
         ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
         Dispatch(id);
@@ -121,6 +124,14 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     Open("s1", 0);
     Click("Start");
     Read("Tutor0_1");
+    // The opening view shows both stations whole, and the order that the lesson starts with.
+    const Rect screen{{}, Screen::Size()};
+    for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
+        EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
+    for (const char* marker : {"CityMarker", "DispatchButton"}) {
+        const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
+        EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
+    }
     Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
     Read("Tutor0_2");
     Dispatch("village");
@@ -150,8 +161,7 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 0), 5);
 }
 
-TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
-    constexpr Vector2I CampJunction{30, 24};
+void TutorialTest::SendTheSecondLevelsFirstTrain() {
     Open("s1", 1);
     Click("Start");
     On("Tutor1_1", "CityMarker");
@@ -168,7 +178,7 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     On("Tutor1_5", "AcceptDemolition");
     On("Tutor1_6", "Modes/Rails");
     // One who lets go too early gets there as well.
-    On("Tutor1_7", CampJunction);
+    On("Tutor1_7", Vector2I{30, 24});
     On("Tutor1_8", Vector2I{30, 19});
     On("Tutor1_9", "AcceptTrack");
     On("Tutor1_10", "Modes/Junctions");
@@ -176,6 +186,11 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     On("Tutor1_12", Vector2I{19, 17});
     Read("Tutor1_13");
     Dispatch("village");
+}
+
+TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
+    constexpr Vector2I CampJunction{30, 24};
+    SendTheSecondLevelsFirstTrain();
     On("Tutor1_14", "StopButton");
     StepSeconds(2);
     On("Tutor1_15", "Tutorial/Next");
@@ -196,6 +211,16 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     for (const char* production : {"village", "camp", "mill"})
         SendTwoCars(production);
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+}
+
+TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArrived) {
+    SendTheSecondLevelsFirstTrain();
+    Read("Tutor1_14");
+    FinishTrip();
+    On("Tutor1_14", "Tutorial/Next");
+    On("Tutor1_15", "Tutorial/Next");
+    Read("Tutor1_17");
+    EXPECT_FALSE(WasLogged("_trainVC is NULL"));
 }
 
 TEST_F(TutorialTest, DraggingPastTheMarkedCellStillJoinsTheLine) {
@@ -259,7 +284,9 @@ TEST_F(TutorialTest, SkippingLiftsTheRestrictionsAndGivesTheOptionBack) {
 }
 
 TEST_F(TutorialTest, NoStepLeavesThePlayerStuckOrShowsAfterItsEnd) {
-    Run(R"({"step": "RepairTrain", "key": "Tutor0_1"}, {"step": "ResumeTrain", "key": "Tutor0_2"},
+    // With no train, the stop waits for the next button and the resume is passed over.
+    Run(R"({"step": "RepairTrain", "key": "Tutor0_1"}, {"step": "PauseTrain", "key": "Tutor0_2"},
+           {"step": "ResumeTrain", "key": "Tutor0_7"},
            {"step": "RepairTrain", "key": "Tutor0_3", "train": 5},
            {"step": "RepairTrain", "key": "Tutor0_4", "isUpgrade": true},
            {"step": "ResourcesProduced", "key": "Tutor0_5", "resource": "Workers", "count": 1},

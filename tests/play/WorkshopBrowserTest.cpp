@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "front_end/FrontEndTexts.h"
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
@@ -12,6 +14,7 @@
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/vendors/Vendors.h"
+#include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/LoopbackServer.h"
 #include "support/StepWhileWaiting.h"
 #include "support/app/FrontEndTest.h"
@@ -134,13 +137,20 @@ TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     for (int i = 0; i < 120; ++i)
         Service->Add();
     Browse();
-    Enter("Pages/Page", "2147483647");
-    EXPECT_THAT(Listed(), IsEmpty());
-    EXPECT_THAT(TextOf("Pages/Info"), HasSubstr("107374182301"));
-    EXPECT_TRUE(Sees("Well/Empty"));
+    // A page typed past either end is brought to the last or the first one there is.
+    for (const auto& [typed, page, range, rows] : {std::tuple{"2147483647", "3", "第101-120关", 20u},
+                                                   {"99", "3", "第101-120关", 20u},
+                                                   {"0", "1", "第1-50关", 50u},
+                                                   {"-3", "1", "第1-50关", 50u},
+                                                   {"2", "2", "第51-100关", 50u}}) {
+        Enter("Pages/Page", typed);
+        EXPECT_EQ(TextOf("Pages/Page"), page) << typed;
+        EXPECT_THAT(TextOf("Pages/Info"), HasSubstr(range)) << typed;
+        EXPECT_EQ(Listed().size(), rows) << typed;
+        EXPECT_FALSE(Sees("Well/Empty")) << typed;
+    }
     Click("Pages/First");
     EXPECT_EQ(Listed().size(), 50u);
-    EXPECT_FALSE(Sees("Well/Empty"));
     Click("Pages/Last");
     Choose(19);
     const Vec2 place = CentreOf(*FindWidgets("Workshop/Row").at(19));
@@ -152,6 +162,36 @@ TEST_F(WorkshopBrowser, PagesHoldFiftyAndTheNextVisitFindsTheSamePlace) {
     EXPECT_NEAR(CentreOf(*FindWidgets("Workshop/Row").at(19)).y, place.y, 1);
     Tap(KeyCode::Escape);
     EXPECT_FALSE(Runtime::IsQuitRequested());
+}
+
+TEST_F(WorkshopBrowser, ALevelPublishedMeanwhileIsListedAndAVoteShowsBeforeSubscribing) {
+    Files::Write(TempFolder() / "level" / "bw2level.bytes", *LevelFromSource("stars 181 242 303"));
+    FolderWorkshop author(TempFolder() / "workshop", 1);
+    const auto publish = [&](const std::string& title) {
+        author.UpdateItem(
+            0, TempFolder() / "level", {"bw2level.bytes"}, title, "", {"level"},
+            [](std::uint64_t, const WorkshopError& error, bool) { ASSERT_FALSE(error); }, true);
+        Step();
+    };
+    publish("First");
+    Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
+    Browse();
+    Step(2);
+    EXPECT_EQ(Listed().size(), 1u);
+
+    Click("Workshop/Close");
+    publish("Second");
+    Click("MainMenu/Editor");
+    Step(2);
+    EXPECT_EQ(Listed().size(), 2u) << "without going back to the main menu";
+
+    Choose(0);
+    EXPECT_TRUE(FindWidgets("Details/Rating/Filled").empty());
+    Click("Details/Like");
+    Step(2);
+    EXPECT_FALSE(Sees("Details/Ready"));
+    EXPECT_EQ(FindWidgets("Details/Rating/Filled").size(), 5u);
+    EXPECT_EQ(FindWidgets("Workshop/Row/Rating/Filled").size(), 5u) << "the level's row too";
 }
 
 TEST_F(WorkshopBrowser, AListThatFailsToArriveLeavesTheControlsConsistent) {

@@ -8,6 +8,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/render/HtmlColor.h"
+#include "platform/render/recipes/RecipeLine.h"
 #include "scene/campaign/SeasonBundle.h"
 
 namespace Branwick {
@@ -27,7 +28,7 @@ Color ReadColor(const Json& value) {
 
 void PackSeason(const fs::path& description, const GamePrefabs& prefabs) {
     const Json season = Json::Load(description);
-    season.AllowOnly({"campaign", "index", "name", "color", "buttonColor", "levels"});
+    season.AllowOnly({"campaign", "index", "name", "color", "buttonColor", "roadside", "ground", "levels"});
     const std::string folder = description.parent_path().filename();
     SeasonBundleInfo info{.Index = season.Get<int>("index"),
                           .Name = season.Get<std::string>("name"),
@@ -35,13 +36,27 @@ void PackSeason(const fs::path& description, const GamePrefabs& prefabs) {
                           .Color = ReadColor(season["color"]),
                           .UIColor = ReadColor(season["buttonColor"]),
                           .DlcName = season.Get("campaign", "")};
+    if (season.Has("roadside"))
+        for (const Json& tree : season["roadside"].Items()) {
+            if (!prefabs.FindLevelObject(tree.As<std::string>()))
+                tree.Fail("there is no such template");
+            info.Roadside.push_back(tree.As<std::string>());
+        }
+    if (season.Has("ground")) {
+        info.Ground = season.Get<std::string>("ground");
+        try {
+            prefabs.Models.PaletteColor(info.Ground);
+        } catch (const RecipeError&) {
+            season["ground"].Fail("there is no such colour in the palette");
+        }
+    }
     SeaonBundleLevels files;
     for (const Json& level : season.Items("levels")) {
         level.AllowOnly({"source", "name", "icon"});
         const std::string source = level.Get<std::string>("source");
         const std::string icon = level.Get<std::string>("icon");
-        if (!prefabs.FindLevelObject(icon))
-            level["icon"].Fail("there is no such template");
+        if (!prefabs.FindLevelObject(icon) && !prefabs.Models.Has(icon))
+            level["icon"].Fail("there is no such template or model");
         info.Levels.push_back({.LevelName = level.Get<std::string>("name"), .IconPrefab = icon, .Id = source});
         files.Levels.push_back(Pack(description.parent_path() / (source + ".level"), prefabs));
     }

@@ -54,6 +54,15 @@ void Fill(const Handle<InputField>& field, const std::string& text) {
     BindedField::SetInputFieldValue(*field, text);
 }
 
+// A typed cell or offset beyond the edge is brought back to it: an object off the terrain could be neither seen nor
+// picked again.
+void KeepOnTerrain(const TerrainModel& terrain, Vector2I& cell, Vec3& offset) {
+    const int lastX = std::max(terrain.Width.V() - 1, 0), lastY = std::max(terrain.Height.V() - 1, 0);
+    cell = {std::clamp(cell.X, 0, lastX), std::clamp(cell.Y, 0, lastY)};
+    offset.x = std::clamp(offset.x, -float(cell.X), float(lastX - cell.X));
+    offset.z = std::clamp(offset.z, -float(cell.Y), float(lastY - cell.Y));
+}
+
 bool Requires(const ProductionModel& production, ResourceType resource) {
     return std::ranges::find(production.RequiredResources, resource) != production.RequiredResources.end();
 }
@@ -185,12 +194,14 @@ void LevelEditorObjectVC::OnPositionChange() {
     const auto rotation = number(Ui.Rotation), scale = number(Ui.Scale);
     const LevelObject* selected = EditorState().SelectedLevelObject.Get();
     // A typed scale of 0 would leave an object that can be neither seen nor clicked.
-    if (selected && cellX && cellY && x && y && z && rotation && scale)
-        Game::ActionSender().SendAction(
-            ChangeLevelObjectAction{selected->RuntimeId, Vector2I(*cellX, *cellY), Vec3(*x, *y, *z), rotation,
-                                    GizmoController::AllowedScale(*scale, selected->Parameters())});
-    else
-        OnRuntimeChange();
+    if (!selected || !cellX || !cellY || !x || !y || !z || !rotation || !scale)
+        return OnRuntimeChange();
+    Vector2I cell(*cellX, *cellY);
+    Vec3 offset(*x, *y, *z);
+    KeepOnTerrain(Game::Model().TerrainModel, cell, offset);
+    // A typed scale of 0 would leave an object that can be neither seen nor clicked.
+    Game::ActionSender().SendAction(ChangeLevelObjectAction{
+        selected->RuntimeId, cell, offset, rotation, GizmoController::AllowedScale(*scale, selected->Parameters())});
 }
 
 void LevelEditorObjectVC::OnQuestResourceChange(const Dropdown& dropdown) {
@@ -208,9 +219,18 @@ void LevelEditorObjectVC::SendQuestInfo(int index) {
     if (index < 0)
         return;
     const QuestSlot& slot = Ui.Quests.at(index);
-    if (const LevelObject* selected = EditorState().SelectedLevelObject.Get())
-        Game::ActionSender().SendAction(SetQuestAction{
-            selected->RuntimeId, index, ParseInt(slot.Count->Text()).value_or(0), Chosen(*slot.Resource)});
+    const LevelObject* selected = EditorState().SelectedLevelObject.Get();
+    const CityModel* city = selected ? Game::Model().LevelObjectsModel.Cities.Find(selected->RuntimeId) : nullptr;
+    if (!city)
+        return;
+    const int count = ParseInt(slot.Count->Text()).value_or(0);
+    // A slot past the city's quests holds no quest: one that asks for nothing stays empty, and one that asks for
+    // something joins the end, so that no order of nothing shows over the city or is saved with the level.
+    const int quests = city->Quests.Count();
+    if (index >= quests && count <= 0)
+        return Fill(slot.Count, "0");
+    Game::ActionSender().SendAction(
+        SetQuestAction{selected->RuntimeId, std::min(index, quests), count, Chosen(*slot.Resource)});
 }
 
 void LevelEditorObjectVC::OnProductionRequirementsChange() {

@@ -120,7 +120,12 @@ void LevelEditorWorkshopObjectVC::LoadModel(const fs::path& file) {
         _model = {file, model, GetParameters(file, model.Extent), PictureOf(model)};
         Ui.PreviewImage->Picture = MakeTexture(_model->Picture, TextureFilter::Mipmapped);
     } catch (const std::exception& error) {
-        Ui.PublishResultLabel->SetText(error.what());
+        // The importer's refusals begin with the file's name; the maker reads that the model cannot be used, and why.
+        const std::string name = file.filename().string();
+        std::string_view reason = error.what();
+        if (reason.starts_with(name + ": "))
+            reason.remove_prefix(name.size() + 2);
+        Ui.PublishResultLabel->SetText(fmt::format("{} cannot be used: {}.", name, reason));
     }
 }
 

@@ -53,6 +53,8 @@ public:
 
     Color SelectorColor;
     std::string SeasonBundle;
+    /// The templates of the trees that line the road beside it; empty for the usual wood.
+    std::vector<std::string> Roadside;
     int LevelIndex = 0;
     Handle<LevelSelector> Selector;
     Handle<VictoryScreenVC> Ratings;

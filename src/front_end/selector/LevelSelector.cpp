@@ -17,6 +17,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Pointer.h"
 #include "platform/io/Preferences.h"
+#include "platform/render/recipes/RecipeLine.h"
 #include "scene/Music.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
@@ -49,6 +50,18 @@ const ResetOnShutdown reset{[] {
     LevelSelector::SizeDelta = {};
     LevelSelector::DLCName.clear();
 }};
+
+/// The name, if the palette has it: it comes from a file.
+std::string KnownColour(const std::string& name) {
+    if (name.empty())
+        return name;
+    try {
+        PrefabsHolder::Prefabs().Models.PaletteColor(name);
+        return name;
+    } catch (const RecipeError&) {
+        return {};
+    }
+}
 
 std::string LastLevelKey() {
     return "gLastLevel" + LevelSelector::DLCName;
@@ -181,11 +194,16 @@ LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const 
     panel.Object().SetPosition(SizeDelta);
     panel.SelectorColor = season.Info.Color;
     panel.SeasonBundle = season.BundleName;
+    // The names come from a file: only templates there are may be planted. Panels are pooled, so the list starts
+    // afresh.
+    panel.Roadside.clear();
+    std::ranges::copy_if(season.Info.Roadside, std::back_inserter(panel.Roadside),
+                         [](const std::string& id) { return PrefabsHolder::Prefabs().FindLevelObject(id) != nullptr; });
     panel.LevelIndex = index;
     panel.Selector = this;
     panel.Ratings = View.Ratings;
     panel.NewTrainScreen = View.Garage->View.NewTrainPanel->Object();
-    panel.SetIcon(Pool::Instantiate(View.IconPrefab(item.IconPrefab)));
+    panel.SetIcon(Pool::Instantiate(View.IconPrefab(item.IconPrefab, KnownColour(season.Info.Ground))));
     panel.SetStarsCount(progress.GetTotalStarsCount(season.BundleName, index));
     panel.SetCaption(item.LevelName);
     // The main campaign opens with a lesson, which is its level 0.

@@ -34,8 +34,8 @@ public:
         Handle<LevelSelectorGarage> Garage;
         std::vector<Handle<SceneObject>> EndRoadPanel;
         Handle<SceneObject> BackGamepadButton;
-        /// The template of the model on a level's panel, by the template's id.
-        std::function<const ObjectTemplate&(const std::string&)> IconPrefab;
+        /// The template of the model on a level's panel, by the model's id and the palette colour of its plinth.
+        std::function<const ObjectTemplate&(const std::string& model, const std::string& ground)> IconPrefab;
     };
 
     /// Filled by the layout before the selector wakes.

@@ -70,14 +70,17 @@ void AddTrack(SceneObject& piece) {
         band(side, 0.04f, 1, -0.007f, 0x66717f);
 }
 
-/// A wood on both sides of a piece of the road, the same at every visit.
-void PlantTrees(SceneObject& piece, int seed) {
+/// A wood on both sides of a piece of the road, the same at every visit: of those trees, or else of the usual ones.
+void PlantTrees(SceneObject& piece, int seed, const std::vector<std::string>& kinds = {}) {
     RandomSource random(seed);
+    std::vector<std::string> trees = kinds;
+    if (trees.empty())
+        trees.assign(std::begin(Trees), std::end(Trees));
     for (const float start : {-3.3f, 4.f})
         for (int column = 0; column < ColumnsOfTrees; ++column) {
             const float z = start + std::copysign(0.75f * column, start) + random.Range(-0.2f, 0.2f);
             const float y = random.Range(-0.5f, 0.5f) * Step;
-            const char* tree = Trees[random.Range(0, static_cast<int>(std::size(Trees)))];
+            const std::string& tree = trees[random.Range(0, static_cast<int>(trees.size()))];
             if (random.Value() < 0.62f)
                 Scenery::Place(AddStand(piece, {0.5f, y, z}), tree, {}, 0, random.Range(0.55f, 0.8f));
         }
@@ -143,37 +146,40 @@ void BuildPanel(SceneObject& object, LevelPanel::Parts parts) {
     ratings.OnClick(panel, [&panel] { panel.OnTopClick(); });
 }
 
-/// Whatever its size, the model fills the panel's place for it, on a patch of grass.
-void BuildIcon(SceneObject& icon, const std::string& model) {
+/// Whatever its size, the model fills the panel's place for it, on a plinth of that palette colour or else of grass.
+void BuildIcon(SceneObject& icon, const std::string& model, const std::string& ground) {
     const Bounds bounds = Scenery::BoundsOf(model);
     const Vec3 size = glm::max(bounds.Size(), Vec3(0.5f));
     const float scale = std::min(IconWidth / glm::length(Vec2(size.x, size.z)), IconHeight * 0.75f / size.y);
-    Scenery::Place(icon, "menuPlinth");
+    Scenery::Place(icon, ground.empty() ? "menuPlinth" : "menuPlinth lawn=" + ground);
     // A bridge or a dam reaches below the ground, and would hang out under the plinth.
     const float base = -bounds.Min.y * scale > DeepestHiddenByPlinth ? bounds.Min.y : 0;
     const Vec3 foot{bounds.Center().x, base, bounds.Center().z};
     Scenery::Place(icon, model, -foot * scale, 0, scale);
 }
 
-/// One template for each model, so that the pool can hand the same icons out again.
-const ObjectTemplate& IconPrefab(const std::string& model) {
-    static std::map<std::string, std::unique_ptr<ObjectTemplate>> prefabs;
+/// One template for each model on each ground, so that the pool can hand the same icons out again.
+const ObjectTemplate& IconPrefab(const std::string& model, const std::string& ground) {
+    static std::map<std::pair<std::string, std::string>, std::unique_ptr<ObjectTemplate>> prefabs;
     static const ResetOnShutdown reset{[] { prefabs.clear(); }};
-    std::unique_ptr<ObjectTemplate>& prefab = prefabs[model];
+    std::unique_ptr<ObjectTemplate>& prefab = prefabs[{model, ground}];
     if (!prefab)
-        prefab = std::make_unique<ObjectTemplate>("Icon", [model](SceneObject& icon) { BuildIcon(icon, model); });
+        prefab = std::make_unique<ObjectTemplate>(
+            "Icon", [model, ground](SceneObject& icon) { BuildIcon(icon, model, ground); });
     return *prefab;
 }
 
 /// A train waits beside the furthest level that is open.
 void Adorn(const std::vector<LevelPanel*>& panels) {
     for (int i = 0; i < std::ssize(panels); ++i)
-        PlantTrees(panels[i]->Object(), i);
+        PlantTrees(panels[i]->Object(), i, panels[i]->Roadside);
     const auto furthest = std::find_if(panels.rbegin(), panels.rend(), std::mem_fn(&LevelPanel::IsActive));
     if (furthest == panels.rend())
         return;
     SceneObject& train = (*furthest)->Object().CreateChild("Train");
-    train.SetLocalPosition({0.5f, 0, TrackZ});
+    // Rolled to show its side, the train's body would lean off the rails; its middle is brought back over them.
+    constexpr float RollShift = 0.11f;
+    train.SetLocalPosition({0.5f, 0, TrackZ + RollShift});
     train.SetLocalRotation(AroundAxis(Axis::Up, 20) * Facing(Axis::Up, Axis::Right));
     Scenery::Place(train, "engine_2_1", {0, 0, 0.2f}, 0, 1.15f);
     Scenery::Place(train, "tender A=red B=wood", {0, 0, -0.6f}, 0, 1.15f);
@@ -237,9 +243,9 @@ void BuildRoad(LevelSelector& selector) {
 
     selector.RoadBuilt.Subscribe(selector, [&view, start](const std::vector<LevelPanel*>& panels) {
         Adorn(panels);
-        PlantTrees(*start, -1);
+        PlantTrees(*start, -1, panels.front()->Roadside);
         for (int i = 0; i < EndPieces; ++i)
-            PlantTrees(*view.EndRoadPanel[i], -2 - i);
+            PlantTrees(*view.EndRoadPanel[i], -2 - i, panels.back()->Roadside);
     });
 }
 

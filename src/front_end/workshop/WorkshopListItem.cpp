@@ -24,9 +24,13 @@ void WorkshopLevelView::Show(const IWorkshopObject& level) {
     level.Preview()->GetTexture(WhileShown([this](const TextureRef& picture) { Preview->Picture = picture; }));
 
     const int ownStars = level.UserScore()->TotalStars();
-    WorkshopListItem::FillStars(*Stars, RoundToInt(level.Rating() * AllStars), false);
+    ShowRating(level);
     WorkshopListItem::FillStars(*ScoreStars, ownStars, ownStars == 0);
     ScoreValue->SetText(ownStars == AllStars ? FormatTime(level.UserScore()->Result().Time) : "");
+}
+
+void WorkshopLevelView::ShowRating(const IWorkshopObject& level) const {
+    WorkshopListItem::FillStars(*Stars, RoundToInt(level.Rating() * AllStars), false);
 }
 
 std::vector<WorkshopListItem*> WorkshopListItem::Fill(SceneObject& list, const ObjectTemplate& row,

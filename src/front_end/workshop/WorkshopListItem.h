@@ -22,6 +22,8 @@ struct WorkshopLevelView {
     Handle<Label> ScoreValue;
 
     void Show(const IWorkshopObject& level);
+    /// The stars of the level's rating alone, which a vote changes.
+    void ShowRating(const IWorkshopObject& level) const;
 
     /// Wraps a callback so that it is dropped once the view shows something else, or is gone.
     template <class Callback>
@@ -49,6 +51,7 @@ public:
 
     void Show(WorkshopObjectRef info, ClickCallback onClick);
     const WorkshopObjectRef& WorkshopLevel() const { return _info; }
+    void ShowRating() const { _view.ShowRating(*_info); }
     /// Paints the row, so Promoted is set first.
     void SetSelected(bool selected) const;
     bool Promoted = false;

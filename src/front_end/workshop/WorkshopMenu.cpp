@@ -89,6 +89,9 @@ void WorkshopMenu::OnEnable() {
                         ShowLevels(levels);
                 })};
     ShowList(false);
+    // What is listed already is shown at once, and what was published since joins it when the service answers.
+    if (ServiceHasLevels())
+        workshop.ReloadObjects();
 }
 
 void WorkshopMenu::OnDisable() {
@@ -122,6 +125,9 @@ void WorkshopMenu::ShowLevels(const WorkshopObjectList& items) {
     List.Loader->SetActive(false);
     const WorkshopObjectList all = view.Select(items);
     const std::int64_t total = std::ssize(all);
+    // A typed page, or one kept from a longer list, is brought to the pages there are.
+    const std::int64_t pages = std::max<std::int64_t>(1, (total + ResultsCount - 1) / ResultsCount);
+    view.Page = static_cast<int>(std::clamp<std::int64_t>(view.Page, 1, pages));
     const std::int64_t first = (std::int64_t{view.Page} - 1) * ResultsCount;
     const std::int64_t start = std::clamp<std::int64_t>(first, 0, total);
     const WorkshopObjectList page(all.begin() + start, all.begin() + std::min(start + ResultsCount, total));

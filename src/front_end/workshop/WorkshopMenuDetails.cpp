@@ -96,7 +96,14 @@ void WorkshopMenu::ChangeSubscription(void (IWorkshopObject::*change)(ResultCall
 
 void WorkshopMenu::CastVote(Vote vote, Button& button) {
     button.SetInteractable(false);
-    _currentWorkshopItem->UserVote()->SetVote(vote, Details.Level.WhileShown([this](Vote cast) { ApplyVote(cast); }));
+    _currentWorkshopItem->UserVote()->SetVote(vote, Details.Level.WhileShown([this](Vote cast) {
+        ApplyVote(cast);
+        // The vote counts at once, subscribed or not, in the pane and in the level's row.
+        Details.Level.ShowRating(*_currentWorkshopItem);
+        for (const WorkshopListItem* row : List.Scroll->Object().FindAllInChildren<WorkshopListItem>())
+            if (row->WorkshopLevel() == _currentWorkshopItem)
+                row->ShowRating();
+    }));
 }
 
 void WorkshopMenu::ApplyVote(Vote vote) const {

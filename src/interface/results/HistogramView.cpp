@@ -28,6 +28,7 @@ void HistogramView::Show(const Distribution& world, int result, int best, bool s
     const bool hasBest = best != (Kind == Measure::Funds ? 0 : HighScores::NoTime);
     Result.Value->SetText(showsResult ? Format(result) : "");
     Best.Value->SetText(hasBest ? Format(best) : "");
+    BestRow->SetActive(hasBest);
 
     for (const auto& [mark, value] : {std::pair(Result, result), std::pair(Best, best)}) {
         mark.Line->Object().SetActive(hasBest && !noData);

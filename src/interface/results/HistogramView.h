@@ -32,6 +32,8 @@ struct HistogramView {
     std::array<Handle<Label>, LevelHisto::BinCount> BinLabels;
     Handle<SceneObject> NoData;
     Mark Result, Best;
+    /// The player's best, under the bars; there is none until a level is won with every star.
+    Handle<SceneObject> BestRow;
 
 private:
     std::string Format(int value) const;

@@ -88,6 +88,7 @@ HistogramView Chart(const Layout& panel, const char* key, Sprite icon, Histogram
     footer.Icon("Icon", "ui/Trophy", Theme::HeadingText).Tint(BestColor);
     footer.Note("Caption", Locale::Text("YourBest")).Grow();
     view.Best = Mark(plot, "BestLine", BestColor, footer.Text("Best"), 0);
+    view.BestRow = footer;
     view.Result = Mark(plot, "ResultLine", Theme::Accent, result, TagWidth + Theme::TightGap);
     return view;
 }

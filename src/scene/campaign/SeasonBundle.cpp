@@ -63,9 +63,12 @@ SeasonBundleInfo SeasonBundleInfo::Read(const Bundle& bundle) {
         .Color = ReadColor(record["Color"]),
         .UIColor = ReadColor(record["UIColor"]),
         .DlcName = record.Get("DlcName", ""),
+        .Ground = record.Get("Ground", ""),
         .AllStrings = record.Get("AllStrings", ""),
         .Prefabs = record.GetList<std::string>("Prefabs"),
     };
+    if (record.Has("Roadside"))
+        info.Roadside = record.GetList<std::string>("Roadside");
     for (const Json& level : record["Levels"].Items())
         info.Levels.push_back({level.Get<std::string>("LevelName"), level.Get("IconPrefab", ""), level.Get("Id", "")});
     return info;
@@ -80,7 +83,8 @@ void SeasonBundleInfo::Write(const std::filesystem::path& bundleFile) const {
     }
     record.EndArray().Member("Index", Index).Member("Name", Name).Member("Icon", Icon);
     record.List("Color", Channels(Color)).List("UIColor", Channels(UIColor));
-    record.Member("DlcName", DlcName).Member("AllStrings", AllStrings).List("Prefabs", Prefabs).EndObject();
+    record.Member("DlcName", DlcName).Member("AllStrings", AllStrings).List("Prefabs", Prefabs);
+    record.List("Roadside", Roadside).Member("Ground", Ground).EndObject();
     Bundle::Write(bundleFile, {RecordAsset(record)});
 }
 

@@ -16,7 +16,7 @@ namespace Branwick::inline Client {
 struct SeasonBundleItem {
     /// A translation key.
     std::string LevelName;
-    /// The name of the object template that stands on the level's panel.
+    /// The name of the object template, or of the model, that stands on the level's panel.
     std::string IconPrefab;
     std::string Id;
 
@@ -36,6 +36,10 @@ struct SeasonBundleInfo {
     Branwick::Color UIColor;
     /// Empty for the main campaign.
     std::string DlcName;
+    /// The templates of the trees that line the road beside its levels; empty for the usual wood.
+    std::vector<std::string> Roadside;
+    /// The palette's name of the grass under its levels' pictures; empty for the usual lawn.
+    std::string Ground;
     std::string AllStrings;
     std::vector<std::string> Prefabs;
 

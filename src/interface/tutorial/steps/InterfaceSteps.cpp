@@ -146,16 +146,18 @@ bool ResourcesProducedStep::NeedsNextButton() const {
 void TrainStep::Await(Event<>& event, int arrow) {
     CompleteOn(event);
     _trainVC = Scenes::Find<TrainVC>();
+    _hadNoTrain = !_trainVC;
     if (_trainVC)
         _trainVC->ShowArrow(arrow);
     else
         LogMissingTrain();
 }
 
+// A train that arrived while the step waited is no fault: its marker has simply gone back to the pool.
 void TrainStep::Disarm() {
     if (_trainVC)
         _trainVC->HideArrows();
-    else
+    else if (_hadNoTrain)
         LogMissingTrain();
 }
 
@@ -167,7 +169,10 @@ void PauseTrainStep::Arm() {
     Await(TrainVC::ClickPauseHandler, StopArrow);
 }
 
+// A player who missed the stop finds the train arrived: there is nothing to send on, so the lesson goes on without it.
 void ResumeTrainStep::Arm() {
+    if (!Scenes::Find<TrainVC>())
+        return Complete();
     Await(TrainVC::ClickResumeHandler, ResumeArrow);
 }
 

@@ -115,6 +115,7 @@ private:
     void Disarm() override;
 
     Handle<TrainVC> _trainVC;
+    bool _hadNoTrain = false;
 };
 
 class PauseTrainStep final : public TrainStep {

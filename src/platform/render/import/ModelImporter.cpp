@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <new>
@@ -33,6 +34,8 @@ constexpr std::size_t MemoryLimit = 384U << 20;
 /// The reader's copy of the process gets a little more, for what the libraries take without asking the limit.
 constexpr std::size_t ReaderMemory = MemoryLimit + (128U << 20);
 constexpr std::chrono::seconds ReadingTime{10};
+/// Stands between a refusal in the game's words and what the reader library said of it.
+constexpr std::string_view ReaderSays = "\nThe reader says: ";
 /// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
 constexpr std::uintmax_t LargestFile = 64U << 20;
 constexpr unsigned MostMeshes = 1024, MostMaterials = 256, MostTextures = 64;
@@ -189,6 +192,12 @@ RawModel::Look ReadLook(const aiScene& scene, const aiMaterial& source, ModelFol
     look.Name = name.C_Str();
     source.Get(AI_MATKEY_OPACITY, look.Opacity);
     look.Picture = ReadTexture(scene, source, folder, warnings);
+    // A picture shows as it is, whatever colour the file names beside it; without one the colour is the look.
+    aiColor3D diffuse;
+    if (!look.Picture && source.Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) == AI_SUCCESS) {
+        const auto channel = [](float value) { return std::isfinite(value) ? Clamp01(value) : 1.f; };
+        look.Colour = Vec3(channel(diffuse.r), channel(diffuse.g), channel(diffuse.b));
+    }
     return look;
 }
 
@@ -293,10 +302,9 @@ RawModel ReadRaw(const fs::path& file) {
     if (!folder.TooLarge().empty())
         throw FileError(fmt::format("{}: {} is larger than {} MB", name, folder.TooLarge(), LargestFile >> 20));
     if (!scene) {
-        // The reader's own words, which may name the whole path.
+        // The reader's own words, which may name the whole path, follow on a line of their own: they are for the log.
         const std::string reason = Without(importer.GetErrorString(), folder.Model().string(), name);
-        throw FileError(fmt::format("{}: it cannot be read as a {} model: {}", name, extension,
-                                    reason.empty() ? "the reader gives no reason" : reason));
+        throw FileError(fmt::format("{}: it cannot be read as a {} model{}{}", name, extension, ReaderSays, reason));
     }
     if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || !scene->HasMeshes())
         throw FileError(fmt::format("{}: it holds no shapes", name));
@@ -335,6 +343,8 @@ ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
                                                                          [](Color32 pixel) { return pixel.a < 255; }));
             material = makeMaterial(look.Name, hasAlpha);
             material->Tint.a = Clamp01(look.Opacity);
+            if (look.Colour)
+                material->Tint = {look.Colour->x, look.Colour->y, look.Colour->z, material->Tint.a};
             if (look.Picture)
                 material->MainTexture = MakeTexture(std::move(*look.Picture), TextureFilter::Mipmapped, true);
         }
@@ -372,9 +382,13 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     try {
         raw = RawModel::FromBytes(Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory));
     } catch (const FileError& error) {
-        // The reader's own refusals name the file already.
-        const std::string_view message = error.what();
-        throw message.starts_with(name + ":") ? error : FileError(fmt::format("{}: {}", name, message));
+        // The reader's own refusals name the file already; what its library said is logged, not shown.
+        std::string_view message = error.what();
+        if (const auto detail = message.find(ReaderSays); detail != std::string_view::npos) {
+            Log::Warning("{}: {}", message.substr(0, detail), message.substr(detail + ReaderSays.size()));
+            message = message.substr(0, detail);
+        }
+        throw FileError(message.starts_with(name + ":") ? std::string(message) : fmt::format("{}: {}", name, message));
     }
     for (const std::string& warning : raw.Warnings)
         Log::Warning("{}", warning);

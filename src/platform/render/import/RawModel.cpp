@@ -83,6 +83,10 @@ std::string RawModel::ToBytes() const {
     for (const Look& look : Looks) {
         out.Put(look.Name);
         out.Put(look.Opacity);
+        out.Put(look.Colour.has_value());
+        if (look.Colour)
+            for (const float channel : {look.Colour->x, look.Colour->y, look.Colour->z})
+                out.Put(channel);
         out.Put(look.Picture.has_value());
         if (look.Picture) {
             out.Put(look.Picture->Width());
@@ -113,6 +117,10 @@ RawModel RawModel::FromBytes(std::string_view bytes) {
     for (Look& look : model.Looks) {
         look.Name = in.GetText();
         look.Opacity = in.Get<float>();
+        if (in.Get<bool>()) {
+            const float r = in.Get<float>(), g = in.Get<float>(), b = in.Get<float>();
+            look.Colour = glm::clamp(Vec3(r, g, b), Vec3(0), Vec3(1));
+        }
         if (in.Get<bool>()) {
             const int width = in.Get<int>(), height = in.Get<int>();
             std::vector<Color32> pixels = in.GetAll<Color32>();

@@ -18,6 +18,8 @@ struct RawModel {
         std::string Name;
         float Opacity = 1;
         std::optional<Bitmap> Picture;
+        /// The file's own colour, for a look without a picture.
+        std::optional<Vec3> Colour;
     };
     struct Piece {
         std::uint32_t Look = 0;
