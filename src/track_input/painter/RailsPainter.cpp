@@ -204,7 +204,12 @@ bool RailsPainter::RetraceFromTarget(const BWModel& model, Vector2I startCell, V
     if (!DoMoveTo(model, startCell))
         return false;
 
-    const Cells way = _path;
+    // Turned round, and each cell once: of two cells on it that a step could take, the walk back takes the one
+    // nearer the target.
+    Cells way;
+    for (auto cell = _path.rbegin(); cell != _path.rend(); ++cell)
+        if (!Contains(way, *cell))
+            way.push_back(*cell);
     Start(model, startCell);
     return DoMoveTo(model, target, way);
 }
