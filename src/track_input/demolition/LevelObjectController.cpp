@@ -5,6 +5,7 @@
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Keyboard.h"
 #include "scene/level/Game.h"
@@ -116,6 +117,10 @@ void LevelObjectController::Click() {
         ClickThroughToJunction();
     else if (!LevelLoader::IsEditing())
         ClickToDemolish(Record());
+}
+
+void LevelObjectController::OnPointerEnter() {
+    Log::Error("PointerEnter");
 }
 
 const std::vector<DestroyPoint>& LevelObjectController::DestroyPoints() {

@@ -35,8 +35,13 @@ struct Press {
     bool IsChangeArrow = true;
 } press;
 Vec2 lastCursorPosition;
+/// The level object that the pointer hovers over, looked for only when the pointer moves.
+Handle<SceneObject> hovered;
 
-const ResetOnShutdown reset{[] { lastCursorPosition = {}; }};
+const ResetOnShutdown reset{[] {
+    lastCursorPosition = {};
+    hovered = {};
+}};
 
 bool HasPendingBatch() {
     return Game::Runtime().InterfaceRuntime.IsDestroying && LevelObjectController::DestroyCount() > 0;
@@ -92,6 +97,7 @@ bool InputController::IsClickArrowForSwitchArrowAction() {
 
 void InputController::OnWake() {
     press = {};
+    hovered = {};
 }
 
 void InputController::OnUpdate() {
@@ -107,6 +113,26 @@ void InputController::OnUpdate() {
 
     if (Keyboard::WentUp(KeyCode::N))
         TrackTools::NextStepRequested.Raise();
+    Hover();
+}
+
+void InputController::Hover() {
+    const std::optional<Vec2> pointer = Pointer::Position();
+    if (!pointer || IsOverInterface(*pointer)) {
+        hovered = {};
+        return;
+    }
+    if (Pointer::Delta() == Vec2(0))
+        return;
+
+    const std::optional<RayHit> hit = CastRay(CameraVC::Main().ScreenRay(*pointer), Unlimited, Clickable);
+    LevelObjectController* object = hit ? LevelObjectController::Of(hit->Target->Object()) : nullptr;
+    if (!object) {
+        hovered = {};
+    } else if (hovered != &object->Object()) {
+        hovered = object->Object();
+        LevelObjectController::OnPointerEnter();
+    }
 }
 
 void InputController::Hold() {
