@@ -58,6 +58,14 @@ void SetHgitLightDestroy() {
     Game::Runtime().RailsRuntime.NotifyChanged();
 }
 
+/// Without isDestory the marks go back to what could be demolished.
+void ClearHightLight(bool isDestory) {
+    if (!isDestory)
+        for (const DestroyPoint& point : batch.Points)
+            Highlight(point, CellHilight::Deletable);
+    Game::Runtime().RailsRuntime.NotifyChanged();
+}
+
 void ClearPonits() {
     batch = {.MarkableFrom = Clock::RealTime() + MarkingPauseSeconds};
     Game::Runtime().RailsRuntime.NotifyChanged();
@@ -158,8 +166,7 @@ void LevelObjectController::DoDestroy() {
 }
 
 void LevelObjectController::CancelDestroy() {
-    for (const DestroyPoint& point : batch.Points)
-        Highlight(point, CellHilight::Deletable);
+    ClearHightLight(false);
     ClearPonits();
 }
 

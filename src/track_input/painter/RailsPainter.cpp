@@ -34,15 +34,17 @@ DirectionMask TrackOf(const BWModel& model, Vector2I cell) {
     return RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell);
 }
 
-/// The track that belongs to a station or another building.
-bool IsBuildingsRail(const BWModel& model, Vector2I cell) {
-    return !RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell).IsEmpty();
+/// Whether the cell holds track: with isBuildingsRail, track that belongs to a station or another building.
+bool IsRail(const BWModel& model, Vector2I cell, bool isBuildingsRail) {
+    return !(isBuildingsRail ? RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell)
+                             : TrackOf(model, cell))
+                .IsEmpty();
 }
 
 Cells RailCellList(const BWModel& model, Vector2I cell) {
     Cells found;
     for (const Vector2I step : FindRailsPathByAStarAlgorithm::Neighbours)
-        if (IsBuildingsRail(model, cell + step))
+        if (IsRail(model, cell + step, true))
             found.push_back(cell + step);
     return found;
 }
@@ -221,7 +223,7 @@ void RailsPainter::RouteTo(const BWModel& model, Vector2I startCell, Vector2I ta
 
 void RailsPainter::DoMoveToAuto(const BWModel& model, Vector2I startCell, Vector2I targetCell) {
     Cells candidates{targetCell};
-    if (!IsBuildingsRail(model, targetCell)) {
+    if (!IsRail(model, targetCell, true)) {
         candidates = RailCellList(model, targetCell);
         std::erase(candidates, startCell);
     }
