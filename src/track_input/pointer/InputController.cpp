@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/camera/CameraVC.h"
@@ -118,14 +119,15 @@ void InputController::OnUpdate() {
 
 void InputController::Hover() {
     const std::optional<Vec2> pointer = Pointer::Position();
-    if (!pointer || IsOverInterface(*pointer)) {
+    const Camera* camera = Camera::Main();
+    if (!pointer || !camera || IsOverInterface(*pointer)) {
         hovered = {};
         return;
     }
     if (Pointer::Delta() == Vec2(0))
         return;
 
-    const std::optional<RayHit> hit = CastRay(CameraVC::Main().ScreenRay(*pointer), Unlimited, Clickable);
+    const std::optional<RayHit> hit = CastRay(camera->ScreenRay(*pointer), Unlimited, Clickable);
     LevelObjectController* object = hit ? LevelObjectController::Of(hit->Target->Object()) : nullptr;
     if (!object) {
         hovered = {};
