@@ -39,6 +39,19 @@ TEST_F(BridgePainterTest, ATemplateOfTheWrongKindMakesNoPlan) {
     EXPECT_EQ(BridgePainter::Length(), 0);
 }
 
+TEST_F(BridgePainterTest, ABridgeIsNotPlannedAcrossTheDeckOfAnotherThoughItIsDetectedThere) {
+    Level.Raise({31, 31}, {36, 36}, -1);
+    StartLevel(Level.Model());
+    Plan(BridgePainter::Bridge(), "stone_bridge", {30, 33});
+    ASSERT_TRUE(BridgePainter::Bridge().AcceptBridge());
+
+    EXPECT_TRUE(BridgePainter::Bridge().DetectBridge(Game::Model(), {33, 30}));
+    Plan(BridgePainter::Bridge(), "stone_bridge", {33, 30});
+    EXPECT_EQ(BridgePainter::Length(), 0);
+    Plan(BridgePainter::Bridge(), "stone_bridge", {30, 32});
+    EXPECT_EQ(BridgePainter::Length(), 9);
+}
+
 TEST_F(BridgePainterTest, EverySectionWidthLaysAWholeDeckInEveryDirection) {
     Level.Raise({31, 31}, {36, 36}, -1);
     for (const char* kind : {"stone_bridge", "steel_bridge"}) {

@@ -220,6 +220,18 @@ TEST_P(BuildingByHandTest, ATapOnAnObjectSwitchesOnlyAJunctionUnderIt) {
     EXPECT_FALSE(RailsModelUtils::GetArrowState(Game::Model().TerrainModel, Game::Model().RailsModel, Stub));
 }
 
+TEST_P(BuildingByHandTest, AMouseThatComesOverAnObjectSaysSoInTheLog) {
+    if (GetParam() == Hand::Finger)
+        GTEST_SKIP() << "a finger does not hover";
+    Level.Place("rock", "boulder", {26, 30}, 0);
+    Begin();
+    Player::MoveTo(ScreenPointOf({20, 30}));
+    Player::MoveTo(ScreenPointOf({21, 30}));
+    EXPECT_FALSE(WasLogged("PointerEnter"));
+    Player::MoveTo(ScreenPointOf({26, 30}));
+    EXPECT_TRUE(WasLogged("PointerEnter"));
+}
+
 TEST_P(BuildingByHandTest, AJunctionUnderATrainIsNotSwitchedThroughAnObjectEither) {
     StartLevel({.Level = LevelFromSource(R"(size 48
         place station 16,26 face:E as:home stock:4

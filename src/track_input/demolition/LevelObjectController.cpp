@@ -5,6 +5,7 @@
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Keyboard.h"
 #include "scene/level/Game.h"
@@ -54,6 +55,14 @@ void SetHgitLightDestroy() {
         left -= point.Money;
         Highlight(point, left < 0 ? CellHilight::CantDestroy : CellHilight::CanDestroy);
     }
+    Game::Runtime().RailsRuntime.NotifyChanged();
+}
+
+/// Without isDestory the marks go back to what could be demolished.
+void ClearHightLight(bool isDestory) {
+    if (!isDestory)
+        for (const DestroyPoint& point : batch.Points)
+            Highlight(point, CellHilight::Deletable);
     Game::Runtime().RailsRuntime.NotifyChanged();
 }
 
@@ -118,6 +127,10 @@ void LevelObjectController::Click() {
         ClickToDemolish(Record());
 }
 
+void LevelObjectController::OnPointerEnter() {
+    Log::Error("PointerEnter");
+}
+
 const std::vector<DestroyPoint>& LevelObjectController::DestroyPoints() {
     return batch.Points;
 }
@@ -153,8 +166,7 @@ void LevelObjectController::DoDestroy() {
 }
 
 void LevelObjectController::CancelDestroy() {
-    for (const DestroyPoint& point : batch.Points)
-        Highlight(point, CellHilight::Deletable);
+    ClearHightLight(false);
     ClearPonits();
 }
 

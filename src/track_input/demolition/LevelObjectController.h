@@ -31,6 +31,8 @@ public:
     /// Null for an object that is not in the model, such as a planned bridge's sections.
     LevelObjectModel* Record() const;
     void Click();
+    /// The pointer has come over a level object: a line in the log, and nothing else.
+    static void OnPointerEnter();
 
     /// In the order of marking.
     static const std::vector<DestroyPoint>& DestroyPoints();

@@ -61,6 +61,12 @@ float YawTowards(Direction direction) {
     return 90.0f * static_cast<float>(std::ranges::find(clockwise, direction) - clockwise.begin());
 }
 
+/// What lifts a section from the ground at its footprint's centre to the level of the deck.
+Vec3 GetOffset(const TerrainModel& terrain, int baseLevel, const Vec3& onGround) {
+    return Axis::Up *
+           (static_cast<float>(baseLevel) * TerrainModel::LevelHeight - GetMeshHeight(terrain, onGround.x, onGround.z));
+}
+
 /// A section that covers its width in cells from `first` on, at the height of the deck.
 Section PlaceSection(const TerrainModel& terrain, const LevelObjectTemplate& part, Vector2I first, Direction direction,
                      float yaw, int baseLevel) {
@@ -69,9 +75,7 @@ Section PlaceSection(const TerrainModel& terrain, const LevelObjectTemplate& par
     const float angle = LevelObjectModelUtils::NormalizeAngle(yaw, part.Parameters);
 
     const Vec3 onGround = LevelObjectModelUtils::GetPosition(terrain, part.Parameters, anchor, angle, {});
-    const float lift =
-        static_cast<float>(baseLevel) * TerrainModel::LevelHeight - GetMeshHeight(terrain, onGround.x, onGround.z);
-    const Vec3 position = onGround + Axis::Up * lift;
+    const Vec3 position = onGround + GetOffset(terrain, baseLevel, onGround);
 
     SceneObject& preview = Pool::Instantiate(*part.Object);
     preview.SetPosition(position);
@@ -140,7 +144,8 @@ bool BridgePainter::IsLevelAccepted(Direction inDirection, const Vector4I& level
            (!baseLevel || GetBaseLevel(levels) == *baseLevel);
 }
 
-std::optional<BridgePainter::Span> BridgePainter::FindSpan(const BWModel& model, Vector2I cell) const {
+std::optional<BridgePainter::Span> BridgePainter::CreateBridge(const BWModel& model, Vector2I cell,
+                                                               bool detectOnly) const {
     const TerrainModel& terrain = model.TerrainModel;
     const Vector4I ramp = GetSurfaceLevels(terrain, cell);
     const auto heading = std::ranges::find_if(
@@ -151,22 +156,32 @@ std::optional<BridgePainter::Span> BridgePainter::FindSpan(const BWModel& model,
     Span span{.Start = cell, .Heading = *heading, .Steps = 1, .BaseLevel = GetBaseLevel(ramp)};
     for (; span.Steps <= MaxLength + 1 && IsCellValid(terrain, span.At(span.Steps)); ++span.Steps) {
         const Vector4I levels = GetSurfaceLevels(terrain, span.At(span.Steps));
-        if (IsLevelAccepted(span.Heading, levels, span.BaseLevel)) {
-            const bool fits = TakesApproach(model, span.At(-1), span.Heading) &&
-                              TakesApproach(model, span.At(span.Steps + 1), span.Heading);
-            return fits && !IsBuiltRamp(model, cell) && !IsBuiltRamp(model, span.At(span.Steps)) ? std::optional(span)
-                                                                                                 : std::nullopt;
-        }
+        if (IsLevelAccepted(span.Heading, levels, span.BaseLevel))
+            break;
         const bool clears =
             ShouldGoLower() ? HighestCorner(levels) < span.BaseLevel : LowestCorner(levels) > span.BaseLevel;
         if (!clears)
-            break;
+            return std::nullopt;
     }
-    return std::nullopt;
+    if (span.Steps > MaxLength + 1 || !IsCellValid(terrain, span.At(span.Steps)))
+        return std::nullopt;
+
+    const bool fits =
+        TakesApproach(model, span.At(-1), span.Heading) && TakesApproach(model, span.At(span.Steps + 1), span.Heading);
+    if (!fits || IsBuiltRamp(model, cell) || IsBuiltRamp(model, span.At(span.Steps)))
+        return std::nullopt;
+    if (detectOnly)
+        return span;
+
+    // A tunnel runs beneath the decks of bridges.
+    for (int step = 0; !IsTunnel() && step <= span.Steps; ++step)
+        if (!CanBuildOverCell(model, span.At(step)))
+            return std::nullopt;
+    return span;
 }
 
 bool BridgePainter::DetectBridge(const BWModel& model, Vector2I cell) const {
-    return FindSpan(model, cell).has_value();
+    return CreateBridge(model, cell, true).has_value();
 }
 
 bool BridgePainter::CanUse(const BridgeObject* bridgeObject) const {
@@ -178,12 +193,7 @@ bool BridgePainter::CanUse(const BridgeObject* bridgeObject) const {
 
 void BridgePainter::PlanBridge(const BWModel& model, const BridgeObject* bridgeObject, Vector2I cell) const {
     CancelBridge();
-    std::optional<Span> span = CanUse(bridgeObject) ? FindSpan(model, cell) : std::nullopt;
-    for (int step = 0; span && !IsTunnel() && step <= span->Steps; ++step)
-        if (!CanBuildOverCell(model, span->At(step)))
-            span.reset();
-
-    if (span) {
+    if (const std::optional<Span> span = CanUse(bridgeObject) ? CreateBridge(model, cell, false) : std::nullopt) {
         _plan = Plan{*span};
         PlaceSections(model, *bridgeObject);
     }

@@ -57,7 +57,8 @@ private:
     struct Plan;
 
     bool IsLevelAccepted(Direction inDirection, const Vector4I& levels, std::optional<int> baseLevel) const;
-    std::optional<Span> FindSpan(const BWModel& model, Vector2I cell) const;
+    /// The span that starts at the cell. Detection does not look for other bridges in the way.
+    std::optional<Span> CreateBridge(const BWModel& model, Vector2I cell, bool detectOnly) const;
     bool CanUse(const BridgeObject* bridgeObject) const;
     void PlaceSections(const BWModel& model, const BridgeObject& bridgeObject) const;
     void SendTrack(const BWModel& model, const Span& span) const;

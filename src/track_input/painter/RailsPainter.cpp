@@ -34,15 +34,17 @@ DirectionMask TrackOf(const BWModel& model, Vector2I cell) {
     return RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell);
 }
 
-/// The track that belongs to a station or another building.
-bool IsBuildingsRail(const BWModel& model, Vector2I cell) {
-    return !RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell).IsEmpty();
+/// Whether the cell holds track: with isBuildingsRail, track that belongs to a station or another building.
+bool IsRail(const BWModel& model, Vector2I cell, bool isBuildingsRail) {
+    return !(isBuildingsRail ? RailsModelUtils::GetUndeletable(model.TerrainModel, model.RailsModel, cell)
+                             : TrackOf(model, cell))
+                .IsEmpty();
 }
 
 Cells RailCellList(const BWModel& model, Vector2I cell) {
     Cells found;
     for (const Vector2I step : FindRailsPathByAStarAlgorithm::Neighbours)
-        if (IsBuildingsRail(model, cell + step))
+        if (IsRail(model, cell + step, true))
             found.push_back(cell + step);
     return found;
 }
@@ -204,7 +206,12 @@ bool RailsPainter::RetraceFromTarget(const BWModel& model, Vector2I startCell, V
     if (!DoMoveTo(model, startCell))
         return false;
 
-    const Cells way = _path;
+    // Turned round, and each cell once: of two cells on it that a step could take, the walk back takes the one
+    // nearer the target.
+    Cells way;
+    for (auto cell = _path.rbegin(); cell != _path.rend(); ++cell)
+        if (!Contains(way, *cell))
+            way.push_back(*cell);
     Start(model, startCell);
     return DoMoveTo(model, target, way);
 }
@@ -216,7 +223,7 @@ void RailsPainter::RouteTo(const BWModel& model, Vector2I startCell, Vector2I ta
 
 void RailsPainter::DoMoveToAuto(const BWModel& model, Vector2I startCell, Vector2I targetCell) {
     Cells candidates{targetCell};
-    if (!IsBuildingsRail(model, targetCell)) {
+    if (!IsRail(model, targetCell, true)) {
         candidates = RailCellList(model, targetCell);
         std::erase(candidates, startCell);
     }

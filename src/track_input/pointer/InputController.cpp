@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/camera/CameraVC.h"
@@ -35,8 +36,13 @@ struct Press {
     bool IsChangeArrow = true;
 } press;
 Vec2 lastCursorPosition;
+/// The level object that the pointer hovers over, looked for only when the pointer moves.
+Handle<SceneObject> hovered;
 
-const ResetOnShutdown reset{[] { lastCursorPosition = {}; }};
+const ResetOnShutdown reset{[] {
+    lastCursorPosition = {};
+    hovered = {};
+}};
 
 bool HasPendingBatch() {
     return Game::Runtime().InterfaceRuntime.IsDestroying && LevelObjectController::DestroyCount() > 0;
@@ -92,6 +98,7 @@ bool InputController::IsClickArrowForSwitchArrowAction() {
 
 void InputController::OnWake() {
     press = {};
+    hovered = {};
 }
 
 void InputController::OnUpdate() {
@@ -107,6 +114,27 @@ void InputController::OnUpdate() {
 
     if (Keyboard::WentUp(KeyCode::N))
         TrackTools::NextStepRequested.Raise();
+    Hover();
+}
+
+void InputController::Hover() {
+    const std::optional<Vec2> pointer = Pointer::Position();
+    const Camera* camera = Camera::Main();
+    if (!pointer || !camera || IsOverInterface(*pointer)) {
+        hovered = {};
+        return;
+    }
+    if (Pointer::Delta() == Vec2(0))
+        return;
+
+    const std::optional<RayHit> hit = CastRay(camera->ScreenRay(*pointer), Unlimited, Clickable);
+    LevelObjectController* object = hit ? LevelObjectController::Of(hit->Target->Object()) : nullptr;
+    if (!object) {
+        hovered = {};
+    } else if (hovered != &object->Object()) {
+        hovered = object->Object();
+        LevelObjectController::OnPointerEnter();
+    }
 }
 
 void InputController::Hold() {

@@ -46,6 +46,8 @@ private:
 
     void Hold();
     void Release();
+    /// Tells the level object that the pointer has come over it.
+    static void Hover();
     /// Hands a press with one finger to the track tool.
     static void ClickRails();
     bool IsRestricted() const;
