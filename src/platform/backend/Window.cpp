@@ -33,6 +33,16 @@ bool MayHaveDisplay() {
            SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
 }
 
+/// A window larger than the screen would hang off its edges, a phone's or an upright monitor's among them; there the
+/// window takes the screen's free area instead, whatever its shape.
+SDL_Point InitialSize(Window::Kind kind) {
+    SDL_Rect usable;
+    if (kind == Window::Kind::Offscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 ||
+        (usable.w >= InitialWidth && usable.h >= InitialHeight))
+        return {InitialWidth, InitialHeight};
+    return {std::max(usable.w, SmallestWidth), std::max(usable.h, SmallestHeight)};
+}
+
 SDL_Window* CreateWindow(const std::string& title, Window::Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -44,8 +54,9 @@ SDL_Window* CreateWindow(const std::string& title, Window::Kind kind) {
 
     const Uint32 flags =
         kind == Window::Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialWidth,
-                                          InitialHeight, SDL_WINDOW_OPENGL | flags);
+    const SDL_Point size = InitialSize(kind);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | flags);
     if (!window)
         ThrowNoDrawing();
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
