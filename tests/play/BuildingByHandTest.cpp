@@ -393,11 +393,11 @@ TEST_P(BuildingByHandTest, TheCameraZoomsAndStaysWhereItIsDragged) {
     StepSeconds(2);
     EXPECT_LT(Eye().y, headHeight - 5);
 
-    const Vec2 grip = middle + Vec2(15, 0);
-    const Vec3 grabbed = MovableCamera::GroundAt(grip).value();
-    Player::Drag({middle, grip, grip + Vec2(25, 0)}, 1);
+    // A quick drag, already well past the threshold when it is first seen, still carries the ground that was pressed.
+    const Vec3 grabbed = MovableCamera::GroundAt(middle).value();
+    Player::Drag({middle, middle + Vec2(40, 0)}, 1);
     StepSeconds(2);
-    EXPECT_NEAR(CameraVC::Main().WorldToScreen(grabbed).x, grip.x + 25, 2);
+    EXPECT_NEAR(CameraVC::Main().WorldToScreen(grabbed).x, middle.x + 40, 2);
 
     const Vec3 before = Eye();
     InputFeed::KeyDown(KeyCode::D);
@@ -438,11 +438,10 @@ TEST_P(BuildingByHandTest, EveryScreenShapeZoomsAndPans) {
         StepSeconds(2);
         EXPECT_LT(Eye().y, 0.93f * headHeight);
 
-        const Vec2 grip = middle + Vec2(15, 0);
-        const Vec3 grabbed = MovableCamera::GroundAt(grip).value();
-        Player::Drag({middle, grip, grip + Vec2(25, 30)}, 1);
+        const Vec3 grabbed = MovableCamera::GroundAt(middle).value();
+        Player::Drag({middle, middle + Vec2(15, 0), middle + Vec2(25, 30)}, 1);
         StepSeconds(2);
-        EXPECT_LT(glm::distance(Vec2(CameraVC::Main().WorldToScreen(grabbed)), grip + Vec2(25, 30)), 3);
+        EXPECT_LT(glm::distance(Vec2(CameraVC::Main().WorldToScreen(grabbed)), middle + Vec2(25, 30)), 3);
     }
 }
 

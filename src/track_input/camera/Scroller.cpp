@@ -96,7 +96,9 @@ void Scroller::FollowPointer() {
 void Scroller::BeginDrag() {
     IsDirty = true;
     _state = Pointer::Touches().size() < 2 ? CameraState::Move : CameraState::Zoom;
-    _oldTouch = MovableCamera::GroundAt(Pointer::LastPosition());
+    // The ground that was pressed, not the ground under the finger once it has passed the threshold: on a slow frame
+    // a quick drag is already far from its start when it is first seen, and that part of it would be lost.
+    _oldTouch = MovableCamera::GroundAt(*_pressedAt);
 }
 
 void Scroller::Drag() {
@@ -104,8 +106,11 @@ void Scroller::Drag() {
         Pinch();
     if (_state != CameraState::Move || CantMove || !_oldTouch)
         return;
-    if (const std::optional<Vec3> curTouch = MovableCamera::GroundAt(Pointer::Touches().front().Position)) {
-        _movableCamera->Move((*curTouch - *_oldTouch) * Vec3(1, 0, 1), false);
+    // The finger is followed on the level of the ground it grabbed. Measured on the terrain itself, the map would jump
+    // each time the finger passed over a bank or a cliff, and the grabbed ground would slip from under it.
+    const Ray ray = CameraVC::Main().ScreenRay(Pointer::Touches().front().Position);
+    if (const std::optional<float> distance = Plane::Through(*_oldTouch, Axis::Up).Intersect(ray)) {
+        _movableCamera->Move((ray.PointAt(*distance) - *_oldTouch) * Vec3(1, 0, 1), false);
         IsDirty = true;
     }
 }

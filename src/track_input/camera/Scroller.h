@@ -47,7 +47,7 @@ private:
     std::optional<Vec2> _pressedAt;
     /// Fixed for the whole of a drag.
     CameraState _state = CameraState::Idle;
-    /// The ground that was grabbed, which stays under the finger.
+    /// The ground that was pressed, which stays under the finger for the whole drag.
     std::optional<Vec3> _oldTouch;
 };
 
