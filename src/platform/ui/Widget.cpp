@@ -49,7 +49,10 @@ void Widget::SetScreenPosition(const Vec2& point) {
 }
 
 Rect Widget::ScreenRect() const {
-    const Canvas* canvas = OwnCanvas();
+    return ScreenRect(OwnCanvas());
+}
+
+Rect Widget::ScreenRect(const Canvas* canvas) const {
     const Rect local = LocalRect();
     std::optional<Rect> bounds;
     for (const Vec2& corner : {local.Min, local.Max, Vec2(local.Min.x, local.Max.y), Vec2(local.Max.x, local.Min.y)}) {

@@ -77,6 +77,8 @@ public:
     Vec2 ScreenPosition() const;
     void SetScreenPosition(const Vec2& point);
     Rect ScreenRect() const;
+    /// The same on `canvas`, which must be its own canvas: for measuring many widgets without looking it up each time.
+    Rect ScreenRect(const Canvas* canvas) const;
     /// Relative to the pivot; none when a canvas in the world is seen edge-on or not at all.
     std::optional<Vec2> FromScreen(const Vec2& point) const;
 

@@ -17,23 +17,26 @@ namespace {
 /// Deep enough for the tags and bubbles that hang from a marker's face.
 constexpr int FootprintDepth = 3;
 
-void Include(std::optional<Rect>& area, const SceneObject& part, int depth) {
+/// `canvas` is the one that the part's parent is drawn on, handed down so that no part looks for it again.
+void Include(std::optional<Rect>& area, const SceneObject& part, int depth, const Canvas* canvas) {
     if (!part.IsActive())
         return;
+    if (const Canvas* own = part.Find<Canvas>())
+        canvas = own;
     if (const Widget* widget = part.Find<Widget>()) {
-        const Rect rect = widget->ScreenRect();
+        const Rect rect = widget->ScreenRect(canvas);
         if (rect.Width() > 0 && rect.Height() > 0)
             area = area ? Rect{glm::min(area->Min, rect.Min), glm::max(area->Max, rect.Max)} : rect;
     }
     if (depth > 0)
         for (const SceneObject* child : part.Children())
-            Include(area, *child, depth - 1);
+            Include(area, *child, depth - 1, canvas);
 }
 
 /// A marker spreads beyond its face: badges, bubbles and rows hang from it.
 std::optional<Rect> Footprint(const SceneObject& object) {
     std::optional<Rect> area;
-    Include(area, object, FootprintDepth);
+    Include(area, object, FootprintDepth, object.FindInParents<Canvas>());
     return area;
 }
 
