@@ -221,8 +221,10 @@ float FolderWorkshopItem::Rating() const {
 void FolderWorkshopItem::GetTexture(std::function<void(const TextureRef&)> callback) {
     std::optional<Bitmap> picture;
     if (Files::Exists(Url()))
-        Attempt(
-            [&] { picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit)); });
+        Attempt([&] {
+            picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit),
+                                     Bitmap::MaxPreviewPixels);
+        });
     Later(std::move(callback), picture ? MakeTexture(std::move(*picture), TextureFilter::Mipmapped) : nullptr);
 }
 
