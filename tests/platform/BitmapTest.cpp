@@ -85,6 +85,20 @@ TEST(BitmapTest, RefusesAPictureThatAnnouncesTooManyPixelsBeforeItIsDecoded) {
     EXPECT_EQ(Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()})->Width(), 2);
 }
 
+TEST(BitmapTest, APictureShownSmallMayHoldNoMoreThanAPreviewsPixels) {
+    // A real picture one column wider than the limit allows is refused from its header; both decode at the full limit.
+    for (const auto& [width, fits] : {std::pair{2049, false}, std::pair{1024, true}}) {
+        SCOPED_TRACE(width);
+        const std::vector<std::uint8_t> png = Bitmap(width, 1024, Color32(10, 20, 30)).EncodePng();
+        std::optional<Bitmap> picture;
+        const std::size_t largest =
+            SdlRequests::LargestDuring([&] { picture = Bitmap::Decode(png, Bitmap::MaxPreviewPixels); });
+        EXPECT_EQ(picture.has_value(), fits);
+        EXPECT_TRUE(fits || largest < 1U << 20) << largest << " bytes were asked for";
+        EXPECT_TRUE(Bitmap::Decode(png));
+    }
+}
+
 TEST(BitmapTest, AnSvgIsDrawnAtTheSizeAskedWithItsTopInTheLastRow) {
     const auto picture = Bitmap::RasteriseSvg(
         R"(<svg width="4" height="4" viewBox="0 0 4 4"><rect width="4" height="2" fill="#00ff00"/></svg>)", 32, 32);

@@ -4,9 +4,12 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/Sandbox.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/resource.h>
 
 namespace Branwick {
 namespace {
@@ -25,6 +28,25 @@ TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoDraftEvenWhenItFails) {
     EXPECT_THROW(Files::Write(folder / "taken", "text"), FileError);
     EXPECT_EQ(Files::ReadText(folder / "a.txt"), "short");
     EXPECT_THAT(Files::List(folder), ElementsAre(folder / "a.txt"));
+}
+
+// Under a limit on the size of files, a write fails as on a full disk rather than ending the process.
+TEST_F(FilesTest, AWritePastTheLimitOnAFilesSizeFailsAndTheProcessGoesOn) {
+    const fs::path file = TempFolder() / "large.txt";
+    const std::string outcome = Sandbox::Run(
+        [&]() -> std::string {
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                Files::Write(file, std::string(8192, 'x'));
+                return "written";
+            } catch (const FileError&) {
+                return "refused";
+            }
+        },
+        std::chrono::seconds(10), 64U << 20);
+    EXPECT_EQ(outcome, "refused");
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 // Below a root that others share, no link may lead a read or a write elsewhere; the root's own link is the player's.

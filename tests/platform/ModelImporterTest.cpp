@@ -114,6 +114,59 @@ TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLim
     }
 }
 
+std::string LittleEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i)
+        text += static_cast<char>(value >> (8 * i) & 0xff);
+    return text;
+}
+
+/// Two by two, eight bits of index a pixel, every pixel `index`, with `colours` palette entries of blue-green-red, the
+/// first of them grey. The BMP's entries have a fourth, unused byte, and its header may announce another count.
+std::string IndexedBmp(std::uint32_t colours, std::uint8_t index, std::uint32_t announced = 0) {
+    const std::string palette = Bytes({0x80, 0x80, 0x80, 0}) + std::string(4 * (colours - 1), '\x40');
+    const std::string pixels = std::string(2, static_cast<char>(index)) + std::string(2, '\0');
+    const std::string rows = pixels + pixels;
+    const auto pixelsAt = static_cast<std::uint32_t>(54 + palette.size());
+    return "BM" + LittleEndian(pixelsAt + rows.size(), 4) + LittleEndian(0, 4) + LittleEndian(pixelsAt, 4) +
+           LittleEndian(40, 4) + LittleEndian(2, 4) + LittleEndian(2, 4) + LittleEndian(1, 2) + LittleEndian(8, 2) +
+           LittleEndian(0, 4) + LittleEndian(rows.size(), 4) + LittleEndian(0, 8) +
+           LittleEndian(announced ? announced : colours, 4) + LittleEndian(0, 4) + palette + rows;
+}
+
+std::string IndexedTga(std::uint32_t colours, std::uint8_t index) {
+    return Bytes({0, 1, 1, 0, 0}) + LittleEndian(colours, 2) + Bytes({24}) + LittleEndian(0, 4) + LittleEndian(2, 2) +
+           LittleEndian(2, 2) + Bytes({8, 0}) + Bytes({0x80, 0x80, 0x80}) + std::string(3 * (colours - 1), '\x40') +
+           std::string(4, static_cast<char>(index));
+}
+
+TEST_F(ModelImporterTest, DecodesAPictureOfColourIndicesOnlyWhenItsPaletteHoldsEveryIndex) {
+    const struct {
+        const char* Case;
+        std::string Pack;
+        bool Used;
+    } cases[] = {
+        {"BMP", ObjWithTexture("texture.bmp", IndexedBmp(2, 0)), true},
+        {"TGA", ObjWithTexture("texture.tga", IndexedTga(2, 0)), true},
+        // Each index beyond the palette's end would be looked up in whatever memory follows it.
+        {"BMP of 2 colours and index 255", ObjWithTexture("texture.bmp", IndexedBmp(2, 255)), false},
+        {"TGA of 2 colours and index 250", ObjWithTexture("texture.tga", IndexedTga(2, 250)), false},
+        // Four bytes an entry, in 32 bits, makes this count a palette of a single entry.
+        {"BMP whose count of colours wraps", ObjWithTexture("texture.bmp", IndexedBmp(1, 1, 0x40000001)), false},
+    };
+    for (const auto& [name, pack, used] : cases) {
+        SCOPED_TRACE(name);
+        const ImportedModel model = ModelPack::Import(ModelPack::Unpack(pack, TempFolder() / "model").value());
+        ASSERT_EQ(model.Pieces.size(), 1U);
+        const TextureRef& texture = model.Pieces[0].Look->MainTexture;
+        ASSERT_EQ(texture != nullptr, used);
+        if (used)
+            EXPECT_EQ(texture->Picture().At(1, 1), Color32(128, 128, 128));
+        else
+            EXPECT_TRUE(WasLogged("The texture texture.")) << "a texture left out is named in the log";
+    }
+}
+
 TEST_F(ModelImporterTest, ReadsAFileOnlyAsWhatItsNameSaysAndRefusesWhatIsTooLargeForItsBytes) {
     const auto ply = [](std::string_view vertices) {
         return fmt::format(

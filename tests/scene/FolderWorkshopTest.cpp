@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 
 namespace Branwick {
@@ -124,6 +125,26 @@ TEST_F(FolderWorkshopTest, TitlesDescriptionsAndTagsAreBoundedAndRecordsOfOthers
 
     Files::Write(Folder(id) / "item.json", R"({"padding": ")" + std::string(1U << 20, ' ') + R"("})");
     EXPECT_THAT(Load(id), testing::HasSubstr("larger than"));
+}
+
+// Whoever shares the folder can leave any number of players' files in an item, each of which start-up would read.
+TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreToldOnce) {
+    const std::uint64_t id = Publish();
+    Files::Write(Folder(id) / "users" / "1.json", R"({"subscribed": true, "vote": 1, "timeStars": 0,
+        "challengeA": false, "challengeB": false, "time": 0, "funds": 0, "realtime": 0})");
+    for (int user = 2000; user < 3001; ++user)
+        std::ofstream(Folder(id) / "users" / fmt::format("{}.json", user)) << R"({"subscribed": false, "vote": 2,
+            "timeStars": 0, "challengeA": false, "challengeB": false, "time": 0, "funds": 0, "realtime": 0})";
+    for (const char* name : {"1500.json", "1501.json", "1502.json"})
+        std::ofstream(Folder(id) / "users" / name) << "{";
+
+    ASSERT_EQ(Load(id), "");
+    const IWorkshopObject& item = *Workshop.WorkshopObjects().front();
+    EXPECT_TRUE(item.IsSubscribed()) << "the player's own file is read";
+    // The files are read in the order of their names: the three broken ones, then 997 votes against.
+    EXPECT_FLOAT_EQ(item.Rating(), 1.F / 998);
+    EXPECT_TRUE(WasLogged("only 1000 of the 1004 votes"));
+    EXPECT_TRUE(WasLogged("3 of the players' files of item"));
 }
 
 TEST_F(FolderWorkshopTest, AnItemRevisedAsOftenAsCanBeCountedRefusesAnotherRevision) {

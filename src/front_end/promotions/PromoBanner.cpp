@@ -73,7 +73,8 @@ Routine FetchPictures(std::vector<std::shared_ptr<PromoEntry>> entries) {
         HttpRequest request = HttpRequest::Get(entry->Img, {.MaxBodyBytes = PictureLimit});
         co_await request;
         const std::string& body = request.Response().Body;
-        if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}))
+        if (auto picture = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()},
+                                          Bitmap::MaxPreviewPixels))
             entry->Picture = MakeTexture(std::move(*picture), TextureFilter::Mipmapped);
     }
 }

@@ -38,10 +38,11 @@ std::optional<Bitmap> ToBitmap(SDL_Surface* decoded) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels) {
     // A file of a few kilobytes can announce gigabytes, which the decoders would set aside before reading a pixel.
     const auto header = PictureHeader::Read(bytes);
-    if (!header || !header->FitsLimits() || bytes.size() > MaxFileBytes)
+    if (!header || !header->FitsLimits() || std::uint64_t{header->Width} * header->Height > maxPixels ||
+        bytes.size() > MaxFileBytes)
         return std::nullopt;
     const StreamPointer stream = ReadFrom(bytes.data(), bytes.size());
     if (!stream)

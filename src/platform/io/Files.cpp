@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +15,10 @@ namespace Branwick::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A write past the limit on a file's size that the shell may set would end the whole game. Ignored, that signal
+/// leaves the write failing as on a full disk, which every writer reports and the player is told of.
+[[maybe_unused]] const bool sizeLimitSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
 
 class Descriptor {
 public:

@@ -20,13 +20,16 @@ public:
     /// Nor may one that is decoded hold more pixels than this, 64 MB as RGBA, or come from a larger file.
     static constexpr std::uint64_t MaxPixels = 4096 * 4096;
     static constexpr std::size_t MaxFileBytes = 32U << 20;
+    /// A picture that is only ever shown small, such as a banner's or a workshop item's, needs no more than this: the
+    /// game's own previews are under half of it. At the full limit a list of them would take gigabytes.
+    static constexpr std::uint64_t MaxPreviewPixels = 2048 * 1024;
 
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large. The header is judged
-    /// before anything is decoded.
-    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes);
+    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged, too large or of more pixels than
+    /// `maxPixels`. The header is judged before anything is decoded.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::uint64_t maxPixels = MaxPixels);
     /// Draws an SVG document as large as fits width × height. A side of 0 is free; both 0 keep the document's size.
     static std::optional<Bitmap> RasteriseSvg(std::string_view svg, int width = 0, int height = 0);
     std::vector<std::uint8_t> EncodePng() const;

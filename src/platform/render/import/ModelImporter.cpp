@@ -128,6 +128,21 @@ void PrepareDecoder() {
          ilInit(), ilEnable(IL_ORIGIN_SET), ilOriginFunc(IL_ORIGIN_LOWER_LEFT));
 }
 
+/// A picture of colour indices is turned into colours by looking each index up in its palette, and the decoder does
+/// that without asking whether the palette has so many entries: a file whose palette is shorter than its indices reach
+/// would have it read whatever lies beyond. So each index is checked here first.
+bool IndicesWithinPalette(int width, int height) {
+    if (ilGetInteger(IL_IMAGE_FORMAT) != IL_COLOUR_INDEX)
+        return true;
+    const ILint colours = ilGetInteger(IL_PALETTE_NUM_COLS);
+    const ILubyte* indices = ilGetData();
+    if (ilGetInteger(IL_IMAGE_BYTES_PER_PIXEL) != 1 || ilGetInteger(IL_PALETTE_TYPE) == IL_PAL_NONE || !indices ||
+        colours <= 0)
+        return false;
+    const std::span all(indices, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return std::ranges::all_of(all, [colours](ILubyte index) { return index < colours; });
+}
+
 /// The decoder is told the format that the header shows, and never guesses: a texture is a PNG, JPEG, TGA or BMP file
 /// whose header promises no more pixels than a Bitmap may have. The decoder computes sizes in 32 bits, which such a
 /// promise cannot wrap.
@@ -151,7 +166,8 @@ std::optional<Bitmap> DecodeTexture(std::span<const std::uint8_t> bytes, std::st
     const auto width = static_cast<int>(header->Width), height = static_cast<int>(header->Height);
     if (ilLoadL(DecoderOf(header->Format), bytes.data(), static_cast<ILuint>(bytes.size())) &&
         ilGetInteger(IL_IMAGE_WIDTH) == width && ilGetInteger(IL_IMAGE_HEIGHT) == height &&
-        ilGetInteger(IL_IMAGE_DEPTH) == 1 && ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
+        ilGetInteger(IL_IMAGE_DEPTH) == 1 && IndicesWithinPalette(width, height) &&
+        ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) {
         picture.emplace(width, height);
         ilCopyPixels(0, 0, 0, width, height, 1, IL_RGBA, IL_UNSIGNED_BYTE, picture->Pixels().data());
     } else {

@@ -27,6 +27,8 @@ constexpr std::size_t MostTags = 16;
 constexpr std::size_t LongestTag = 64;
 /// More objects than a level of the largest size could place.
 constexpr std::size_t MostChildren = 1024;
+/// Others' files read for an item's rating. Each is opened at start-up and whenever the list is read again.
+constexpr std::size_t MostVoters = 1000;
 
 std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
     tags.resize(std::min(tags.size(), MostTags));
@@ -96,16 +98,33 @@ void FolderWorkshopItem::Read() {
     _record = std::move(record);
 
     _othersFor = _othersAgainst = 0;
+    const std::string own = fmt::format("{}.json", _user);
+    std::size_t others = 0, unread = 0;
+    std::string firstProblem;
     for (const fs::path& file : Files::List(Files::Below(_workshop, Relative("users")), ".json")) {
+        const bool isOwn = file.filename() == own;
+        if (!isOwn && ++others > MostVoters)
+            continue;
         UserRecord user;
-        Attempt([&] { user = ReadUser(file.filename()); });
-        if (file.stem() == std::to_string(_user)) {
+        try {
+            user = ReadUser(file.filename());
+        } catch (const std::exception& error) {
+            if (unread++ == 0)
+                firstProblem = error.what();
+        }
+        if (isOwn) {
             _own = user;
         } else {
             _othersFor += user.Verdict == Vote::Positive;
             _othersAgainst += user.Verdict == Vote::Negative;
         }
     }
+    // Said once for the item, however many files there are: each of them costs start-up time, and a line of the log.
+    if (unread > 0)
+        Log::Warning("Workshop: {} of the players' files of item {} cannot be read, such as {}", unread, _id,
+                     firstProblem);
+    if (others > MostVoters)
+        Log::Warning("Workshop: only {} of the {} votes for item {} are counted", MostVoters, others, _id);
 }
 
 fs::path FolderWorkshopItem::Relative(const fs::path& name) const {
@@ -221,8 +240,10 @@ float FolderWorkshopItem::Rating() const {
 void FolderWorkshopItem::GetTexture(std::function<void(const TextureRef&)> callback) {
     std::optional<Bitmap> picture;
     if (Files::Exists(Url()))
-        Attempt(
-            [&] { picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit)); });
+        Attempt([&] {
+            picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit),
+                                     Bitmap::MaxPreviewPixels);
+        });
     Later(std::move(callback), picture ? MakeTexture(std::move(*picture), TextureFilter::Mipmapped) : nullptr);
 }
 
