@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/persistence/HighScores.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/settings/Flag.h"
 #include "support/app/FrontEndTest.h"
@@ -234,9 +235,17 @@ TEST_F(Selector, TheRatingsOfAFinishedLevelHoldTheRoadStill) {
     SaveScreenshot("selector_ratings");
     EXPECT_EQ(Player::TextOf("VictoryScreen/LevelName"), Player::TextOf("Level1/Caption"));
     EXPECT_FALSE(Player::Sees("VictoryScreen/Funds/Footer")) << "a win short of every star keeps no best to show";
+    EXPECT_TRUE(Player::Sees("VictoryScreen/RankHint")) << "the player is told how to earn one";
     Player::TurnWheel({20, 300}, 20);
     StepSeconds(1);
     EXPECT_TRUE(IsInView(0));
+
+    // A win with every star keeps a best, which the same charts then show in place of the hint.
+    Player::Click("VictoryScreen/Close");
+    PersistentData::SetInt(HighScores::GetLevelId("s1", 1), 95);
+    Player::Click("Level1/Ratings");
+    EXPECT_EQ(Player::TextOf("VictoryScreen/GameTime/Best"), "1:35");
+    EXPECT_FALSE(Player::Sees("VictoryScreen/RankHint"));
 }
 
 TEST_F(Selector, TheGarageAnnouncesTheBestNewEngineOnceAndStoresAChoice) {

@@ -199,6 +199,7 @@ TEST_F(ResultScreensTest, RatingsBinTheWorldAndBearAbsurdNumbers) {
     EXPECT_EQ(TextOf("Funds/BestLine"), "25%");
     EXPECT_TRUE(Sees("RealTime/NoData"));
     EXPECT_FALSE(Sees("RealTime/BestLine"));
+    EXPECT_FALSE(Sees("VictoryScreen/RankHint"));
 
     show({.FundsHisto = {-5, INT64_MAX}, .Minfunds = INT64_MIN, .Maxfunds = INT64_MAX},
          {.Time = HighScores::NoTime, .Realtime = HighScores::NoTime});
@@ -206,6 +207,7 @@ TEST_F(ResultScreensTest, RatingsBinTheWorldAndBearAbsurdNumbers) {
     // Only a level won with every star has a best: without one its row is not shown empty.
     for (const char* row : {"GameTime/Footer", "Funds/Footer", "RealTime/Footer"})
         EXPECT_FALSE(Sees(row)) << row;
+    EXPECT_TRUE(Sees("VictoryScreen/RankHint"));
     Tap(KeyCode::Escape);
     EXPECT_FALSE(screen.IsShown());
 }

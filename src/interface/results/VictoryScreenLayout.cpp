@@ -99,6 +99,8 @@ void AddWorldPanel(const Layout& card, VictoryScreenVC::Parts& parts) {
     parts.Time = Chart(panel, "GameTime", "ui/Clock", HistogramView::Measure::Time);
     parts.Funds = Chart(panel, "Funds", "ui/Coin", HistogramView::Measure::Funds);
     parts.Realtime = Chart(panel, "RealTime", "ui/Hourglass", HistogramView::Measure::Time);
+    parts.RankHint =
+        card.Note("RankHint", Locale::Text("Earn5StartToGetRanked")).Centered().Tint(Theme::Muted).Hidden();
 }
 
 void AddButtons(const Layout& card, VictoryScreenVC::Parts& parts) {

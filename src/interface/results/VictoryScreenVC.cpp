@@ -147,6 +147,8 @@ void VictoryScreenVC::ShowHistograms(Mode mode, const Report& report) {
     _parts.Funds.Show({world.FundsHisto, world.Minfunds, world.Maxfunds}, result.Funds, best.Funds, won);
     _parts.Realtime.Show({world.RealtimeHisto, world.Minrealtime, world.Maxrealtime}, result.Realtime, best.Realtime,
                          won);
+    // A campaign level keeps a best only from a win with every star, so until then its row says how to earn one.
+    _parts.RankHint->SetActive(mode == Mode::Ratings && _workshopLevelId == 0 && best.Time == HighScores::NoTime);
 }
 
 void VictoryScreenVC::ShowTab(bool world) {

@@ -55,6 +55,8 @@ public:
         std::vector<Handle<SceneObject>> FilledStars, MissionFilledStars;
         std::array<ChallengeParts, 2> Challenges;
         Handle<SceneObject> WorkshopPanel, TabBar, UserPanel, WorldPanel;
+        /// Under the world's charts of a campaign level: how a player gets a best of their own onto them.
+        Handle<SceneObject> RankHint;
         Handle<Button> LikeButton, DislikeButton, CommentsButton, UserButton, WorldButton;
         Handle<Button> CloseButton, ContinueButton, RestartButton, StartButton, BackButton;
         HistogramView Time, Funds, Realtime;
