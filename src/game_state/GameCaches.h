@@ -4,6 +4,7 @@
 
 #include "game_state/Fwd.h"
 #include "platform/core/Math.h"
+#include "utility/collections/FlatKeyTable.h"
 #include "utility/grid/Vector4I.h"
 #include "utility/splines/BSpline3.h"
 
@@ -14,7 +15,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Branwick::inline Shared {
@@ -46,7 +46,7 @@ struct RailCurveSource {
     friend bool operator==(const RailCurveSource&, const RailCurveSource&) = default;
 };
 inline RailCurveSource RailCurvesFrom;
-inline std::unordered_map<std::uint64_t, BSpline3> RailCurves;
+inline FlatKeyTable<BSpline3> RailCurves;
 
 // The start and end cell of each lowered drawbridge, by object id.
 inline std::map<std::string, std::vector<Vector2I>> AdvancedBridges;

@@ -151,15 +151,15 @@ BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rail
     if (!key)
         return WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
     if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
-        GameCaches::RailCurves.clear();
+        GameCaches::RailCurves.Clear();
         GameCaches::RailCurvesFrom = source;
     }
-    const auto [place, isNew] = GameCaches::RailCurves.try_emplace(*key);
+    const auto [curve, isNew] = GameCaches::RailCurves.TryEmplace(*key);
     if (isNew) {
-        place->second = WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
-        place->second.Length();
+        curve = WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
+        curve.Length();
     }
-    return place->second;
+    return curve;
 }
 
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle) {
