@@ -29,6 +29,16 @@ constexpr auto Idle = "Modes/Junctions", Rails = "Modes/Rails", Bridge = "Modes/
                Demolition = "Modes/Destroy";
 
 /// A stub of track, and east of it a valley with ramps at x = 30 and 34 and a hill with ramps at 39 and 44.
+/// Two fingers that spread apart around a point, which zooms in by one step.
+void SpreadTwoFingers(Vec2 middle) {
+    InputFeed::FingerDown(1, middle);
+    InputFeed::FingerDown(2, middle + Vec2(20, 0));
+    InputFeed::FingerMove(2, middle + Vec2(220, 0));
+    InputFeed::FingerUp(2, middle + Vec2(220, 0));
+    RuntimeTest::Step(3);
+    InputFeed::FingerUp(1, middle);
+}
+
 class BuildingByHandTest : public GameTest, public testing::WithParamInterface<Hand> {
 protected:
     static constexpr Vector2I Stub{22, 32};
@@ -381,12 +391,7 @@ TEST_P(BuildingByHandTest, TheCameraZoomsAndStaysWhereItIsDragged) {
         if (GetParam() == Hand::Mouse) {
             InputFeed::Wheel({0, 1});
         } else {
-            InputFeed::FingerDown(1, middle);
-            InputFeed::FingerDown(2, middle + Vec2(20, 0));
-            InputFeed::FingerMove(2, middle + Vec2(220, 0));
-            InputFeed::FingerUp(2, middle + Vec2(220, 0));
-            Step(3);
-            InputFeed::FingerUp(1, middle);
+            SpreadTwoFingers(middle);
         }
         Step(5);
     }
@@ -426,12 +431,7 @@ TEST_P(BuildingByHandTest, EveryScreenShapeZoomsAndPans) {
             if (GetParam() == Hand::Mouse) {
                 Player::TurnWheel(middle, 1);
             } else {
-                InputFeed::FingerDown(1, middle);
-                InputFeed::FingerDown(2, middle + Vec2(20, 0));
-                InputFeed::FingerMove(2, middle + Vec2(220, 0));
-                InputFeed::FingerUp(2, middle + Vec2(220, 0));
-                Step(3);
-                InputFeed::FingerUp(1, middle);
+                SpreadTwoFingers(middle);
                 Step(5);
             }
         }
