@@ -89,7 +89,8 @@ void WorkshopLevelObject::Load() {
     try {
         Parameters = ReadParameters(*file);
         Show({});
-        _reading = std::make_unique<ModelReading>(*file);
+        const auto& [root, way] = item->DataRoot();
+        _reading = std::make_unique<ModelReading>(root, way / file->lexically_relative(item->DataPath()));
         reading.push_back(this);
     } catch (const std::exception& error) {
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());

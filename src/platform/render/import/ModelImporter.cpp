@@ -59,16 +59,19 @@ public:
 /// way is never followed: checking a path and then opening it would let a link swapped in meanwhile lead elsewhere.
 class ModelFolder final : public Assimp::DefaultIOSystem {
 public:
-    /// The folder is the one the model is found in, wherever a link in its place may lead.
-    ModelFolder(const fs::path& model, std::vector<std::string>& used)
-        : _folder(fs::canonical(fs::absolute(model).parent_path())), _used(used) {
-        const auto file = Find(model.filename().string());
+    /// The model's folder is reached from the root by the way's own names, and is the one its files must lie in.
+    ModelFolder(const fs::path& root, const fs::path& way, std::vector<std::string>& used)
+        : _root(root), _base(way.parent_path()), _folder((fs::absolute(root) / _base).lexically_normal()), _used(used) {
+        const auto file = Find(way.filename().string());
         if (!file)
-            throw FileError(model.string() + ": the model leads out of its folder");
+            throw FileError((root / way).string() + ": the model leads out of its folder");
         _model = *file;
     }
 
-    const fs::path& Folder() const { return _folder; }
+    /// A file that Find gave.
+    std::vector<std::uint8_t> Read(const fs::path& file, std::size_t sizeLimit) const {
+        return Files::ReadBytesBelow(_root, _base / file.lexically_relative(_folder), sizeLimit);
+    }
 
     /// Within the folder, whether the library names it from the folder or in whole; none for a name that leads out.
     std::optional<fs::path> RelativeOf(std::string name) const {
@@ -86,7 +89,7 @@ public:
     int OpenBelow(const std::string& name) const {
         const auto relative = RelativeOf(name);
         try {
-            return relative ? Files::OpenBelow(_folder, *relative) : -1;
+            return relative ? Files::OpenBelow(_root, _base / *relative) : -1;
         } catch (const FileError&) {
             return -1;
         }
@@ -146,7 +149,7 @@ public:
     const std::string& TooLarge() const { return _tooLarge; }
 
 private:
-    fs::path _folder, _model;
+    fs::path _root, _base, _folder, _model;
     std::vector<std::string>& _used;
     std::map<fs::path, std::uintmax_t> _sizes;
     std::string _tooLarge;
@@ -235,7 +238,7 @@ std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& materi
     }
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = Files::ReadBytesBelow(folder.Folder(), file->lexically_relative(folder.Folder()), Bitmap::MaxFileBytes);
+        bytes = folder.Read(*file, Bitmap::MaxFileBytes);
     } catch (const FileError&) {
         warnings.push_back(
             fmt::format("The texture {} is larger than a picture may be, or cannot be read", name.C_Str()));
@@ -347,13 +350,13 @@ void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t b
 }
 
 /// Runs in the reader's copy of the process, so it writes no log.
-RawModel ReadRaw(const fs::path& file) {
-    const std::string name = file.filename().string();
-    const std::string extension = ToLower(file.extension().string());
+RawModel ReadRaw(const fs::path& root, const fs::path& way) {
+    const std::string name = way.filename().string();
+    const std::string extension = ToLower(way.extension().string());
     // Everything the reading keeps or sets aside counts, until its answer is written.
     const AllocationLimit limit(MemoryLimit);
     RawModel model;
-    auto owned = std::make_unique<ModelFolder>(file, model.UsedFiles);
+    auto owned = std::make_unique<ModelFolder>(root, way, model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
@@ -472,14 +475,18 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     return reading.Take(makeMaterial);
 }
 
-ModelReading::ModelReading(fs::path file) : _file(std::move(file)), _reader(std::make_unique<Reader>()) {
+ModelReading::ModelReading(fs::path file)
+    : ModelReading(file.has_parent_path() ? file.parent_path() : ".", file.filename()) {}
+
+ModelReading::ModelReading(fs::path root, fs::path way)
+    : _root(std::move(root)), _way(std::move(way)), _file(_root / _way), _reader(std::make_unique<Reader>()) {
     if (!Files::Exists(_file))
         _reader->Refusal = _file.string() + ": no such file";
     else if (!ModelImporter::Supports(_file))
         _reader->Refusal = _file.filename().string() + ": the game reads no models of this kind";
     else
-        _reader->Job = std::make_unique<Sandbox::Job>([file = _file] { return ReadRaw(file).ToBytes(); }, ReadingTime,
-                                                      ReaderMemory);
+        _reader->Job = std::make_unique<Sandbox::Job>(
+            [root = _root, way = _way] { return ReadRaw(root, way).ToBytes(); }, ReadingTime, ReaderMemory);
     if (_reader->Job) {
         _reader->Counted = true;
         ++unfinished;
@@ -522,7 +529,7 @@ ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMateria
     // What the answer says was used has to lie in the folder still.
     std::vector<std::string> usedFiles;
     std::vector<std::string> ignored;
-    ModelFolder folder(_file, ignored);
+    ModelFolder folder(_root, _way, ignored);
     for (const std::string& used : raw.UsedFiles) {
         if (const auto found = folder.Find(used); found && *found != folder.Model())
             usedFiles.push_back(used);

@@ -45,6 +45,9 @@ ImportedModel Load(const std::filesystem::path& file, const MaterialMaker& makeM
 class ModelReading final : public Wait {
 public:
     explicit ModelReading(std::filesystem::path file);
+    /// The model's way from a folder that others cannot redirect: it and the files it names are reached from the root
+    /// one name at a time, without following a link, also where the way itself leads.
+    ModelReading(std::filesystem::path root, std::filesystem::path way);
     ModelReading(ModelReading&&) noexcept;
     ModelReading& operator=(ModelReading&&) noexcept;
     ~ModelReading() override;
@@ -63,7 +66,7 @@ private:
     friend ImportedModel ModelImporter::Load(const std::filesystem::path&, const ModelImporter::MaterialMaker&);
     struct Reader;
 
-    std::filesystem::path _file;
+    std::filesystem::path _root, _way, _file;
     std::unique_ptr<Reader> _reader;
 };
 
