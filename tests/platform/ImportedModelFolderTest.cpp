@@ -49,15 +49,28 @@ TEST_F(ImportedModelFolder, TexturesAreReadFromTheModelsFolderOnly) {
     }
 }
 
-TEST_F(ImportedModelFolder, AModelThatIsALinkOutOfItsFolderIsRefused) {
+// Files are opened one name at a time from the folder and no link is followed, even one that leads back inside:
+// a link that is checked and then opened by its name could be swapped for another in between.
+TEST_F(ImportedModelFolder, NoLinkIsFollowedForTheModelOrItsTextures) {
     WriteSquare(Outside(), "secret.png");
     fs::create_symlink(Outside() / "square.obj", Model() / "square.obj");
     EXPECT_THAT([&] { Import(Model() / "square.obj"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("leads out of its folder")));
 
+    fs::remove(Model() / "square.obj");
+    WriteSquare(Model(), "linked.png");
     fs::create_symlink(Model() / "square.obj", Model() / "alias.obj");
-    WriteSquare(Model(), "own.png");
-    EXPECT_EQ(Import(Model() / "alias.obj").UsedFiles, (std::vector<std::string>{"square.mtl", "own.png"}));
+    EXPECT_THAT([&] { Import(Model() / "alias.obj"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("leads out of its folder")));
+
+    fs::create_symlink(Outside() / "secret.png", Model() / "linked.png");
+    fs::create_directories(Model() / "textures");
+    fs::create_directory_symlink(Outside(), Model() / "textures" / "more");
+    for (const char* texture : {"linked.png", "textures/more/secret.png", "textures/../own.png"}) {
+        WriteSquare(Model(), texture);
+        const auto used = Import(Model() / "square.obj").UsedFiles;
+        EXPECT_EQ(used.size(), texture == std::string("textures/../own.png") ? 2U : 1U) << texture;
+    }
 }
 
 }  // namespace

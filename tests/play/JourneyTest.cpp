@@ -88,6 +88,7 @@ public:
         ClickThrough({"Workshop/Row", "Details/Subscribe"});
         SaveScreenshot("workshop_details");
         ClickThrough({"Details/Play", "VictoryScreen/Start"});
+        WaitForModels();
     }
 
     static LevelObject* Tent() {

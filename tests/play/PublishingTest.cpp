@@ -82,7 +82,7 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     EXPECT_THAT(children, ElementsAre(1));
 
     StartLevel({.IsEditor = true, .SavedLevel = ShareLevel(ModelSerializer::OpenStream("Untitled").value())});
-    Step(5);
+    WaitForModels();
     EXPECT_EQ(Level().GeneralModel.PublishedFileId.V(), 2u);
     EXPECT_EQ(Level().LevelObjectsModel.Objects.Count(), 1) << "its template was not fetched";
     Tap(KeyCode::F5);
@@ -99,6 +99,7 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     // The reader's own words go to the log; the maker is told in the game's.
     for (const auto& [option, name] : {std::pair{1, "broken.fbx"}, {2, "junk.obj"}}) {
         Choose("Model", option);
+        WaitForModels();
         EXPECT_THAT(TextOf("Result"), AllOf(HasSubstr(name), HasSubstr("cannot be used"))) << name;
         EXPECT_THAT(TextOf("Result"), Not(AnyOf(HasSubstr("aiScene"), HasSubstr("Validation")))) << name;
         EXPECT_FALSE(GetWidget("PublishObject").Get<Button>().IsInteractable());
@@ -122,6 +123,7 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     const auto refused = [](const std::string& data) {
         Files::Write(Items()[0]->DataPath() / "spy.obj.data", data);
         Click("WorkshopTools/Reload");
+        WaitForModels();
         return WorkshopLevelObject::Find("ws-1")->Failed;
     };
     for (const char* data : {"0|2|0|False|False|False|False|1000|False|False|False|0|False|False",

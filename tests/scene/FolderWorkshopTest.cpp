@@ -127,6 +127,37 @@ TEST_F(FolderWorkshopTest, TitlesDescriptionsAndTagsAreBoundedAndRecordsOfOthers
     EXPECT_THAT(Load(id), testing::HasSubstr("larger than"));
 }
 
+// A link swapped in for the item's files after they were checked leads the reader nowhere.
+TEST_F(FolderWorkshopTest, AnItemsFilesAreReadByAWayThatALinkSwappedInCannotBend) {
+    const std::uint64_t id = Publish();
+    const WorkshopObjectRef item = Workshop.FindObject(id);
+    ASSERT_TRUE(item);
+    const auto [root, way] = item->DataRoot();
+    EXPECT_EQ(Files::ReadTextBelow(root, way / "bw2level.bytes", 100), "level");
+
+    Files::Write(Outside() / "bw2level.bytes", "the player's own");
+    std::filesystem::remove_all(item->DataPath());
+    std::filesystem::create_directory_symlink(Outside(), item->DataPath());
+    EXPECT_THROW(Files::ReadTextBelow(root, way / "bw2level.bytes", 100), FileError);
+}
+
+// Whoever shares the folder can add any number of items, and each listed one is read whenever the list is.
+TEST_F(FolderWorkshopTest, OnlyTheNewestItemsAreListed) {
+    constexpr std::size_t Extra = 3;
+    for (std::size_t id = 1; id <= FolderWorkshop::MostItems + Extra; ++id) {
+        std::filesystem::create_directories(Folder(id) / "files1");
+        std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
+    }
+    bool finished = false;
+    const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
+    Workshop.ReloadObjects();
+    EXPECT_FALSE(finished) << "it answers in a later frame";
+    ASSERT_TRUE(StepUntil([&] { return finished; }, 100'000));
+    ASSERT_EQ(Workshop.WorkshopObjects().size(), FolderWorkshop::MostItems);
+    EXPECT_EQ(Workshop.WorkshopObjects().front()->Id(), Extra + 1);
+    EXPECT_EQ(Workshop.WorkshopObjects().back()->Id(), FolderWorkshop::MostItems + Extra);
+}
+
 // Whoever shares the folder can leave any number of players' files in an item, each of which start-up would read.
 TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreToldOnce) {
     const std::uint64_t id = Publish();

@@ -19,16 +19,24 @@ protected:
 
     std::filesystem::path Own() const { return TempFolder() / "own"; }
 
-    /// Publishes the model with these parameters, and loads it as a user would.
-    WorkshopLevelObject Fetch(const std::string& data) {
+    /// Publishes the model with these parameters, and starts loading it as a user would.
+    std::unique_ptr<WorkshopLevelObject> Publish(const std::string& data) {
         Files::Write(Own() / "cube.obj.data", data);
         std::uint64_t id = 0;
         _workshop->UpdateItem(
             0, Own(), {"cube.obj", "cube.obj.data"}, "cube", "", {"levelobject"},
             [&](std::uint64_t created, const WorkshopError&, bool) { id = created; }, true);
         Step();
-        WorkshopLevelObject object(id, "cube");
-        object.Load();
+        auto object = std::make_unique<WorkshopLevelObject>(id, "cube");
+        object->Load();
+        return object;
+    }
+
+    /// Until its model has arrived or been refused, which the reader's time limit bounds.
+    std::unique_ptr<WorkshopLevelObject> Fetch(const std::string& data) {
+        auto object = Publish(data);
+        while (object->Loading())
+            Step();
         return object;
     }
 
@@ -43,18 +51,42 @@ TEST_F(WorkshopLevelObjectTest, KeepsTheParametersOfItsFileWithinBounds) {
         float Read;
     } cases[] = {{"0.5", 0.5f}, {"0", 0}, {"1", 0.75f}, {"7", 0.75f}, {"-2", 0}};
     for (const auto& [tolerance, read] : cases) {
-        const WorkshopLevelObject object =
-            Fetch(fmt::format("2|2|{}|False|False|False|False|0|False|False|False|0", tolerance));
-        ASSERT_TRUE(object.Loaded) << tolerance;
-        EXPECT_EQ(object.Parameters.Width, 2) << tolerance;
-        EXPECT_EQ(object.Parameters.PlacementTolerance, read) << tolerance;
+        const auto object = Fetch(fmt::format("2|2|{}|False|False|False|False|0|False|False|False|0", tolerance));
+        ASSERT_TRUE(object->Loaded) << tolerance;
+        EXPECT_EQ(object->Parameters.Width, 2) << tolerance;
+        EXPECT_EQ(object->Parameters.PlacementTolerance, read) << tolerance;
     }
 
     for (const char* data : {"0|2|0.5|False|False|False|False|0|False|False|False|0", "2|2|0.5"}) {
-        const WorkshopLevelObject object = Fetch(data);
-        EXPECT_FALSE(object.Loaded) << data;
-        EXPECT_TRUE(object.Failed) << data;
+        const auto object = Fetch(data);
+        EXPECT_FALSE(object->Loaded) << data;
+        EXPECT_TRUE(object->Failed) << data;
     }
+}
+
+// The model's reader may take seconds, so loading only starts it: the frames go on, and the template gets its shapes
+// once they arrive. A model that is refused leaves the template without shapes, and says why in the log.
+TEST_F(WorkshopLevelObjectTest, ItsModelArrivesInALaterFrame) {
+    const std::string data = "2|2|0.5|False|False|False|False|0|False|False|False|0";
+    std::vector<std::string> arrived;
+    const Subscription watch =
+        WorkshopLevelObject::ModelArrived.Subscribe([&](const std::string& id) { arrived.push_back(id); });
+    auto object = Publish(data);
+    EXPECT_TRUE(object->Loading());
+    EXPECT_FALSE(object->Loaded);
+    EXPECT_EQ(object->Parameters.Width, 2);
+    while (object->Loading())
+        Step();
+    EXPECT_TRUE(object->Loaded);
+    EXPECT_EQ(arrived, std::vector<std::string>{object->PrefabId});
+    SceneObject& made = object->Object->Instantiate();
+    EXPECT_EQ(made.ChildCount(), 1);
+
+    Files::Write(Own() / "cube.obj", "v 0 0 0\nf 1 2 3\n");
+    object = Fetch(data);
+    EXPECT_TRUE(object->Failed);
+    EXPECT_EQ(arrived.size(), 1U);
+    EXPECT_EQ(object->Object->Instantiate().ChildCount(), 0);
 }
 
 }

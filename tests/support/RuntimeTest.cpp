@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/render/import/ModelImporter.h"
 
 namespace Branwick {
 
@@ -54,6 +55,13 @@ bool RuntimeTest::StepUntil(const std::function<bool()>& condition, int maxFrame
         Step();
     }
     return true;
+}
+
+void RuntimeTest::WaitForModels() {
+    while (ModelReading::Unfinished() > 0)
+        Step();
+    // The frame after that shows what arrived.
+    Step();
 }
 
 int RuntimeTest::TakeExceptions(std::string_view text) {

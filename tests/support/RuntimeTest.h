@@ -27,6 +27,9 @@ public:
     /// Whether the condition came true within that many frames.
     [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
+    /// Steps frames until every model that is being read has arrived or been refused; their reader's time bounds it.
+    static void WaitForModels();
+
     /// Excuses the logged exceptions that contain the text, and returns how many there were.
     int TakeExceptions(std::string_view text);
     bool WasLogged(std::string_view text) const;

@@ -57,6 +57,13 @@ void ObjectsGroupUI::OnDisable() {
 Routine ObjectsGroupUI::FillPreviews() {
     Ui.PendingIndicator->SetActive(true);
     co_await WaitUntilWithTimeout([&] { return LoadWorkshopObjects(); }, LongestWaitForDownloads);
+    // Their models' reader gives each a time of its own, which slow ones before it must not use up.
+    co_await Until([&] {
+        return std::ranges::none_of(_levelObjects, [](const Entry& entry) {
+            const WorkshopLevelObject* made = WorkshopLevelObject::Find(entry.Id);
+            return made && made->Loading();
+        });
+    });
 
     std::vector<Entry> usable = _levelObjects;
     std::erase_if(usable, [](const Entry& entry) {

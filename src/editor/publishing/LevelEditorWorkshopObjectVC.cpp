@@ -107,16 +107,21 @@ void LevelEditorWorkshopObjectVC::OnRootDirectoryChange() {
 void LevelEditorWorkshopObjectVC::OnModelDropdownChange() {
     Ui.PublishResultLabel->SetText("");
     _model.reset();
+    _loading.Stop();
     const fs::path file = Ui.RootDirectory->Text() + Ui.ModelDropdown->Options().at(Ui.ModelDropdown->Value());
     if (Files::Exists(file))
-        LoadModel(file);
+        _loading = StartRoutine(LoadModel(file));
     ShowProperties();
 }
 
-void LevelEditorWorkshopObjectVC::LoadModel(const fs::path& file) {
+Routine LevelEditorWorkshopObjectVC::LoadModel(fs::path file) {
+    Ui.PublishResultLabel->SetText(fmt::format("Reading {}...", file.filename().string()));
+    ModelReading reading(file);
+    co_await reading;
+    Ui.PublishResultLabel->SetText("");
     try {
         const ImportedModel model =
-            CustomAssetLoader(Game::Prefabs().OpaqueMaterial, Game::Prefabs().TransparentMaterial).Load(file);
+            CustomAssetLoader(Game::Prefabs().OpaqueMaterial, Game::Prefabs().TransparentMaterial).Take(reading);
         _model = {file, model, GetParameters(file, model.Extent), PictureOf(model)};
         Ui.PreviewImage->Picture = MakeTexture(_model->Picture, TextureFilter::Mipmapped);
     } catch (const std::exception& error) {
@@ -127,6 +132,7 @@ void LevelEditorWorkshopObjectVC::LoadModel(const fs::path& file) {
             reason.remove_prefix(name.size() + 2);
         Ui.PublishResultLabel->SetText(fmt::format("{} cannot be used: {}.", name, reason));
     }
+    ShowProperties();
 }
 
 void LevelEditorWorkshopObjectVC::ShowProperties() {

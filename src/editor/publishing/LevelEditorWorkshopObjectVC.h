@@ -40,12 +40,14 @@ private:
         Bitmap Picture;
     };
 
-    void LoadModel(const std::filesystem::path& file);
+    /// The model's reader may take seconds, so it is read while the editor goes on.
+    Routine LoadModel(std::filesystem::path file);
     void ShowProperties();
     void Publish();
     void OnPublished(const std::filesystem::path& file, std::uint64_t id, const WorkshopError& error);
 
     std::optional<Loaded> _model;
+    RoutineHandle _loading;
     bool _isPublishing = false;
 };
 

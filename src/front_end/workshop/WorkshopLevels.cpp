@@ -27,9 +27,11 @@ std::string PlayTimeKey(const IWorkshopObject& item) {
     return fmt::format("LevelPlayTime_{}", item.Id());
 }
 
-LevelBytes ReadPlayable(const std::filesystem::path& file) {
+/// The file was found by its path; it is read by the item's own way, which a link swapped in meanwhile cannot bend.
+LevelBytes ReadPlayable(const IWorkshopObject& item) {
     try {
-        LevelBytes bytes = ShareLevel(Files::ReadBytes(file, LevelLimits::FileBytes));
+        const auto& [root, way] = item.DataRoot();
+        LevelBytes bytes = ShareLevel(Files::ReadBytesBelow(root, way / WorkshopLevelFile, LevelLimits::FileBytes));
         ModelSerializer::Deserialize(*bytes);
         return bytes;
     } catch (const std::exception& error) {
@@ -74,7 +76,7 @@ Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
     while (!LevelFile(*level) && Clock::RealTime() <= deadline)
         co_await NextFrame();
     const auto file = LevelFile(*level);
-    const LevelBytes bytes = file ? ReadPlayable(*file) : nullptr;
+    const LevelBytes bytes = file ? ReadPlayable(*level) : nullptr;
     if (!bytes) {
         loader->SetActive(false);
         co_return;

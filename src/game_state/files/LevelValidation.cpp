@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -103,6 +104,36 @@ void ValidateTrains(const TrainsModel& trains, const ColorTrainsModel& colorTrai
     RequireText("ForcedProduction", colorTrains.ForcedProduction.V(), LevelLimits::NameBytes);
 }
 
+/// A number that is not finite would turn into a cell, an angle or a frame's step, and converted to a whole number it
+/// is undefined. The editor never writes one.
+void RequireFinite(std::string_view field, float value) {
+    Require(std::isfinite(value), "{} is {}", field, value);
+}
+
+void ValidateNumbers(const BWModel& model) {
+    RequireFinite("LevelTimeA", model.GeneralModel.LevelTimeA.V());
+    RequireFinite("LevelTimeB", model.GeneralModel.LevelTimeB.V());
+    for (const auto& [id, object] : model.LevelObjectsModel.Objects) {
+        const Vec3 offset = object.Offset.V();
+        for (const float axis : {offset.x, offset.y, offset.z})
+            RequireFinite("Offset", axis);
+        RequireFinite("Rotation", object.Rotation.V());
+        RequireFinite("Scale", object.Scale.V());
+    }
+    for (const auto& [id, production] : model.LevelObjectsModel.Productions)
+        RequireFinite("ProductionTime", production.ProductionTime.V());
+    const ColorTrainsModel& colorTrains = model.ColorTrainsModel;
+    RequireFinite("Timeout", colorTrains.Timeout.V());
+    RequireFinite("Interval", colorTrains.Interval.V());
+    RequireFinite("ForcedTimeout", colorTrains.ForcedTimeout.V());
+    for (const auto& [id, train] : model.TrainsModel.Trains) {
+        RequireFinite("Speed", train.Speed.V());
+        RequireFinite("CellDistance", train.Engine.CellDistance.V());
+        for (const VagonModel& car : train.Vagons)
+            RequireFinite("CellDistance", car.CellDistance.V());
+    }
+}
+
 // Each of these numbers bounds a loop of the restart or of a frame.
 void ValidateCounts(const BWModel& model) {
     const int trains = model.TrainsModel.InitialTrainCount.V();
@@ -125,6 +156,7 @@ void ValidateLevel(const BWModel& model) {
     ValidateObjects(model.LevelObjectsModel);
     ValidateTrains(model.TrainsModel, model.ColorTrainsModel);
     ValidateCounts(model);
+    ValidateNumbers(model);
 }
 
 }

@@ -52,11 +52,26 @@ bool IsWithin(std::string_view key, T value, T least, T most, T kept) {
     return false;
 }
 
+/// None for a value of the wrong kind, such as 1e308 or forty digits where a whole number belongs, which is named in
+/// the log like one out of bounds.
+template <class T>
+std::optional<T> ReadValue(const Json& value, std::string_view key, T kept) {
+    try {
+        return value.As<T>();
+    } catch (const JsonError& error) {
+        Log::Warning("config.json: {} is not read ({}); it stays {}", key, error.what(), kept);
+        return std::nullopt;
+    }
+}
+
 template <class T>
 void ReadBounded(const Json& json, const Bounded<T>& bounds, GameConfiguration& settings) {
     T& field = settings.*bounds.Field;
-    if (const T value = json.Get(bounds.Key, field); IsWithin(bounds.Key, value, bounds.Least, bounds.Most, field))
-        field = value;
+    if (!json.Has(bounds.Key))
+        return;
+    if (const auto value = ReadValue(json[bounds.Key], bounds.Key, field);
+        value && IsWithin(bounds.Key, *value, bounds.Least, bounds.Most, field))
+        field = *value;
 }
 
 GameConfiguration Overwritten(GameConfiguration settings, const Json& json) {
@@ -70,14 +85,18 @@ GameConfiguration Overwritten(GameConfiguration settings, const Json& json) {
         settings.RailsRefund = settings.RailsCost;
     }
 
-    const auto rewards = json.GetList<int>("ResourceReward");
+    if (!json.Has("ResourceReward"))
+        return settings;
+    const auto rewards = json["ResourceReward"].Items();
     if (rewards.size() > settings.ResourceReward.size())
         Log::Warning("config.json: ResourceReward has {} entries, and those after the first {} are ignored",
                      rewards.size(), settings.ResourceReward.size());
     for (std::size_t i = 0; i < std::min(rewards.size(), settings.ResourceReward.size()); ++i) {
         int& reward = settings.ResourceReward[i];
-        if (IsWithin(fmt::format("ResourceReward[{}]", i), rewards[i], 0, MostReward, reward))
-            reward = rewards[i];
+        const std::string key = fmt::format("ResourceReward[{}]", i);
+        if (const auto value = ReadValue(rewards[i], key, reward);
+            value && IsWithin(key, *value, 0, MostReward, reward))
+            reward = *value;
     }
     return settings;
 }
@@ -129,8 +148,9 @@ GameConfiguration GameConfiguration::Load(const std::filesystem::path& file) {
 void GameConfiguration::OverwriteFromJson(std::string_view json) {
     try {
         *this = Overwritten(*this, Json::Parse(json));
-    } catch (const JsonError&) {
-        // A file with a mistake in it is ignored whole.
+    } catch (const JsonError& error) {
+        // A file that is not JSON at all is ignored whole.
+        Log::Warning("config.json cannot be read, and the defaults are kept: {}", error.what());
     }
 }
 

@@ -40,6 +40,7 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
+    int Release() { return std::exchange(_number, -1); }
 
 private:
     int _number;
@@ -129,16 +130,20 @@ Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool create
     return folder;
 }
 
-template <class Buffer>
-Buffer ReadBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
+Descriptor OpenFileBelow(const fs::path& root, const fs::path& relative) {
     const fs::path whole = root / relative;
     if (!IsPlainName(relative.filename().native()))
         Fail("read", whole, "the path leads out of its folder");
-    const Descriptor file(OpenBelow(root, relative.parent_path(), false, "read", whole), relative.filename(),
-                          ReadFlags | O_NOFOLLOW);
+    Descriptor file(OpenBelow(root, relative.parent_path(), false, "read", whole), relative.filename(),
+                    ReadFlags | O_NOFOLLOW);
     if (!file.IsOpen())
         Fail("read", whole, errno == ELOOP ? "the file is a link" : LastError());
-    return ReadWhole<Buffer>(file, whole, sizeLimit);
+    return file;
+}
+
+template <class Buffer>
+Buffer ReadBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
+    return ReadWhole<Buffer>(OpenFileBelow(root, relative), root / relative, sizeLimit);
 }
 
 template <class Iterator>
@@ -202,6 +207,16 @@ void WriteBelow(const fs::path& root, const fs::path& relative, std::string_view
         Fail("write", root / relative, "the path leads out of its folder");
     const fs::path whole = root / relative;
     WriteInto(OpenBelow(root, relative.parent_path(), true, "write", whole), relative.filename(), text, whole);
+}
+
+int OpenBelow(const fs::path& root, const fs::path& relative) {
+    Descriptor file = OpenFileBelow(root, relative);
+    struct stat status {};
+    if (::fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        Fail("read", root / relative, "not a regular file");
+    // Opened without waiting for a writer, it is read as any file is.
+    ::fcntl(file.Number(), F_SETFL, ::fcntl(file.Number(), F_GETFL) & ~O_NONBLOCK);
+    return file.Release();
 }
 
 fs::path Below(const fs::path& root, const fs::path& relative) {

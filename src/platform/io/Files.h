@@ -45,6 +45,9 @@ std::string ReadTextBelow(const std::filesystem::path& root, const std::filesyst
 void WriteBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
                 std::span<const std::uint8_t> bytes);
 void WriteBelow(const std::filesystem::path& root, const std::filesystem::path& relative, std::string_view text);
+/// The regular file, opened as ReadBytesBelow opens it, for reading as the caller likes: the descriptor is the
+/// caller's to close. Throws FileError.
+int OpenBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
 /// The whole path, after making sure that no name on the way from the root is a link or leads out; throws FileError.
 /// What is done with it then follows links again, so the caller must not mind a link made in the meantime.
 std::filesystem::path Below(const std::filesystem::path& root, const std::filesystem::path& relative);

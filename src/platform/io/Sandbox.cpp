@@ -77,71 +77,135 @@ void LimitMemory([[maybe_unused]] std::size_t memory) {
     _exit(0);
 }
 
-/// Everything the child writes until it closes the pipe; false when the time runs out or the reply grows too long.
-bool ReadReply(int pipe, std::chrono::milliseconds time, std::string& reply) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + time;
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t count = read(pipe, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return true;
-        if (reply.size() + static_cast<std::size_t>(count) > MostReplyBytes)
-            return false;
-        reply.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-}
+int running = 0;
 
 }  // namespace
 
-std::string Sandbox::Run(const std::function<std::string()>& work, std::chrono::milliseconds time, std::size_t memory) {
-    std::array<int, 2> pipe{};
-    if (pipe2(pipe.data(), O_CLOEXEC) != 0)
-        throw FileError(fmt::format("no reader can be started: {}", std::strerror(errno)));
+Sandbox::Job::Job(std::function<std::string()> work, std::chrono::milliseconds time, std::size_t memory)
+    : _work(std::move(work)), _time(time), _memory(memory) {}
+
+Sandbox::Job::~Job() {
+    if (_child < 0 || _ended)
+        return;
+    kill(_child, SIGKILL);
+    Finish(false);
+}
+
+bool Sandbox::Job::Start() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        _failure = fmt::format("no reader can be started: {}", std::strerror(errno));
+        _ended = true;
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
-        close(pipe[0]);
-        close(pipe[1]);
-        throw FileError(fmt::format("no reader can be started: {}", std::strerror(errno)));
+        close(ends[0]);
+        close(ends[1]);
+        _failure = fmt::format("no reader can be started: {}", std::strerror(errno));
+        _ended = true;
+        return false;
     }
     if (child == 0) {
-        close(pipe[0]);
-        RunChild(work, pipe[1], memory);
+        close(ends[0]);
+        RunChild(_work, ends[1], _memory);
     }
-    close(pipe[1]);
-    std::string reply;
-    const bool answered = ReadReply(pipe[0], time, reply);
-    close(pipe[0]);
+    close(ends[1]);
+    // The frame only ever asks what has arrived.
+    fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+    _child = child;
+    _pipe = ends[0];
+    _deadline = std::chrono::steady_clock::now() + _time;
+    ++running;
+    return true;
+}
+
+bool Sandbox::Job::Read(std::chrono::milliseconds wait) {
+    std::array<char, 1 << 16> buffer{};
+    pollfd waiting{.fd = _pipe, .events = POLLIN, .revents = 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(wait.count()));
+    if (ready <= 0)
+        return false;
+    for (;;) {
+        const ssize_t count = read(_pipe, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        if (_reply.size() + static_cast<std::size_t>(count) > MostReplyBytes) {
+            _tooLong = true;
+            return true;
+        }
+        _reply.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool Sandbox::Job::Poll() {
+    if (_ended)
+        return true;
+    if (_child < 0 && (running >= MostAtOnce || !Start()))
+        return _ended;
+    if (Read(std::chrono::milliseconds(0)))
+        Finish(!_tooLong);
+    else if (std::chrono::steady_clock::now() >= _deadline)
+        Finish(false);
+    return _ended;
+}
+
+void Sandbox::Job::Wait() {
+    if (_ended || (_child < 0 && !Start()))
+        return;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return Finish(false);
+        if (Read(left))
+            return Finish(!_tooLong);
+    }
+}
+
+void Sandbox::Job::Finish(bool answered) {
+    _ended = true;
+    close(_pipe);
+    _pipe = -1;
     if (!answered)
-        kill(child, SIGKILL);
+        kill(_child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(_child, &status, 0) < 0 && errno == EINTR) {
     }
+    --running;
 
     if (!answered)
-        throw FileError(fmt::format("its reader took longer than {} seconds", time.count() / 1000.));
-    if (WIFSIGNALED(status))
-        throw FileError(fmt::format("its reader crashed ({})", strsignal(WTERMSIG(status))));
-    if (reply.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw FileError("its reader failed");
-    const auto outcome = static_cast<Outcome>(reply[0]);
-    reply.erase(0, 1);
+        _failure = fmt::format("its reader took longer than {} seconds", _time.count() / 1000.);
+    else if (WIFSIGNALED(status))
+        _failure = fmt::format("its reader crashed ({})", strsignal(WTERMSIG(status)));
+    else if (_reply.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        _failure = "its reader failed";
+    if (_failure)
+        _reply.clear();
+}
+
+std::string Sandbox::Job::Take() {
+    if (!_ended)
+        throw FileError("its reader has not finished");
+    if (_failure)
+        throw FileError(*_failure);
+    const auto outcome = static_cast<Outcome>(_reply[0]);
+    std::string answer = _reply.substr(1);
     if (outcome == Outcome::Refused)
-        throw FileError(reply);
+        throw FileError(answer);
     if (outcome == Outcome::Failed)
-        throw FileError("its reader failed: " + reply);
-    return reply;
+        throw FileError("its reader failed: " + answer);
+    return answer;
+}
+
+std::string Sandbox::Run(const std::function<std::string()>& work, std::chrono::milliseconds time, std::size_t memory) {
+    Job job(work, time, memory);
+    job.Wait();
+    return job.Take();
 }
 
 }  // namespace Branwick

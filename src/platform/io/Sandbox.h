@@ -2,16 +2,59 @@
 // damaged file can crash or send round forever; in a copy, that ends the copy, and the game refuses the file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Branwick::Sandbox {
 
-/// Returns what the work returned. Throws FileError with the work's own message when it throws one, and with the
-/// reason when it throws anything else, crashes, takes longer than `time` or more than `memory` bytes beyond what
-/// this process holds. The work may not log, draw or play: its copy has no other threads and ends once it returns.
+/// One piece of work in its copy of the process, which never blocks a frame: Poll() once a frame until it tells that
+/// the work has ended. At most MostAtOnce copies run together; a job beyond them waits, and its time starts when its
+/// copy does. Destroying a job ends its copy.
+///
+/// The work may not log, draw or play: its copy has no other threads and ends once it returns.
+class Job {
+public:
+    static constexpr int MostAtOnce = 4;
+
+    /// `memory` is how many bytes the copy may take beyond what this process holds when it starts.
+    Job(std::function<std::string()> work, std::chrono::milliseconds time, std::size_t memory);
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    ~Job();
+
+    /// Moves the work on without waiting, and tells whether it has ended.
+    bool Poll();
+    /// Waits until it has ended, however many others run.
+    void Wait();
+    /// Once Poll() or Wait() has seen the end: what the work returned. Throws FileError with the work's own message
+    /// when it throws one, and with the reason when it throws anything else, crashes, takes longer than its time or
+    /// more than its memory.
+    std::string Take();
+
+private:
+    bool Start();
+    /// Reads what has arrived, waiting at most `wait` for it; true once the copy has closed its end.
+    bool Read(std::chrono::milliseconds wait);
+    void Finish(bool answered);
+
+    std::function<std::string()> _work;
+    std::chrono::milliseconds _time;
+    std::size_t _memory;
+    std::chrono::steady_clock::time_point _deadline;
+    pid_t _child = -1;
+    int _pipe = -1;
+    std::string _reply;
+    bool _tooLong = false;
+    std::optional<std::string> _failure;
+    bool _ended = false;
+};
+
+/// Runs the work to its end and returns what it returned; throws as Job::Take does.
 std::string Run(const std::function<std::string()>& work, std::chrono::milliseconds time, std::size_t memory);
 
 }  // namespace Branwick::Sandbox

@@ -6,14 +6,20 @@
 namespace Branwick::inline Client {
 
 ImportedModel CustomAssetLoader::Load(const std::filesystem::path& file) {
-    return ModelImporter::Load(file, [this](const std::string& name, bool hasAlpha) {
-        MaterialRef& material = _materials[name];
-        if (!material) {
-            material = MakeMaterial(hasAlpha ? *_transparentMaterial : *_opaqueMaterial);
-            material->Name = name;
-        }
-        return material;
-    });
+    return ModelImporter::Load(file, [this](const std::string& name, bool hasAlpha) { return Make(name, hasAlpha); });
+}
+
+ImportedModel CustomAssetLoader::Take(ModelReading& reading) {
+    return reading.Take([this](const std::string& name, bool hasAlpha) { return Make(name, hasAlpha); });
+}
+
+MaterialRef CustomAssetLoader::Make(const std::string& name, bool hasAlpha) {
+    MaterialRef& material = _materials[name];
+    if (!material) {
+        material = MakeMaterial(hasAlpha ? *_transparentMaterial : *_opaqueMaterial);
+        material->Name = name;
+    }
+    return material;
 }
 
 void CustomAssetLoader::BuildOn(SceneObject& object, const ImportedModel& model) {

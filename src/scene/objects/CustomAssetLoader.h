@@ -17,11 +17,15 @@ public:
 
     /// Throws FileError.
     ImportedModel Load(const std::filesystem::path& file);
+    /// Once the reading has ended; throws FileError.
+    ImportedModel Take(ModelReading& reading);
 
     /// Gives the object the model's shapes, and a box round them.
     static void BuildOn(SceneObject& object, const ImportedModel& model);
 
 private:
+    MaterialRef Make(const std::string& name, bool hasAlpha);
+
     MaterialRef _opaqueMaterial, _transparentMaterial;
     std::map<std::string, MaterialRef> _materials;
 };

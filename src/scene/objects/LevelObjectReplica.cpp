@@ -11,6 +11,7 @@
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/ProductionObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
 #include "scene/runtime/GameRuntime.h"
 #include "scene/templates/GamePrefabs.h"
 #include "scene/terrain/TerrainReplica.h"
@@ -29,6 +30,17 @@ const Subscription followGround = TerrainReplica::GroundEdited.Subscribe([](BWMo
     for (const auto& [id, object] : model.LevelObjectsModel.Objects)
         if (auto* replica = Game::ModelObserver().FindReplica<LevelObjectReplica>(object.Name()))
             replica->Place(object, model);
+});
+
+// A user-made object is placed without its shape while its model is read, and takes it once it has arrived.
+const Subscription followArrivals = WorkshopLevelObject::ModelArrived.Subscribe([](const std::string& prefabId) {
+    if (!Game::Instantinated())
+        return;
+    BWModel& model = Game::Model();
+    for (const auto& [id, object] : model.LevelObjectsModel.Objects)
+        if (object.PrefabId.V() == prefabId)
+            if (auto* replica = Game::ModelObserver().FindReplica<LevelObjectReplica>(object.Name()))
+                replica->ShowTemplateAnew(object, model);
 });
 
 /// Null also for a production or city whose record the level lacks.
@@ -155,6 +167,17 @@ void LevelObjectReplica::FollowTemplateChange(const LevelObjectModel& property) 
     TakeCopy(*source, property);
     if (IObjectMarker* marker = Marker())
         marker->SetLevelObject(*_levelObject);
+}
+
+void LevelObjectReplica::ShowTemplateAnew(const LevelObjectModel& property, const BWModel& model) {
+    if (!_levelObject)
+        return;
+    const bool selected =
+        LevelLoader::IsEditing() && Game::Runtime().LevelEditorRuntime.SelectedLevelObject.Get() == _levelObject.Get();
+    FollowTemplateChange(property);
+    if (selected)
+        SelectInEditor(*_levelObject);
+    Place(property, model);
 }
 
 void LevelObjectReplica::Place(const LevelObjectModel& property, const BWModel& model) {

@@ -25,6 +25,8 @@ public:
     ICityMarker* CityVC() const { return _cityVC.Get(); }
     IObjectMarker* Marker() const;
 
+    /// Makes the copy anew from its template, which has changed, such as a user-made one whose model has arrived.
+    void ShowTemplateAnew(const LevelObjectModel& property, const BWModel& model);
     /// Puts the copy, or the construction site that stands in for it, where the model says.
     void Place(const LevelObjectModel& property, const BWModel& model);
     /// Refreshes the marker and moves it to where the camera now sees the object. It runs in every frame.

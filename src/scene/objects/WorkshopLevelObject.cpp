@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
 #include "scene/level/LevelLoader.h"
@@ -39,6 +40,9 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
     return parameters;
 }
 
+/// Those whose model is being read, polled once a frame.
+std::vector<WorkshopLevelObject*> reading;
+
 }
 
 std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) {
@@ -62,6 +66,10 @@ WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::st
     Show({});
 }
 
+WorkshopLevelObject::~WorkshopLevelObject() {
+    std::erase(reading, this);
+}
+
 bool WorkshopLevelObject::Pending() const {
     const WorkshopObjectRef item = Vendors::Workshop().FindObject(_publishedFieldId);
     return item && !item->Installed();
@@ -70,22 +78,45 @@ bool WorkshopLevelObject::Pending() const {
 void WorkshopLevelObject::Load() {
     const WorkshopObjectRef item =
         Vendors::Workshop().Available() ? Vendors::Workshop().FindObject(_publishedFieldId) : nullptr;
-    if (!item || Pending() || item->DataPath().empty())
+    if (Loading() || !item || Pending() || item->DataPath().empty())
         return;
     const auto files = Files::ListRecursively(item->DataPath());
     const auto file = std::ranges::find_if(files, ModelImporter::Supports);
-    try {
-        if (file != files.end()) {
-            const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
-            ImportedModel model = CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Load(*file);
-            Parameters = ReadParameters(*file);
-            Show(std::move(model));
-        }
+    if (file == files.end()) {
         Loaded = true;
+        return;
+    }
+    try {
+        Parameters = ReadParameters(*file);
+        Show({});
+        const auto& [root, way] = item->DataRoot();
+        _reading = std::make_unique<ModelReading>(root, way / file->lexically_relative(item->DataPath()));
+        reading.push_back(this);
     } catch (const std::exception& error) {
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
         Failed = true;
     }
+}
+
+void WorkshopLevelObject::PollReadings() {
+    for (WorkshopLevelObject* object : std::vector(reading))
+        if (std::ranges::find(reading, object) != reading.end() && object->_reading->Poll())
+            object->Arrive();
+}
+
+void WorkshopLevelObject::Arrive() {
+    std::erase(reading, this);
+    const std::unique_ptr<ModelReading> arrived = std::move(_reading);
+    try {
+        const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
+        Show(CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Take(*arrived));
+        Loaded = true;
+    } catch (const std::exception& error) {
+        Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
+        Failed = true;
+        return;
+    }
+    ModelArrived.Raise(PrefabId);
 }
 
 void WorkshopLevelObject::Show(ImportedModel model) {
@@ -94,6 +125,12 @@ void WorkshopLevelObject::Show(ImportedModel model) {
             CustomAssetLoader::BuildOn(object, model);
             object.Add<LevelObject>(id, parameters, "");
         });
+}
+
+namespace {
+
+const FrameHook pollReadings(FramePhase::Poll, WorkshopLevelObject::PollReadings);
+
 }
 
 }

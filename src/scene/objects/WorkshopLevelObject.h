@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/render/import/ModelImporter.h"
 #include "scene/templates/Templates.h"
 #include "scene/vendors/IWorkshopObject.h"
@@ -26,23 +28,38 @@ public:
     /// Among the registered templates.
     static WorkshopLevelObject* Find(std::string_view templateId);
 
+    /// Raised with the template's id when its model has arrived; objects already placed show it from then on.
+    static inline Event<const std::string&> ModelArrived;
+
     WorkshopLevelObject(std::uint64_t publishedFieldId, std::string title);
+    WorkshopLevelObject(const WorkshopLevelObject&) = delete;
+    WorkshopLevelObject& operator=(const WorkshopLevelObject&) = delete;
+    ~WorkshopLevelObject() override;
 
     std::uint64_t PublishedFieldId() const { return _publishedFieldId; }
     /// Listed by the service, but not on the device yet.
     bool Pending() const;
-    /// Does nothing until the item's files are there. When they are broken it logs why and sets Failed.
+    /// Does nothing until the item's files are there, and nothing while its model is read. It reads the parameters at
+    /// once and starts reading the model, which a model's reader may take seconds over: meanwhile the template makes
+    /// objects without a shape, and it sets Loaded once the model has arrived. When the files are broken it logs why
+    /// and sets Failed; the objects then stay without a shape.
     void Load();
+    bool Loading() const { return _reading != nullptr; }
 
     std::string Title;
     std::shared_ptr<IWorkshopAuthor> AuthorId;
     bool Loaded = false;
     bool Failed = false;
 
+    /// Moves every reading on; the frame does this.
+    static void PollReadings();
+
 private:
+    void Arrive();
     void Show(ImportedModel model);
 
     std::uint64_t _publishedFieldId;
+    std::unique_ptr<ModelReading> _reading;
 };
 
 }

@@ -76,6 +76,9 @@ public:
     virtual bool Installed() const = 0;
     /// The folder of the item's files; empty until they are on the device.
     virtual std::filesystem::path DataPath() const = 0;
+    /// DataPath as a folder that others cannot redirect, and the way from it: files are read by following the way one
+    /// name at a time without following links. A service whose files nobody else writes gives DataPath and no way.
+    virtual std::pair<std::filesystem::path, std::filesystem::path> DataRoot() const { return {DataPath(), {}}; }
 
     /// The items this one depends on: for a level, the user-made objects it uses.
     virtual void GetChildren(ChildrenCallback callback) = 0;

@@ -28,6 +28,7 @@ public:
         const std::string tile = "Tiles/" + id;
         if (!Player::Sees(tile))
             Player::Click("Groups/" + group + "/Header");
+        WaitForModels();
         ASSERT_TRUE(StepUntil([&] { return Player::Sees(tile); }));
         Step();
         Player::Click(tile);

@@ -27,6 +27,7 @@ inline void WriteTexturedModel(const std::filesystem::path& file, const std::str
 inline void PublishModel(int option) {
     Player::Tap(KeyCode::F6);
     Player::Choose("Model", option);
+    RuntimeTest::WaitForModels();
     Player::Click("PublishObject");
     RuntimeTest::Step(2);
 }

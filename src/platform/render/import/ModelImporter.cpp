@@ -6,13 +6,17 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <assimp/Importer.hpp>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <new>
 #include <set>
+#include <sstream>
 
 #include "platform/core/AllocationLimit.h"
 #include "platform/core/Log.h"
@@ -45,26 +49,59 @@ constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536, MostVertic
 /// All of a model's textures together, 64 MB as RGBA.
 constexpr std::uint64_t MostTexturePixels = Bitmap::MaxPixels;
 
-/// The importer's way to the disk.
+/// A file the importer opened through the folder, read as the library reads any file.
+class OpenedFile final : public Assimp::DefaultIOStream {
+public:
+    OpenedFile(FILE* file, const std::string& name) : DefaultIOStream(file, name) {}
+};
+
+/// The importer's way to the disk. A name is followed from the model's folder one part at a time, and a link on the
+/// way is never followed: checking a path and then opening it would let a link swapped in meanwhile lead elsewhere.
 class ModelFolder final : public Assimp::DefaultIOSystem {
 public:
-    /// The folder is the one the model is found in, wherever a link in its place may lead.
-    ModelFolder(const fs::path& model, std::vector<std::string>& used)
-        : _folder(fs::canonical(fs::absolute(model).parent_path())), _used(used) {
-        const auto file = Find(model.filename().string());
+    /// The model's folder is reached from the root by the way's own names, and is the one its files must lie in.
+    ModelFolder(const fs::path& root, const fs::path& way, std::vector<std::string>& used)
+        : _root(root), _base(way.parent_path()), _folder((fs::absolute(root) / _base).lexically_normal()), _used(used) {
+        const auto file = Find(way.filename().string());
         if (!file)
-            throw FileError(model.string() + ": the model leads out of its folder");
+            throw FileError((root / way).string() + ": the model leads out of its folder");
         _model = *file;
     }
 
-    /// None for what is missing or lies outside, also by way of a link.
-    std::optional<fs::path> Find(std::string name) const {
+    /// A file that Find gave.
+    std::vector<std::uint8_t> Read(const fs::path& file, std::size_t sizeLimit) const {
+        return Files::ReadBytesBelow(_root, _base / file.lexically_relative(_folder), sizeLimit);
+    }
+
+    /// Within the folder, whether the library names it from the folder or in whole; none for a name that leads out.
+    std::optional<fs::path> RelativeOf(std::string name) const {
         std::ranges::replace(name, '\\', '/');
-        std::error_code failed;
-        const fs::path file = fs::canonical(_folder / name, failed);
-        if (failed || !Files::Exists(file) || *file.lexically_relative(_folder).begin() == "..")
+        fs::path path(name);
+        if (path.is_relative())
+            path = _folder / path;
+        const fs::path relative = path.lexically_normal().lexically_relative(_folder);
+        if (relative.empty() || relative == "." || *relative.begin() == "..")
             return std::nullopt;
-        return file;
+        return relative;
+    }
+
+    /// The descriptor of a regular file below the folder, or -1 for one that is missing, leads out or is a link.
+    int OpenBelow(const std::string& name) const {
+        const auto relative = RelativeOf(name);
+        try {
+            return relative ? Files::OpenBelow(_root, _base / *relative) : -1;
+        } catch (const FileError&) {
+            return -1;
+        }
+    }
+
+    /// None for what is missing or lies outside, also by way of a link.
+    std::optional<fs::path> Find(const std::string& name) const {
+        const int file = OpenBelow(name);
+        if (file < 0)
+            return std::nullopt;
+        close(file);
+        return _folder / *RelativeOf(name);
     }
 
     std::optional<fs::path> Use(const std::string& name) {
@@ -79,17 +116,25 @@ public:
 
     bool Exists(const char* name) const override { return Find(name).has_value(); }
     Assimp::IOStream* Open(const char* name, const char*) override {
-        const auto file = Use(name);
-        std::error_code failed;
-        const std::uintmax_t size = file ? fs::file_size(*file, failed) : 0;
-        if (!file || failed)
-            return nullptr;
-        if (size > LargestFile) {
-            _tooLarge = file->filename().string();
+        const int file = OpenBelow(name);
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0) {
+            if (file >= 0)
+                close(file);
             return nullptr;
         }
-        _sizes[*file] = size;
-        return DefaultIOSystem::Open(file->c_str(), "rb");
+        const fs::path whole = _folder / *RelativeOf(name);
+        const auto size = static_cast<std::uintmax_t>(status.st_size);
+        FILE* stream = size <= LargestFile ? fdopen(file, "rb") : nullptr;
+        if (!stream) {
+            close(file);
+            if (size > LargestFile)
+                _tooLarge = whole.filename().string();
+            return nullptr;
+        }
+        Use(name);
+        _sizes[whole] = size;
+        return new OpenedFile(stream, whole.string());
     }
 
     const fs::path& Model() const { return _model; }
@@ -104,7 +149,7 @@ public:
     const std::string& TooLarge() const { return _tooLarge; }
 
 private:
-    fs::path _folder, _model;
+    fs::path _root, _base, _folder, _model;
     std::vector<std::string>& _used;
     std::map<fs::path, std::uintmax_t> _sizes;
     std::string _tooLarge;
@@ -191,13 +236,15 @@ std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& materi
         warnings.push_back(fmt::format("The texture {} is not in the model's folder", name.C_Str()));
         return std::nullopt;
     }
-    std::error_code failed;
-    if (fs::file_size(*file, failed) > Bitmap::MaxFileBytes || failed) {
-        warnings.push_back(fmt::format("The texture {} is larger than a picture may be", name.C_Str()));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = folder.Read(*file, Bitmap::MaxFileBytes);
+    } catch (const FileError&) {
+        warnings.push_back(
+            fmt::format("The texture {} is larger than a picture may be, or cannot be read", name.C_Str()));
         return std::nullopt;
     }
-    return DecodeTexture(Files::ReadBytes(*file, Bitmap::MaxFileBytes), name.C_Str(), file->extension().string(),
-                         warnings);
+    return DecodeTexture(bytes, name.C_Str(), file->extension().string(), warnings);
 }
 
 RawModel::Look ReadLook(const aiScene& scene, const aiMaterial& source, ModelFolder& folder,
@@ -262,11 +309,18 @@ std::string Without(std::string text, const std::string& part, const std::string
 }
 
 /// The library's PLY reader never returns from a header without its end, so that much is read here first.
-void CheckHeader(const fs::path& file, const std::string& extension, const std::string& name) {
+void CheckHeader(const ModelFolder& folder, const std::string& extension, const std::string& name) {
+    constexpr std::size_t MostHeaderBytes = 64U << 10;
     constexpr int MostHeaderLines = 1000;
     if (extension != ".ply")
         return;
-    std::ifstream stream(file, std::ios::binary);
+    const int file = folder.OpenBelow(folder.Model().filename().string());
+    std::string start(MostHeaderBytes, '\0');
+    const ssize_t count = file < 0 ? -1 : read(file, start.data(), start.size());
+    if (file >= 0)
+        close(file);
+    start.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    std::istringstream stream(start);
     std::string line;
     for (int lines = 0; lines < MostHeaderLines && std::getline(stream, line); ++lines) {
         if (line == "end_header" || line == "end_header\r")
@@ -296,18 +350,18 @@ void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t b
 }
 
 /// Runs in the reader's copy of the process, so it writes no log.
-RawModel ReadRaw(const fs::path& file) {
-    const std::string name = file.filename().string();
-    const std::string extension = ToLower(file.extension().string());
+RawModel ReadRaw(const fs::path& root, const fs::path& way) {
+    const std::string name = way.filename().string();
+    const std::string extension = ToLower(way.extension().string());
     // Everything the reading keeps or sets aside counts, until its answer is written.
     const AllocationLimit limit(MemoryLimit);
     RawModel model;
-    auto owned = std::make_unique<ModelFolder>(file, model.UsedFiles);
+    auto owned = std::make_unique<ModelFolder>(root, way, model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
     const auto others = KeepOnlyReadersOf(importer, extension.substr(1));
-    CheckHeader(folder.Model(), extension, name);
+    CheckHeader(folder, extension, name);
 
     constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate |
                                aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
@@ -388,15 +442,79 @@ bool ModelImporter::Supports(const fs::path& file) {
     return std::ranges::find(Extensions, ToLower(file.extension().string())) != std::end(Extensions);
 }
 
+namespace {
+int unfinished = 0;
+}
+
+struct ModelReading::Reader {
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { Ended(); }
+
+    void Ended() {
+        if (std::exchange(Counted, false))
+            --unfinished;
+    }
+
+    /// Why it was refused before any reading.
+    std::optional<std::string> Refusal;
+    std::unique_ptr<Sandbox::Job> Job;
+    bool Counted = false;
+};
+
+int ModelReading::Unfinished() {
+    return unfinished;
+}
+
 ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& makeMaterial) {
-    if (!Files::Exists(file))
-        throw FileError(file.string() + ": no such file");
-    const std::string name = file.filename().string();
-    if (!Supports(file))
-        throw FileError(name + ": the game reads no models of this kind");
+    ModelReading reading(file);
+    if (reading._reader->Job)
+        reading._reader->Job->Wait();
+    reading._reader->Ended();
+    return reading.Take(makeMaterial);
+}
+
+ModelReading::ModelReading(fs::path file)
+    : ModelReading(file.has_parent_path() ? file.parent_path() : ".", file.filename()) {}
+
+ModelReading::ModelReading(fs::path root, fs::path way)
+    : _root(std::move(root)), _way(std::move(way)), _file(_root / _way), _reader(std::make_unique<Reader>()) {
+    if (!Files::Exists(_file))
+        _reader->Refusal = _file.string() + ": no such file";
+    else if (!ModelImporter::Supports(_file))
+        _reader->Refusal = _file.filename().string() + ": the game reads no models of this kind";
+    else
+        _reader->Job = std::make_unique<Sandbox::Job>(
+            [root = _root, way = _way] { return ReadRaw(root, way).ToBytes(); }, ReadingTime, ReaderMemory);
+    if (_reader->Job) {
+        _reader->Counted = true;
+        ++unfinished;
+    }
+}
+
+ModelReading::ModelReading(ModelReading&&) noexcept = default;
+ModelReading& ModelReading::operator=(ModelReading&&) noexcept = default;
+ModelReading::~ModelReading() = default;
+
+bool ModelReading::Poll() {
+    if (!_reader || !_reader->Job)
+        return true;
+    if (!_reader->Job->Poll())
+        return false;
+    _reader->Ended();
+    return true;
+}
+
+ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMaterial) {
+    if (!_reader)
+        throw FileError(_file.string() + ": it is read elsewhere");
+    if (_reader->Refusal)
+        throw FileError(*_reader->Refusal);
+    const std::string name = _file.filename().string();
     RawModel raw;
     try {
-        raw = RawModel::FromBytes(Sandbox::Run([&] { return ReadRaw(file).ToBytes(); }, ReadingTime, ReaderMemory));
+        raw = RawModel::FromBytes(_reader->Job->Take());
     } catch (const FileError& error) {
         // The reader's own refusals name the file already; what its library said is logged, not shown.
         std::string_view message = error.what();
@@ -411,7 +529,7 @@ ImportedModel ModelImporter::Load(const fs::path& file, const MaterialMaker& mak
     // What the answer says was used has to lie in the folder still.
     std::vector<std::string> usedFiles;
     std::vector<std::string> ignored;
-    ModelFolder folder(file, ignored);
+    ModelFolder folder(_root, _way, ignored);
     for (const std::string& used : raw.UsedFiles) {
         if (const auto found = folder.Find(used); found && *found != folder.Model())
             usedFiles.push_back(used);

@@ -33,26 +33,64 @@ const std::shared_ptr<FolderWorkshopItem>& FolderWorkshop::Item(std::uint64_t id
     return item;
 }
 
-// A broken item, or one that has no files yet, is left out.
-void FolderWorkshop::List() {
+std::vector<std::uint64_t> FolderWorkshop::ItemIds() const {
     std::filesystem::create_directories(_folder);
-    WorkshopObjectList listed;
+    std::vector<std::uint64_t> ids;
+    std::size_t names = 0;
     for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-        const auto id = ParseUInt64(entry.path().filename().string());
-        if (id && Exists(*id) && !Attempt([&] { Item(*id)->Read(); }) && Item(*id)->Installed())
-            listed.push_back(Item(*id));
+        if (++names > MostNames)
+            break;
+        if (const auto id = ParseUInt64(entry.path().filename().string()))
+            ids.push_back(*id);
     }
-    std::ranges::sort(listed, {}, &IWorkshopObject::Id);
+    std::ranges::sort(ids);
+    if (ids.size() > MostItems)
+        ids.erase(ids.begin(), ids.end() - MostItems);
+    return ids;
+}
+
+// A broken item, or one that has no files yet, is left out.
+bool FolderWorkshop::Read(std::uint64_t id) {
+    return Exists(id) && !Attempt([&] { Item(id)->Read(); }) && Item(id)->Installed();
+}
+
+void FolderWorkshop::List() {
+    WorkshopObjectList listed;
+    for (const std::uint64_t id : ItemIds())
+        if (Read(id))
+            listed.push_back(Item(id));
     _listed = std::move(listed);
 }
 
+// Reading a few thousand items, each with its players' files, takes seconds: a frame reads for a few milliseconds.
+Routine FolderWorkshop::ListInSteps() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto ReadingPerFrame = std::chrono::milliseconds(4);
+    // Like a real service, it answers in a later frame.
+    co_await NextFrame();
+    std::vector<std::uint64_t> ids;
+    if (const WorkshopError error = Attempt([&] { ids = ItemIds(); })) {
+        OnFail.Raise(*error);
+        co_return;
+    }
+    WorkshopObjectList listed;
+    auto frameStart = Clock::now();
+    for (const std::uint64_t id : ids) {
+        if (Clock::now() - frameStart > ReadingPerFrame) {
+            co_await NextFrame();
+            frameStart = Clock::now();
+        }
+        if (Read(id))
+            listed.push_back(Item(id));
+    }
+    _listed = std::move(listed);
+    OnProgress.Raise(1, _listed);
+    OnFinish.Raise();
+}
+
 void FolderWorkshop::ReloadObjects() {
-    Runtime::Post(WhileAlive([this] {
-        if (const WorkshopError error = Attempt([this] { List(); }))
-            return OnFail.Raise(*error);
-        OnProgress.Raise(1, _listed);
-        OnFinish.Raise();
-    }));
+    _listing.Stop();
+    _listing = StartRoutine(*this, ListInSteps());
 }
 
 // Making a folder succeeds for only one of two players who try at once.

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/core/Routine.h"
 #include "scene/vendors/IWorkshop.h"
 
 namespace Branwick::inline Client {
@@ -11,11 +12,18 @@ class FolderWorkshopItem;
 
 class FolderWorkshop final : public IWorkshop, public Tracked {
 public:
+    /// The items listed at most, the newest. Anybody can add folders, and each listed item is read whenever the list
+    /// is.
+    static constexpr std::size_t MostItems = 2000;
+    /// The names of the folder looked at, at most, when the items are sought among them.
+    static constexpr std::size_t MostNames = 100'000;
+
     FolderWorkshop(std::filesystem::path folder, std::uint64_t user);
 
     /// Installs one when the setting BRANWICK_WORKSHOP names a folder, for the user BRANWICK_WORKSHOP_USER or else 1.
     static void InstallIfSet();
 
+    /// Reads the items again a few at a time, over as many frames as it takes, and then raises OnFinish.
     void ReloadObjects() override;
     const WorkshopObjectList& WorkshopObjects() const override { return _listed; }
     std::uint64_t CurrentUserId() const override { return _user; }
@@ -42,12 +50,18 @@ private:
     /// The same object every time, so that everyone sees a vote or a score at once.
     const std::shared_ptr<FolderWorkshopItem>& Item(std::uint64_t id);
     std::uint64_t Create();
+    /// The newest ids of items in the folder, at most MostItems of them, oldest first.
+    std::vector<std::uint64_t> ItemIds() const;
+    /// Whether it was read and may be listed.
+    bool Read(std::uint64_t id);
     void List();
+    Routine ListInSteps();
 
     std::filesystem::path _folder;
     std::uint64_t _user;
     std::map<std::uint64_t, std::shared_ptr<FolderWorkshopItem>> _items;
     WorkshopObjectList _listed;
+    RoutineHandle _listing;
 };
 
 }

@@ -38,6 +38,12 @@ public:
     /// The files are on this device from the start.
     bool Installed() const override { return _record.Revision > 0; }
     std::filesystem::path DataPath() const override { return Installed() ? FilesOf(_record.Revision) : ""; }
+    /// Whoever shares the folder may swap a link in at any time, so the way leads down from the workshop's own folder.
+    std::pair<std::filesystem::path, std::filesystem::path> DataRoot() const override {
+        if (!Installed())
+            return {};
+        return {_workshop, Relative(FilesName(_record.Revision))};
+    }
     void GetChildren(ChildrenCallback callback) override;
     void AddChild(std::uint64_t id, ResultCallback callback) override;
     void RemoveChild(std::uint64_t id, ResultCallback callback) override;
