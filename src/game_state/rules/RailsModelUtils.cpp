@@ -150,16 +150,21 @@ BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rail
     const std::optional<std::uint64_t> key = RailCurveKey(cell, entry, exit, onBridge, inTunnel);
     if (!key)
         return WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
-    if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
-        GameCaches::RailCurves.Clear();
-        GameCaches::RailCurvesFrom = source;
-    }
+    RailCurvesGeneration(terrain, rails);
     const auto [curve, isNew] = GameCaches::RailCurves.TryEmplace(*key);
     if (isNew) {
         curve = WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
         curve.Length();
     }
     return curve;
+}
+
+std::uint64_t RailCurvesGeneration(const TerrainModel& terrain, const RailsModel& rails) {
+    if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
+        GameCaches::ForgetRailCurves();
+        GameCaches::RailCurvesFrom = source;
+    }
+    return GameCaches::RailCurvesForgotten;
 }
 
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle) {

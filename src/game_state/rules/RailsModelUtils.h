@@ -7,6 +7,8 @@
 #include "utility/grid/Vector4I.h"
 #include "utility/splines/BSpline3.h"
 
+#include <cstdint>
+
 namespace Branwick::inline Shared {
 
 namespace RailsModelUtils {
@@ -37,6 +39,10 @@ Vec3 GetSurfacePoint(const TerrainModel& terrain, const RailsModel& rails, Vecto
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction inDirection,
                              DirectionMask mask, bool onBridge, bool inTunnel);
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle);
+
+// Changes whenever the kept curves are forgotten, as they are when the ground, a bridge or a tunnel changes: a curve
+// copied out of them holds for as long as this stays the same.
+std::uint64_t RailCurvesGeneration(const TerrainModel& terrain, const RailsModel& rails);
 
 // Whether a rail gives way to a new one that shares an end with it: so when its other end leads nowhere.
 bool ShouldReplaceRails(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, DirectionMask oldRails,

@@ -104,6 +104,7 @@ void TrainsUpdater::UpdateModel(BWModel& model, BWController& controller, float 
 void TrainsUpdater::UpdateModelImpl(BWModel& model, BWController& controller, float dt) {
     const float step = model.GeneralModel.Speed.V() * dt;
     TrackOccupancy::Clear();
+    TrainCollisions::ForgetLaidOut();
 
     // A train that reverses runs a nested pass, which may remove others: walk a copy of the ids.
     int running = 0;
