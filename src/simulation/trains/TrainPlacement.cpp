@@ -7,6 +7,7 @@
 #include "simulation/BWController.h"
 #include "simulation/trains/TrackOccupancy.h"
 #include "simulation/trains/TrainCollisions.h"
+#include "simulation/trains/TrainCurves.h"
 #include "simulation/trains/TrainWrecks.h"
 #include "simulation/trains/TrainsUpdater.h"
 
@@ -52,6 +53,10 @@ struct TrackPlace {
     }
 
     float Length(const BWModel& model) const { return Curve(model).Length(); }
+
+    BSpline3 Curve(const BWModel& model, TrainCurves& curves) const {
+        return curves.Get(model, Cell, In, Rail, OnBridge, InTunnel);
+    }
 
     // A vehicle that stands here.
     TrainCollisions::CollisionBox Box(const BSpline3& curve, float distance, float length, int trainId,
@@ -241,11 +246,12 @@ void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, 
     const SynchronizeObjectParametersAction& configuration = controller.Configuration;
     ListModelProperty<Direction>& passed = train.PassedInDirections;
     TrainCollisions::BeginLaidOut(trainId, RailsModelUtils::RailCurvesGeneration(model.TerrainModel, model.RailsModel));
+    TrainCurves& curves = TrainCurves::Of(trainId);
 
     TrackPlace place = TrackPlace::Of(train.Engine);
     if (place.IsOnGround())
         TrackOccupancy::Occupy(model, place.Cell, trainId);
-    BSpline3 curve = place.Curve(model);
+    BSpline3 curve = place.Curve(model, curves);
     const float engineLength = configuration.EngineObjectParameters.at(train.Engine.PrefabId.V()).Length;
     TrainCollisions::AddLaidOut(place.Box(curve, train.Engine.CellDistance.V(), engineLength, trainId, 0));
 
@@ -268,7 +274,7 @@ void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, 
             place = PreviousPlace(model, place, passed[cellsBehind]);
             if (place.IsOnGround())
                 TrackOccupancy::Occupy(model, place.Cell, TrackOccupancy::TrailingCars);
-            curve = place.Curve(model);
+            curve = place.Curve(model, curves);
             distance += curve.Length();
         }
 
