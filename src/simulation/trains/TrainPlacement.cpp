@@ -73,7 +73,7 @@ struct TrackPlace {
         Keep(vehicle.Cell, Cell);
         Keep(vehicle.OnBridge, OnBridge);
         Keep(vehicle.InTunnel, InTunnel);
-        vehicle.InDirection.SetV(In);
+        Keep(vehicle.InDirection, In);
         Keep(vehicle.CellDistance, distance);
         Keep(vehicle.RailsMask, Rail);
     }
