@@ -40,7 +40,7 @@ void InitCells(int width, int height) {
     const auto vertexCount = std::size_t(width + 1) * std::size_t(height + 1);
     SurfaceLevels.assign(vertexCount, UnknownLevels);
     SurfacePoints.assign(vertexCount, UnknownPoint);
-    RailCurves.Clear();
+    ForgetRailCurves();
     RailCurvesFrom = {};
 
     PlacedBridgeOrTunnelStartCellIndices.clear();
@@ -93,7 +93,12 @@ void ForgetSurfaceAround(const TerrainModel& terrain, Vector2I vertex) {
         Write(SurfaceLevels, index, UnknownLevels);
         Write(SurfacePoints, index, UnknownPoint);
     }
+    ForgetRailCurves();
+}
+
+void ForgetRailCurves() {
     RailCurves.Clear();
+    ++RailCurvesForgotten;
 }
 
 void RecalculateBridgeAndTunnelStartCells(const TerrainModel& terrain, const SpanDetector& detectBridge,

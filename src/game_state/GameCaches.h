@@ -47,6 +47,9 @@ struct RailCurveSource {
 };
 inline RailCurveSource RailCurvesFrom;
 inline FlatKeyTable<BSpline3> RailCurves;
+inline std::uint64_t RailCurvesForgotten = 0;  // counts the times they were all forgotten
+
+void ForgetRailCurves();
 
 // The start and end cell of each lowered drawbridge, by object id.
 inline std::map<std::string, std::vector<Vector2I>> AdvancedBridges;

@@ -138,6 +138,15 @@ std::optional<std::uint64_t> RailCurveKey(Vector2I cell, Direction entry, Direct
 
 }
 
+std::optional<std::uint64_t> GetRailCurveKey(Vector2I cell, Direction inDirection, DirectionMask mask, bool onBridge,
+                                             bool inTunnel) {
+    Direction entry = mask.FirstDirection();
+    Direction exit = mask.Without(entry).FirstDirection();
+    if (inDirection == exit)
+        std::swap(entry, exit);
+    return RailCurveKey(cell, entry, exit, onBridge, inTunnel);
+}
+
 // Trains ask for the curves under all their vehicles several times a pass, and those change only with the ground,
 // the bridges and the tunnels: so each is worked out, and measured, once.
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction inDirection,
@@ -150,16 +159,21 @@ BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rail
     const std::optional<std::uint64_t> key = RailCurveKey(cell, entry, exit, onBridge, inTunnel);
     if (!key)
         return WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
-    if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
-        GameCaches::RailCurves.Clear();
-        GameCaches::RailCurvesFrom = source;
-    }
+    RailCurvesGeneration(terrain, rails);
     const auto [curve, isNew] = GameCaches::RailCurves.TryEmplace(*key);
     if (isNew) {
         curve = WorkOutCurve(terrain, rails, cell, entry, exit, onBridge, inTunnel);
         curve.Length();
     }
     return curve;
+}
+
+std::uint64_t RailCurvesGeneration(const TerrainModel& terrain, const RailsModel& rails) {
+    if (const GameCaches::RailCurveSource source = SourceOf(terrain, rails); source != GameCaches::RailCurvesFrom) {
+        GameCaches::ForgetRailCurves();
+        GameCaches::RailCurvesFrom = source;
+    }
+    return GameCaches::RailCurvesForgotten;
 }
 
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle) {

@@ -7,6 +7,9 @@
 #include "utility/grid/Vector4I.h"
 #include "utility/splines/BSpline3.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Branwick::inline Shared {
 
 namespace RailsModelUtils {
@@ -37,6 +40,15 @@ Vec3 GetSurfacePoint(const TerrainModel& terrain, const RailsModel& rails, Vecto
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, Direction inDirection,
                              DirectionMask mask, bool onBridge, bool inTunnel);
 BSpline3 GetSingleRailsCurve(const TerrainModel& terrain, const RailsModel& rails, const VagonModel& vehicle);
+
+// What the curve of a single rail is kept under: the same key always stands for the same curve while the generation
+// below stays the same. None for a cell far off any terrain, whose curve is worked out each time.
+std::optional<std::uint64_t> GetRailCurveKey(Vector2I cell, Direction inDirection, DirectionMask mask, bool onBridge,
+                                             bool inTunnel);
+
+// Changes whenever the kept curves are forgotten, as they are when the ground, a bridge or a tunnel changes: a curve
+// copied out of them holds for as long as this stays the same.
+std::uint64_t RailCurvesGeneration(const TerrainModel& terrain, const RailsModel& rails);
 
 // Whether a rail gives way to a new one that shares an end with it: so when its other end leads nowhere.
 bool ShouldReplaceRails(const TerrainModel& terrain, const RailsModel& rails, Vector2I cell, DirectionMask oldRails,

@@ -7,9 +7,11 @@
 #include "platform/core/Runtime.h"
 #include "simulation/BWController.h"
 #include "simulation/trains/TrainsUpdater.h"
+#include "utility/collections/FlatKeyTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <set>
 #include <utility>
@@ -32,10 +34,25 @@ constexpr float TileSize = 2;
 constexpr unsigned TilesPerSide = 64;
 constexpr int NoEntry = -1;
 
+// Each train's boxes as the car layout made them, one run after another.
+struct LaidOutRun {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::uint64_t Curves = 0;
+};
+std::vector<CollisionBox> LaidOut;
+FlatKeyTable<LaidOutRun> LaidOutRuns;
+LaidOutRun* CurrentRun = nullptr;
+
+std::uint64_t RunKey(int trainId) {
+    return std::uint32_t(trainId);
+}
+
 bool _closeCallAchieved = false;
 std::set<int> CloseCallPending;  // the trains that were close to another in the previous pass
 
 const ResetOnShutdown reset{[] {
+    ForgetLaidOut();
     _closeCallAchieved = false;
     CloseCallPending.clear();
 }};
@@ -62,10 +79,8 @@ void ForEachTile(const Rect& area, auto visit) {
 bool CanTouch(const CollisionBox& a, const CollisionBox& b) {
     if (a.TrainId == b.TrainId && std::abs(a.Index - b.Index) <= 1)
         return false;
-    const VagonModel& first = *a.Model;
-    const VagonModel& second = *b.Model;
-    const bool bothOnDecks = (first.OnBridge.V() && second.OnBridge.V()) || (first.InTunnel.V() && second.InTunnel.V());
-    return !bothOnDecks || first.RailsMask.V() == second.RailsMask.V();
+    const bool bothOnDecks = (a.OnBridge && b.OnBridge) || (a.InTunnel && b.InTunnel);
+    return !bothOnDecks || a.Rail == b.Rail;
 }
 
 void AddContacts(std::span<const CollisionBox> boxes, int first, int second, std::vector<Contact>& contacts) {
@@ -84,17 +99,39 @@ void AddContacts(std::span<const CollisionBox> boxes, int first, int second, std
     }
 }
 
+CollisionBox BoxOf(const BWModel& model, const BWController& controller, const VagonModel& vehicle, int trainId,
+                   int index, bool engine) {
+    const std::string& prefabId = vehicle.PrefabId.V();
+    const float length = engine ? controller.Configuration.EngineObjectParameters.at(prefabId).Length
+                                : controller.Configuration.VagonObjectParameters.at(prefabId).Length;
+    CollisionBox box =
+        CreateCollisionBox(RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, vehicle),
+                           vehicle.CellDistance.V(), length, trainId, index);
+    box.Rail = vehicle.RailsMask.V();
+    box.OnBridge = vehicle.OnBridge.V();
+    box.InTunnel = vehicle.InTunnel.V();
+    return box;
+}
+
+// A train that the layout has not handed over in this pass, or whose curves have changed since, is read from the
+// model.
 const std::vector<CollisionBox>& BuildBoxes(const BWModel& model, const BWController& controller) {
     static std::vector<CollisionBox> boxes;
     boxes.clear();
+    const std::uint64_t curves = RailsModelUtils::RailCurvesGeneration(model.TerrainModel, model.RailsModel);
     for (const auto& [id, train] : model.TrainsModel.Trains) {
         if (!train.Engine.IsDispatched.V())
             continue;
+        if (const LaidOutRun* run = LaidOutRuns.Find(RunKey(id)); run && run->Curves == curves) {
+            boxes.insert(boxes.end(), LaidOut.begin() + std::ptrdiff_t(run->Begin),
+                         LaidOut.begin() + std::ptrdiff_t(run->End));
+            continue;
+        }
         int index = 0;
-        boxes.push_back(CreateCollisionBox(model, controller, train.Engine, id, index, true));
+        boxes.push_back(BoxOf(model, controller, train.Engine, id, index, true));
         for (int car = std::max(train.ArrivedVagons.V(), 0); car < train.Vagons.Count(); ++car)
             if (train.Vagons[car].IsDispatched.V())
-                boxes.push_back(CreateCollisionBox(model, controller, train.Vagons[car], id, ++index, false));
+                boxes.push_back(BoxOf(model, controller, train.Vagons[car], id, ++index, false));
     }
     return boxes;
 }
@@ -130,18 +167,28 @@ void WatchCloseCalls(const TrainsModel& trains, std::set<int> closeNow) {
 
 }
 
-CollisionBox CreateCollisionBox(const BWModel& model, const BWController& controller, const VagonModel& vagon,
-                                int trainId, int index, bool engine) {
-    const BSpline3 curve = RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, vagon);
-    const float u = curve.Length() < ShortestRail ? std::numeric_limits<float>::quiet_NaN()
-                                                  : vagon.CellDistance.V() / curve.Length();
-
-    const std::string& prefabId = vagon.PrefabId.V();
-    const float length = engine ? controller.Configuration.EngineObjectParameters.at(prefabId).Length
-                                : controller.Configuration.VagonObjectParameters.at(prefabId).Length;
+CollisionBox CreateCollisionBox(const BSpline3& curve, float cellDistance, float length, int trainId, int index) {
+    const float u =
+        curve.Length() < ShortestRail ? std::numeric_limits<float>::quiet_NaN() : cellDistance / curve.Length();
     const Vec3 middle = curve.GetPoint(u);
     const Vec3 reach = (length * 0.5f - CenterInset) * Normalized(curve.GetForward(u));
-    return {trainId, index, {middle, middle + reach, middle - reach}, &vagon};
+    return {trainId, index, {middle, middle + reach, middle - reach}};
+}
+
+void ForgetLaidOut() {
+    LaidOut.clear();
+    LaidOutRuns.Clear();
+    CurrentRun = nullptr;
+}
+
+void BeginLaidOut(int trainId, std::uint64_t curves) {
+    CurrentRun = &LaidOutRuns.TryEmplace(RunKey(trainId)).first;
+    *CurrentRun = {LaidOut.size(), LaidOut.size(), curves};
+}
+
+void AddLaidOut(const CollisionBox& box) {
+    LaidOut.push_back(box);
+    CurrentRun->End = LaidOut.size();
 }
 
 std::vector<Contact> FindContacts(std::span<const CollisionBox> boxes) {

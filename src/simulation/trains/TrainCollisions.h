@@ -3,8 +3,11 @@
 
 #include "platform/core/Math.h"
 #include "simulation/Fwd.h"
+#include "utility/grid/DirectionMask.h"
+#include "utility/splines/BSpline3.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,7 +21,10 @@ struct CollisionBox {
     int TrainId = 0;
     int Index = 0;                  // 0 for the engine, then its cars on the field from 1
     std::array<Vec3, 3> Centers{};  // middle, front and rear; not numbers for a vehicle that is off the rails
-    const VagonModel* Model = nullptr;
+    // Of the vehicle's place: boxes on two decks touch only on the same rail.
+    DirectionMask Rail;
+    bool OnBridge = false;
+    bool InTunnel = false;
 };
 
 // Two boxes with a pair of centres near enough for a close call, or for a collision.
@@ -32,8 +38,15 @@ struct Contact {
     auto operator<=>(const Contact&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
-CollisionBox CreateCollisionBox(const BWModel& model, const BWController& controller, const VagonModel& vagon,
-                                int trainId, int index, bool engine);
+// The box of a vehicle of the given length that stands this far along the curve of its rail.
+CollisionBox CreateCollisionBox(const BSpline3& curve, float cellDistance, float length, int trainId, int index);
+
+// The car layout hands over the boxes of each train as it places its vehicles, so that the collision test need not
+// read them back from the model. A pass begins by forgetting those of the last; a train laid out again in the same
+// pass replaces its own. The curves they were made on are those of the given generation.
+void ForgetLaidOut();
+void BeginLaidOut(int trainId, std::uint64_t curves);
+void AddLaidOut(const CollisionBox& box);
 
 // In the order in which a test of every centre against every later box would find them; which train gets the crater
 // depends on it. Only boxes that are near each other are actually compared.

@@ -6,6 +6,8 @@
 #include "game_state/statistics/UserStat.h"
 #include "simulation/BWController.h"
 #include "simulation/trains/TrackOccupancy.h"
+#include "simulation/trains/TrainCollisions.h"
+#include "simulation/trains/TrainCurves.h"
 #include "simulation/trains/TrainWrecks.h"
 #include "simulation/trains/TrainsUpdater.h"
 
@@ -45,17 +47,33 @@ struct TrackPlace {
 
     bool IsOnGround() const { return !OnBridge && !InTunnel; }
 
-    float Length(const BWModel& model) const {
+    BSpline3 Curve(const BWModel& model) const {
         return RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, Cell, In, Rail, OnBridge,
-                                                    InTunnel)
-            .Length();
+                                                    InTunnel);
+    }
+
+    float Length(const BWModel& model) const { return Curve(model).Length(); }
+
+    BSpline3 Curve(const BWModel& model, TrainCurves& curves) const {
+        return curves.Get(model, Cell, In, Rail, OnBridge, InTunnel);
+    }
+
+    // A vehicle that stands here.
+    TrainCollisions::CollisionBox Box(const BSpline3& curve, float distance, float length, int trainId,
+                                      int index) const {
+        TrainCollisions::CollisionBox box =
+            TrainCollisions::CreateCollisionBox(curve, distance, length, trainId, index);
+        box.Rail = Rail;
+        box.OnBridge = OnBridge;
+        box.InTunnel = InTunnel;
+        return box;
     }
 
     void Put(VagonModel& vehicle, float distance) const {
         Keep(vehicle.Cell, Cell);
         Keep(vehicle.OnBridge, OnBridge);
         Keep(vehicle.InTunnel, InTunnel);
-        vehicle.InDirection.SetV(In);
+        Keep(vehicle.InDirection, In);
         Keep(vehicle.CellDistance, distance);
         Keep(vehicle.RailsMask, Rail);
     }
@@ -227,15 +245,20 @@ void TrainPlacement::PutEngineOnTrack(BWModel& model, TrainModel& train, Vector2
 void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, int trainId, TrainModel& train) {
     const SynchronizeObjectParametersAction& configuration = controller.Configuration;
     ListModelProperty<Direction>& passed = train.PassedInDirections;
+    TrainCollisions::BeginLaidOut(trainId, RailsModelUtils::RailCurvesGeneration(model.TerrainModel, model.RailsModel));
+    TrainCurves& curves = TrainCurves::Of(trainId);
 
     TrackPlace place = TrackPlace::Of(train.Engine);
     if (place.IsOnGround())
         TrackOccupancy::Occupy(model, place.Cell, trainId);
+    BSpline3 curve = place.Curve(model, curves);
+    const float engineLength = configuration.EngineObjectParameters.at(train.Engine.PrefabId.V()).Length;
+    TrainCollisions::AddLaidOut(place.Box(curve, train.Engine.CellDistance.V(), engineLength, trainId, 0));
 
     // From the entry of the current cell to the rear of the vehicle laid last; negative when that is further back.
-    float distance = train.Engine.CellDistance.V() -
-                     configuration.EngineObjectParameters.at(train.Engine.PrefabId.V()).Length * 0.5f;
+    float distance = train.Engine.CellDistance.V() - engineLength * 0.5f;
     int cellsBehind = 0;
+    int shown = 0;
 
     for (int index = 0; index < train.Vagons.Count(); ++index) {
         VagonModel& car = train.Vagons[index];
@@ -244,13 +267,15 @@ void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, 
             continue;
         }
 
-        const float halfLength = configuration.VagonObjectParameters.at(car.PrefabId.V()).Length * 0.5f;
+        const float length = configuration.VagonObjectParameters.at(car.PrefabId.V()).Length;
+        const float halfLength = length * 0.5f;
         distance -= halfLength;
         while (distance < 0 && ++cellsBehind < passed.Count()) {
             place = PreviousPlace(model, place, passed[cellsBehind]);
             if (place.IsOnGround())
                 TrackOccupancy::Occupy(model, place.Cell, TrackOccupancy::TrailingCars);
-            distance += place.Length(model);
+            curve = place.Curve(model, curves);
+            distance += curve.Length();
         }
 
         if (distance < 0) {
@@ -259,6 +284,7 @@ void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, 
         }
         Show(train, car);
         place.Put(car, distance);
+        TrainCollisions::AddLaidOut(place.Box(curve, distance, length, trainId, ++shown));
         distance -= halfLength;
     }
 

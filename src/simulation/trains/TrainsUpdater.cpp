@@ -8,6 +8,7 @@
 #include "simulation/handlers/ControlTrainActionHandler.h"
 #include "simulation/trains/TrackOccupancy.h"
 #include "simulation/trains/TrainCollisions.h"
+#include "simulation/trains/TrainCurves.h"
 #include "simulation/trains/TrainPlacement.h"
 #include "simulation/trains/TrainWrecks.h"
 
@@ -18,6 +19,9 @@ namespace Branwick::inline Server {
 namespace {
 
 constexpr float FogSpeedFactor = 0.3f;
+
+// Of the trains that have left the level, for which curves may still be kept.
+constexpr std::size_t ForgottenTrainsKept = 64;
 
 const ResetOnShutdown reset{[] { TrainsUpdater::SlowedCells.clear(); }};
 
@@ -52,10 +56,10 @@ void MoveEngine(BWModel& model, BWController& controller, int trainId, TrainMode
     const float distance = engine.CellDistance.V() + (inFog ? FogSpeedFactor : 1) * (step * train.Speed.V());
     engine.CellDistance.SetV(distance);
 
-    const float length =
-        RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, engine.Cell.V(), Direction::None,
-                                             engine.RailsMask.V(), engine.OnBridge.V(), engine.InTunnel.V())
-            .Length();
+    const float length = TrainCurves::Of(trainId)
+                             .Get(model, engine.Cell.V(), Direction::None, engine.RailsMask.V(), engine.OnBridge.V(),
+                                  engine.InTunnel.V())
+                             .Length();
     if (distance >= length) {
         const Direction exit = engine.OutDirection();
         TrainsUpdater::PlaceEngineToCell(model, controller, trainId, engine.Cell.V() + exit.Delta(), exit.Negative(),
@@ -104,6 +108,9 @@ void TrainsUpdater::UpdateModel(BWModel& model, BWController& controller, float 
 void TrainsUpdater::UpdateModelImpl(BWModel& model, BWController& controller, float dt) {
     const float step = model.GeneralModel.Speed.V() * dt;
     TrackOccupancy::Clear();
+    TrainCollisions::ForgetLaidOut();
+    if (TrainCurves::Count() > 2 * std::size_t(model.TrainsModel.Trains.Count()) + ForgottenTrainsKept)
+        TrainCurves::ForgetAll();
 
     // A train that reverses runs a nested pass, which may remove others: walk a copy of the ids.
     int running = 0;

@@ -163,14 +163,13 @@ TEST_F(TrainCrash, ASpecialTrainIsPaidForAndGone) {
 
 TEST(TrainContacts, AreThoseOfAllPairsInTheSameOrder) {
     using namespace TrainCollisions;
-    const VagonModel onGround;
     RandomSource random(7);
     std::vector<CollisionBox> boxes;
     for (int i = 0; i < 600; ++i) {
         const Vec3 middle(random.Range(-6.f, 6.f) + float(128 * (i % 2)), random.Range(0.f, 0.3f),
                           random.Range(-6.f, 6.f));
         const Vec3 reach(random.Range(-1.f, 1.f), 0, random.Range(-1.f, 1.f));
-        boxes.push_back({i / 6, i % 6, {middle, middle + reach, middle - reach}, &onGround});
+        boxes.push_back({i / 6, i % 6, {middle, middle + reach, middle - reach}});
     }
 
     std::set<Contact> expected;

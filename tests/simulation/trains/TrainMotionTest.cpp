@@ -1,3 +1,7 @@
+#include "game_state/GameCaches.h"
+#include "game_state/rules/RailsUtils.h"
+#include "game_state/rules/TerrainModelUtils.h"
+#include "simulation/trains/TrainCurves.h"
 #include "simulation/trains/TrainStory.h"
 
 namespace Branwick {
@@ -170,6 +174,38 @@ TEST_F(TrainMotion, ThePassSurvivesATrainRemovedByTheNestedPassOfAReversal) {
     Step();
     EXPECT_TRUE(IsHeadingWest());
     EXPECT_EQ(Model().TrainsModel.Trains.Count(), 2);
+}
+
+// A train keeps the curves under it from pass to pass: more of them than it has room for, and ground that rises under
+// them, must still give the curves of the rails as they are.
+TEST_F(TrainMotion, TheCurvesATrainKeepsAreThoseOfTheRailsAsTheyAre) {
+    LayTrack({WestEnd, EastEnd});
+    Start();
+    TerrainModel& terrain = Model().TerrainModel;
+    TrainCurves& kept = TrainCurves::Of(0);
+    const auto expectKept = [&](const char* when) {
+        for (int round = 0; round < 2; ++round)
+            for (int x = WestEnd.X; x <= EastEnd.X; ++x)
+                for (const Direction in : {Direction::W, Direction::E, Direction::None}) {
+                    const Vector2I cell{x, Line};
+                    const BSpline3 fresh = RailsModelUtils::GetSingleRailsCurve(
+                        terrain, Model().RailsModel, cell, in, RailsUtils::Direction_E_W, false, false);
+                    const BSpline3 curve = kept.Get(Model(), cell, in, RailsUtils::Direction_E_W, false, false);
+                    ASSERT_EQ(curve, fresh) << when << " at " << x << " from " << in;
+                    ASSERT_EQ(curve.Length(), fresh.Length()) << when << " at " << x << " from " << in;
+                }
+    };
+    expectKept("on flat ground");
+    const float flatEnd = kept.Get(Model(), {12, Line}, Direction::W, RailsUtils::Direction_E_W, false, false).End().y;
+
+    {
+        const UpdateWindow window(Model());
+        const Vector2I vertex{13, Line};
+        terrain.Levels.SetAt(TerrainModelUtils::GetVertexIndex(terrain, vertex.X, vertex.Y), 2);
+        GameCaches::ForgetSurfaceAround(terrain, vertex);
+    }
+    expectKept("after the ground rose");
+    EXPECT_GT(kept.Get(Model(), {12, Line}, Direction::W, RailsUtils::Direction_E_W, false, false).End().y, flatEnd);
 }
 
 }
