@@ -217,7 +217,8 @@ TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArriv
     SendTheSecondLevelsFirstTrain();
     Read("Tutor1_14");
     FinishTrip();
-    On("Tutor1_14", "Tutorial/Next");
+    // The banner does not go on asking for a stop that can no longer be made.
+    Read("Tutor1_15");
     On("Tutor1_15", "Tutorial/Next");
     Read("Tutor1_17");
     EXPECT_FALSE(WasLogged("_trainVC is NULL"));
