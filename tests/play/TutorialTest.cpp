@@ -74,6 +74,17 @@ protected:
         Player::Release();
     }
 
+    /// Both stations of the first level whole, and the order that its lesson starts with.
+    static void ExpectBothStationsInView() {
+        const Rect screen{{}, Screen::Size()};
+        for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
+            EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
+        for (const char* marker : {"CityMarker", "DispatchButton"}) {
+            const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
+            EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
+        }
+    }
+
     static ProductionVC& Marker(const std::string& id) {
         const std::vector<ProductionVC*> markers = ProductionVC::All();
         return **std::ranges::find(markers, id, &ProductionVC::ProductionId);
@@ -124,14 +135,7 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     Open("s1", 0);
     Click("Start");
     Read("Tutor0_1");
-    // The opening view shows both stations whole, and the order that the lesson starts with.
-    const Rect screen{{}, Screen::Size()};
-    for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
-        EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
-    for (const char* marker : {"CityMarker", "DispatchButton"}) {
-        const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
-        EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
-    }
+    ExpectBothStationsInView();
     Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
     Read("Tutor0_2");
     Dispatch("village");
@@ -211,6 +215,21 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     for (const char* production : {"village", "camp", "mill"})
         SendTwoCars(production);
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+}
+
+// The lesson's views are framed for a wide screen; an upright one must still see what they point at.
+TEST_F(TutorialTest, AnUprightScreenSeesWhatTheFirstLessonShows) {
+    for (const auto& [width, height] : {std::pair(800, 1000), std::pair(720, 1560)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        Open("s1", 0);
+        Click("Start");
+        Read("Tutor0_1");
+        ExpectBothStationsInView();
+        On("Tutor0_1", "Tutorial/Next");
+        Read("Tutor0_2");
+        ExpectBothStationsInView();
+    }
 }
 
 TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArrived) {
