@@ -201,6 +201,7 @@ TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
 }
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
+    EXPECT_TRUE(Sees("NoLevels")) << "an empty list of saved levels says why";
     StepSeconds(61);
     EXPECT_THAT(ModelSerializer::LevelNames(), ElementsAre("Untitled")) << "a new level is saved like any other";
     Tap(KeyCode::F7);
@@ -232,6 +233,7 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Untitled", "Firstone", "Second", "Third"));
 
     Click("Open");
+    EXPECT_FALSE(Sees("NoLevels"));
     Click("SavedLevel");
     FinishLoading();
     Click("Save");
