@@ -26,6 +26,7 @@ namespace Branwick {
 namespace {
 
 using namespace Player;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -284,6 +285,8 @@ TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchang
     Enter("Rotation", "270");
     const std::string station = Selected().Id.V();
     Place("Cities", "city_1", {40, 39});
+    EXPECT_THAT(GetWidget("Quest0/Resource").Get<Dropdown>().Options(), Contains("Black potion"))
+        << "a resource reads as words";
     Choose("Quest0/Resource", OptionOf("Logs"));
     Enter("Quest0/Count", "1");
 
