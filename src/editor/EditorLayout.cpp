@@ -70,6 +70,10 @@ public:
         BuildPalette(PanelOf(Mode::Objects), SidePanel(_shown, "Properties", true), _root);
         BuildWorkshopObjects(PanelOf(Mode::WorkshopObjects));
         BuildSettings(PanelOf(Mode::Settings));
+        _view.Ui.NoLevels =
+            PanelOf(Mode::OpenLevel)
+                .Note("NoLevels", "None saved yet. Shape this one with the tools on the left, then Save.")
+                .Hidden();
         _view.Ui.LevelsList = PanelOf(Mode::OpenLevel).Scroll("Levels").Gap(Theme::TightGap);
         BuildNotices();
         BuildNameDialog();

@@ -26,6 +26,7 @@ namespace Branwick {
 namespace {
 
 using namespace Player;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -201,6 +202,7 @@ TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
 }
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
+    EXPECT_TRUE(Sees("NoLevels")) << "an empty list of saved levels says why";
     StepSeconds(61);
     EXPECT_THAT(ModelSerializer::LevelNames(), ElementsAre("Untitled")) << "a new level is saved like any other";
     Tap(KeyCode::F7);
@@ -232,6 +234,7 @@ TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
     EXPECT_THAT(ModelSerializer::LevelNames(), UnorderedElementsAre("Untitled", "Firstone", "Second", "Third"));
 
     Click("Open");
+    EXPECT_FALSE(Sees("NoLevels"));
     Click("SavedLevel");
     FinishLoading();
     Click("Save");
@@ -282,6 +285,8 @@ TEST_F(LevelEditorTest, ALevelMadeFromNothingIsWonInAPlayTestAndComesBackUnchang
     Enter("Rotation", "270");
     const std::string station = Selected().Id.V();
     Place("Cities", "city_1", {40, 39});
+    EXPECT_THAT(GetWidget("Quest0/Resource").Get<Dropdown>().Options(), Contains("Black potion"))
+        << "a resource reads as words";
     Choose("Quest0/Resource", OptionOf("Logs"));
     Enter("Quest0/Count", "1");
 

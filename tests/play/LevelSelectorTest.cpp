@@ -195,6 +195,26 @@ TEST_F(Selector, EveryWayOfScrollingMovesTheRoadWithinItsEnds) {
     EXPECT_TRUE(IsInView(15));
 }
 
+TEST_F(Selector, AnUprightWindowSeesTrackDownToItsBottomEdge) {
+    for (const auto& [width, height] : {std::pair(800, 1000), std::pair(720, 1560)}) {
+        Screen::Resize(width, height);
+        Open(SceneNames::LevelSelector);
+        Settle();
+        const Camera& eye = *Camera::Main();
+        const Vec3 first = PanelAt(0).Object().FindDescendant("Track")->Get<MeshRenderer>().WorldBounds().Center();
+        const Ray ray = eye.ScreenRay({eye.WorldToScreen(first).x, 1});
+        const Vec3 ground = ray.PointAt((first.x - ray.Origin.x) / ray.Direction.x);
+        const auto tracks = Scenes::FindAll<MeshRenderer>();
+        EXPECT_TRUE(std::ranges::any_of(tracks,
+                                        [&](const MeshRenderer* piece) {
+                                            const Bounds bounds = piece->WorldBounds();
+                                            return piece->Object().Name() == "Track" && bounds.Min.y <= ground.y &&
+                                                   ground.y <= bounds.Max.y;
+                                        }))
+            << width << "x" << height << ": the road stops above the screen's bottom, at " << ground.y;
+    }
+}
+
 TEST_F(Selector, TheRoadEndsWhereTheLensOfTheMomentShowsTheLastPanel) {
     Screen::Resize(700, 900);
     Open(SceneNames::LevelSelector);

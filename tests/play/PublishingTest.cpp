@@ -8,6 +8,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "scene/objects/LevelObject.h"
 #include "scene/objects/WorkshopLevelObject.h"
 #include "scene/vendors/Vendors.h"
@@ -96,6 +97,8 @@ TEST_F(PublishingTest, AModelReadsNothingOutsideItsFolderAndABrokenOneIsExplaine
     WriteTexturedModel(Folders::Data() / "Models/spy.obj", "../secret.png");
     Files::Write(Folders::Data() / "Models/junk.obj", "nothing here but words\n");
     Tap(KeyCode::F6);
+    EXPECT_THAT(GetWidget("Model").Get<Dropdown>().Options(), ElementsAre("", "broken.fbx", "junk.obj", "spy.obj"))
+        << "each model is named below the folder, as the maker would write it";
     // The reader's own words go to the log; the maker is told in the game's.
     for (const auto& [option, name] : {std::pair{1, "broken.fbx"}, {2, "junk.obj"}}) {
         Choose("Model", option);

@@ -11,6 +11,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/pointer/PointerRouter.h"
 #include "scene/level/Game.h"
 #include "scene/persistence/PersistentData.h"
 #include "scene/persistence/SavedData.h"
@@ -74,6 +75,17 @@ protected:
         Player::Release();
     }
 
+    /// Both stations of the first level whole, and the order that its lesson starts with.
+    static void ExpectBothStationsInView() {
+        const Rect screen{{}, Screen::Size()};
+        for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
+            EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
+        for (const char* marker : {"CityMarker", "DispatchButton"}) {
+            const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
+            EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
+        }
+    }
+
     static ProductionVC& Marker(const std::string& id) {
         const std::vector<ProductionVC*> markers = ProductionVC::All();
         return **std::ranges::find(markers, id, &ProductionVC::ProductionId);
@@ -105,6 +117,7 @@ protected:
         return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
     }
     /// Plays the second level up to its first train, which then leaves the village.
+    static void ClearTheWayToTheSawmill();
     static void SendTheSecondLevelsFirstTrain();
     static void SendTwoCars(const std::string& id) {
         ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
@@ -124,14 +137,7 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     Open("s1", 0);
     Click("Start");
     Read("Tutor0_1");
-    // The opening view shows both stations whole, and the order that the lesson starts with.
-    const Rect screen{{}, Screen::Size()};
-    for (const Vector2I cell : {Vector2I{13, 11}, {16, 14}, {25, 22}, {28, 25}})
-        EXPECT_TRUE(screen.Contains(ScreenPointOf(cell))) << cell.X << "," << cell.Y;
-    for (const char* marker : {"CityMarker", "DispatchButton"}) {
-        const Rect shown = Player::GetWidget(marker).Get<Widget>().ScreenRect();
-        EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << marker;
-    }
+    ExpectBothStationsInView();
     Player::Drag({{500, 300}, {800, 300}, {500, 300}}, 35);
     Read("Tutor0_2");
     Dispatch("village");
@@ -161,7 +167,7 @@ TEST_P(LessonTest, TheFirstLevelTeachesToBuildAndDispatch) {
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 0), 5);
 }
 
-void TutorialTest::SendTheSecondLevelsFirstTrain() {
+void TutorialTest::ClearTheWayToTheSawmill() {
     Open("s1", 1);
     Click("Start");
     On("Tutor1_1", "CityMarker");
@@ -177,6 +183,10 @@ void TutorialTest::SendTheSecondLevelsFirstTrain() {
     }
     On("Tutor1_5", "AcceptDemolition");
     On("Tutor1_6", "Modes/Rails");
+}
+
+void TutorialTest::SendTheSecondLevelsFirstTrain() {
+    ClearTheWayToTheSawmill();
     // One who lets go too early gets there as well.
     On("Tutor1_7", Vector2I{30, 24});
     On("Tutor1_8", Vector2I{30, 19});
@@ -213,11 +223,48 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
 }
 
+// On an upright screen the sawmill's marker covers a corner of the cell that the branch is to be drawn to, the
+// corner that the arrow points at.
+TEST_F(TutorialTest, ABranchIsDrawnToACellThatAMarkerPartlyCovers) {
+    Screen::Resize(800, 1000);
+    ClearTheWayToTheSawmill();
+    std::optional<Vec2> covered;
+    for (const Vec2& corner : {Vec2(30.2f, 19.2f), Vec2(30.8f, 19.8f), Vec2(30.2f, 19.8f), Vec2(30.8f, 19.2f)})
+        if (!covered && !PointerRouter::WidgetsAt(ScreenPointOfGround(corner)).empty())
+            covered = ScreenPointOfGround(corner);
+    ASSERT_TRUE(covered) << "the marker has moved off the cell";
+
+    const Vec2 from = ScreenPointOf({30, 24});
+    Read("Tutor1_7");
+    Player::PressAt(from);
+    Read("Tutor1_8");
+    for (int i = 1; i <= 10; ++i)
+        Player::MoveTo(glm::mix(from, *covered, static_cast<float>(i) / 10));
+    Player::Release();
+    Read("Tutor1_9");
+}
+
+// The lesson's views are framed for a wide screen; an upright one must still see what they point at.
+TEST_F(TutorialTest, AnUprightScreenSeesWhatTheFirstLessonShows) {
+    for (const auto& [width, height] : {std::pair(800, 1000), std::pair(720, 1560)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        Open("s1", 0);
+        Click("Start");
+        Read("Tutor0_1");
+        ExpectBothStationsInView();
+        On("Tutor0_1", "Tutorial/Next");
+        Read("Tutor0_2");
+        ExpectBothStationsInView();
+    }
+}
+
 TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArrived) {
     SendTheSecondLevelsFirstTrain();
     Read("Tutor1_14");
     FinishTrip();
-    On("Tutor1_14", "Tutorial/Next");
+    // The banner does not go on asking for a stop that can no longer be made.
+    Read("Tutor1_15");
     On("Tutor1_15", "Tutorial/Next");
     Read("Tutor1_17");
     EXPECT_FALSE(WasLogged("_trainVC is NULL"));

@@ -5,6 +5,7 @@
 #include "front_end/FrontEndTexts.h"
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
+#include "interface/Captions.h"
 #include "platform/core/Clock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -211,7 +212,10 @@ TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     Deliver(first, *LevelFromSource("stars 181 242 303"));
     Browse();
     Choose(0);
-    EXPECT_THAT(TextOf("Details/Goals"), HasSubstr("2:02"));
+    // Described as it plays: with the times the player will see, and a challenge left at 0 asking for one.
+    EXPECT_THAT(TextOf("Details/Goals"), HasSubstr("4:02"));
+    EXPECT_THAT(TextOf("Details/Goals"), HasSubstr(Localized::Localize(
+                                             "BlowUpXTrains", ChallengeArguments(ChallengeType::BlowUpXTrains, 1, 0))));
 
     Choose(1);
     first.Own->SendName("Ann");

@@ -94,9 +94,13 @@ void LevelEditorWorkshopObjectVC::OnStart() {
 void LevelEditorWorkshopObjectVC::OnRootDirectoryChange() {
     const std::string root = Ui.RootDirectory->Text();
     std::vector<std::string> entries{""};
+    // An entry names the file below the root, without the separator that a root typed without one leaves in front.
     for (const fs::path& file : Files::ListRecursively(root))
-        if (ModelImporter::Supports(file))
-            entries.push_back(file.string().substr(root.size()));
+        if (ModelImporter::Supports(file)) {
+            std::string entry = file.string().substr(root.size());
+            entry.erase(0, entry.find_first_not_of(fs::path::preferred_separator));
+            entries.push_back(std::move(entry));
+        }
     Ui.ModelDropdown->SetOptions(std::move(entries));
     Ui.ModelDropdown->SetValueSilently(0);
     Preferences::SetString(RootKey, root);
@@ -108,7 +112,8 @@ void LevelEditorWorkshopObjectVC::OnModelDropdownChange() {
     Ui.PublishResultLabel->SetText("");
     _model.reset();
     _loading.Stop();
-    const fs::path file = Ui.RootDirectory->Text() + Ui.ModelDropdown->Options().at(Ui.ModelDropdown->Value());
+    const fs::path file =
+        fs::path(Ui.RootDirectory->Text()) / Ui.ModelDropdown->Options().at(Ui.ModelDropdown->Value());
     if (Files::Exists(file))
         _loading = StartRoutine(LoadModel(file));
     ShowProperties();

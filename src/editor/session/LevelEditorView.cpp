@@ -61,6 +61,7 @@ void LevelEditorView::ShowTools(const LevelEditorRuntime& editor) {
 // Entries that stay the same are kept, for one may be in the middle of being clicked.
 void LevelEditorView::ListLevels() {
     const auto names = ModelSerializer::LevelNames();
+    Ui.NoLevels->SetActive(names.empty());
     if (std::exchange(_listed, names) == names)
         return;
     TransformExtensions::RemoveAllChildren(*Ui.LevelsList);

@@ -23,6 +23,8 @@ public:
         Handle<Image> TextureAtlas, TexturePreview;
         Handle<Toggle> BuildBridgeToggle, BuildTunnelToggle;
         Handle<SceneObject> LevelsList;
+        /// Says why the list is empty.
+        Handle<SceneObject> NoLevels;
     } Ui;
 
     void OnRuntimeChange();

@@ -28,6 +28,9 @@ constexpr float UnitsPerCanvasUnit = 0.01f;
 constexpr float IconWidth = 1.6f, IconHeight = 1.3f;
 constexpr float DeepestHiddenByPlinth = 0.25f;
 constexpr int EndPieces = 4;
+// A screen narrower than the road's layout widens the lens, which then sees far below the first level; the road runs
+// on down that far for a screen three times as tall as it is wide.
+constexpr int StartPieces = 12;
 constexpr int ColumnsOfTrees = 7;
 
 constexpr const char* Trees[]{"oak", "birch", "pine", "spruce", "oak", "bush", "autumn_oak", "boulder"};
@@ -236,14 +239,17 @@ void BuildRoad(LevelSelector& selector) {
         std::make_shared<ObjectTemplate>("LevelPanel", [shared](SceneObject& object) { BuildPanel(object, shared); });
     view.IconPrefab = IconPrefab;
 
-    const Handle<SceneObject> start = AddEmptyPiece(road, -Step);
+    std::vector<Handle<SceneObject>> start;
+    for (int i = 1; i <= StartPieces; ++i)
+        start.emplace_back(AddEmptyPiece(road, -Step * static_cast<float>(i)));
     for (int i = 0; i < EndPieces; ++i)
         view.EndRoadPanel.emplace_back(AddEmptyPiece(road, Step * i));
     AddSignpost(*view.EndRoadPanel.front());
 
     selector.RoadBuilt.Subscribe(selector, [&view, start](const std::vector<LevelPanel*>& panels) {
         Adorn(panels);
-        PlantTrees(*start, -1, panels.front()->Roadside);
+        for (int i = 0; i < StartPieces; ++i)
+            PlantTrees(*start[i], -1 - 10 * i, panels.front()->Roadside);
         for (int i = 0; i < EndPieces; ++i)
             PlantTrees(*view.EndRoadPanel[i], -2 - i, panels.back()->Roadside);
     });

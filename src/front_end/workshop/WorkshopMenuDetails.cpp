@@ -8,6 +8,7 @@
 #include "interface/results/VictoryScreenVC.h"
 #include "platform/core/Log.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/level/LevelSetup.h"
 #include "simulation/challenges/ChallengesUpdater.h"
 
 namespace Branwick::inline Menu {
@@ -24,6 +25,9 @@ std::string Describe(const ChallengeInfoProperty& challenge) {
 std::string DescribeGoals(const std::filesystem::path& file) {
     try {
         const auto model = ModelSerializer::Load(file);
+        // Described as it will play: with the star times' allowance, and each challenge asking for at least one.
+        LevelSetup::WidenStarTimes(model->GeneralModel);
+        ChallengesUpdater::Initialize(*model);
         const GeneralModel& general = model->GeneralModel;
         const std::string times =
             Localized::Localize("MissionTime", {FormatTime(general.Time1Star.V()), FormatTime(general.Time2Stars.V()),

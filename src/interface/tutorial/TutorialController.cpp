@@ -149,6 +149,8 @@ int TutorialController::HiddenByPanel() const {
 }
 
 void TutorialController::OnLateUpdate() {
+    if (_currentStep && !IsCompleted && _currentStep->HasLapsed())
+        NextStep();
     if (_currentStep && !IsCompleted)
         _parts.NextButton->Object().SetActive(_currentStep->NeedsNextButton());
 }

@@ -83,6 +83,15 @@ HeadView HeadView::Fit(float terrainWidth, float frameAspect, float screenAspect
             .TrimmedSafeArea = GroundSeen(framing, frameAspect, TrimmedShare)};
 }
 
+Vec3 HeadView::SameWidth(const Vec3& position, float screenAspect, float highest) {
+    if (screenAspect >= WideFrame || screenAspect <= 0 || position.y <= 0)
+        return position;
+    const Vec3 forward = Rotation() * Axis::Forward;
+    const Vec3 middle = GroundHit(position, forward);
+    const float height = std::min(position.y * WideFrame / screenAspect, std::max(highest, position.y));
+    return middle - forward * (height / -forward.y);
+}
+
 bool HeadView::IsOutside(const Corners& corners, const Vec2& groundPoint) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec3& from = corners[i];

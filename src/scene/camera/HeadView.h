@@ -29,6 +29,10 @@ struct HeadView {
     /// than the wide frame stands back further, so that the side columns cover no more of the frame than they do on a
     /// screen of the wide frame's shape.
     static HeadView Fit(float terrainWidth, float frameAspect, float screenAspect);
+    /// Where a screen of `screenAspect` stands to show as wide a stretch of ground, about the same middle, as a screen
+    /// of the wide frame's shape shows from `position`. A screen at least that wide stays where it is; none stands
+    /// higher than `highest`.
+    static Vec3 SameWidth(const Vec3& position, float screenAspect, float highest);
     /// A point on an edge is inside.
     static bool IsOutside(const Corners& corners, const Vec2& groundPoint);
 

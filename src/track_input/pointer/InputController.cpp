@@ -11,6 +11,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/camera/CameraVC.h"
+#include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/runtime/GameRuntime.h"
@@ -46,6 +47,23 @@ const ResetOnShutdown reset{[] {
 
 bool HasPendingBatch() {
     return Game::Runtime().InterfaceRuntime.IsDestroying && LevelObjectController::DestroyCount() > 0;
+}
+
+/// Markers of productions, cities and trains float over the ground they stand for.
+bool FloatsOverTheWorld(const SceneObject& object) {
+    const GameCanvasVC& canvas = Game::GameCanvasVC();
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (above == canvas.ProductionsLayer.Get() || above == canvas.TrainsLayer.Get())
+            return true;
+    return false;
+}
+
+/// A press that began on the world goes on over the markers: a stroke that stopped at one would lay track, or mark
+/// objects, short of where the pointer went. The interface's own buttons still hold it.
+bool IsOnFixedButton(Vec2 position) {
+    return std::ranges::any_of(PointerRouter::WidgetsAt(position), [](const Widget* hit) {
+        return hit->Object().FindInParents<Button>() && !FloatsOverTheWorld(hit->Object());
+    });
 }
 
 }
@@ -85,7 +103,7 @@ bool InputController::IsOverInterface(Vec2 position) {
 }
 
 bool InputController::IsPointerInWorld() {
-    return IsWorldPress() && !Hotkey::Suspend() && !RayInButtonCheck(GetCursorPosition());
+    return IsWorldPress() && !Hotkey::Suspend() && !IsOnFixedButton(GetCursorPosition());
 }
 
 bool InputController::IsWorldPress() {

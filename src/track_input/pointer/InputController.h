@@ -28,7 +28,8 @@ public:
     /// Whether the point is on a button, and whether it is on any widget that takes the pointer.
     static bool RayInButtonCheck(Vec2 position);
     static bool IsOverInterface(Vec2 position);
-    /// The pointer is pressed, or just released, on the world: not on a button, nor behind a modal screen.
+    /// The pointer is pressed, or just released, on the world: not on a button of the interface, nor behind a modal
+    /// screen. The markers over the world do not count.
     static bool IsPointerInWorld();
     /// Whether the present press began on the world, clear of every widget.
     static bool IsWorldPress();

@@ -25,6 +25,8 @@ public:
     void FinishStep();
     /// Nothing that the player does in the level is sure to end it, so the panel offers a way on.
     virtual bool NeedsNextButton() const { return false; }
+    /// What the step waits for can no longer happen, so the lesson goes on without it rather than ask for it.
+    virtual bool HasLapsed() const { return false; }
 
 protected:
     virtual void Arm() {}

@@ -3,6 +3,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
+#include "scene/camera/CameraVC.h"
 #include "scene/canvas/ActivityIconVC.h"
 #include "scene/level/Game.h"
 #include "simulation/mechanics/TeslaCoilsMechanics.h"
@@ -29,9 +30,11 @@ void SceneEventStep::Arm() {
     Complete();
 }
 
+// The lessons' views are framed for a wide screen; a narrower one stands back to keep what they show in sight.
 void CameraMoveStep::Arm() {
-    Game::Camera().Object().Get<MovableCamera>().MoveTo(_cameraPosition,
-                                                        Controller().WhileAlive([this] { Complete(); }));
+    SceneObject& camera = Game::Camera().Object();
+    const Vec3 view = HeadView::SameWidth(_cameraPosition, Game::Camera().Aspect(), camera.Get<CameraVC>().Head().y);
+    camera.Get<MovableCamera>().MoveTo(view, Controller().WhileAlive([this] { Complete(); }));
 }
 
 void ActivityStep::Arm() {

@@ -161,8 +161,9 @@ void TrainStep::Disarm() {
         LogMissingTrain();
 }
 
-bool TrainStep::NeedsNextButton() const {
-    return !_trainVC || !_trainVC->IsLive();
+// The train it points at has arrived, and its marker has gone back to the pool: no stop or resume is left to ask for.
+bool TrainStep::HasLapsed() const {
+    return !_hadNoTrain && (!_trainVC || !_trainVC->IsLive());
 }
 
 void PauseTrainStep::Arm() {

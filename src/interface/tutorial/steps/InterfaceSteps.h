@@ -106,7 +106,8 @@ private:
 /// Points at a button of the first train's marker.
 class TrainStep : public BaseTutorialStep {
 public:
-    bool NeedsNextButton() const override;
+    bool NeedsNextButton() const override { return _hadNoTrain; }
+    bool HasLapsed() const override;
 
 protected:
     void Await(Event<>& event, int arrow);
