@@ -53,8 +53,10 @@ Model::Model() : _window(NextWindow()) {}
 
 void Model::BeginUpdate() {
     _isReadonly = false;
-    for (IModelProperty* property : _changedPropertyInstances)
+    for (IModelProperty* property : _changedPropertyInstances) {
+        property->MarkUnwritten();
         property->_isChanged = false;
+    }
 
     _addedProperties.Clear();
     _changedPropertyInstances.clear();
