@@ -164,6 +164,24 @@ void LevelWriteWhilePlaying(benchmark::State& state) {
     }
 }
 
+// The first write of a level just read, which has nothing kept yet: all of it is encoded, into fresh pieces.
+void LevelWriteFirst(benchmark::State& state) {
+    RingLevel level(Busy.Rings, Busy);
+    const std::vector<std::uint8_t> file = ModelSerializer::Serialize(level.Model());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = ModelSerializer::Deserialize(file);
+        model->Attach();
+        model->BeginUpdate();
+        model->EndUpdate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ModelSerializer::Write(*model));
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
 // In one vector, as the preview and the level tools take it.
 void LevelBytes(benchmark::State& state) {
     RingLevel level(Busy.Rings, Busy);
@@ -176,6 +194,7 @@ BENCHMARK(LevelRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelWriteAfterEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelWriteWhilePlaying)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelWriteFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelBytes)->Unit(benchmark::kMillisecond);
 
 }

@@ -23,7 +23,7 @@ std::unique_ptr<BWModel> Opened(const Bytes& file) {
 Bytes Written(BWModel& model) {
     Bytes bytes;
     for (const auto& piece : ModelSerializer::Write(model))
-        bytes.insert(bytes.end(), piece->begin(), piece->end());
+        bytes.insert(bytes.end(), piece.Bytes().begin(), piece.Bytes().end());
     return bytes;
 }
 

@@ -7,8 +7,10 @@ namespace Branwick::inline Mirrorcast {
 namespace {
 
 constexpr std::size_t SmallestBuffer = 4096;
+// A piece holds on to all of the memory it lies in, so what a small edit writes goes into little of it.
+constexpr std::size_t LargestBuffer = 1024 * 1024;
 
-// One for each thread that writes trees; it keeps the largest it has seen.
+// One for each thread that writes trees: the memory the last writer left room in.
 thread_local BinaryWriter::Buffer spare;
 
 }  // namespace
@@ -16,19 +18,23 @@ thread_local BinaryWriter::Buffer spare;
 BinaryWriter::BinaryWriter(BinaryWriter&& other) noexcept
     : _buffer(std::exchange(other._buffer, {})),
       _used(std::exchange(other._used, 0)),
+      _sealed(std::exchange(other._sealed, 0)),
       _pieces(std::exchange(other._pieces, {})),
       _sealedSize(std::exchange(other._sealedSize, 0)),
       _leavesBuffer(std::exchange(other._leavesBuffer, false)),
       _isUnkeepable(std::exchange(other._isUnkeepable, false)) {}
 
 BinaryWriter::~BinaryWriter() {
-    if (_leavesBuffer && _buffer.Capacity > spare.Capacity)
+    if (_leavesBuffer && _buffer.Data) {
+        _buffer.Used = _used;
         spare = std::move(_buffer);
+    }
 }
 
 BinaryWriter BinaryWriter::ReusingBuffer() {
     BinaryWriter writer;
     writer._buffer = std::exchange(spare, {});
+    writer._used = writer._sealed = writer._buffer.Used;
     writer._leavesBuffer = true;
     return writer;
 }
@@ -46,8 +52,8 @@ std::vector<std::uint8_t> BinaryWriter::Bytes() const {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(Size());
     for (const Piece& piece : _pieces)
-        bytes.insert(bytes.end(), piece->begin(), piece->end());
-    bytes.insert(bytes.end(), _buffer.Data.get(), _buffer.Data.get() + _used);
+        bytes.insert(bytes.end(), piece.Bytes().begin(), piece.Bytes().end());
+    bytes.insert(bytes.end(), _buffer.Data.get() + _sealed, _buffer.Data.get() + _used);
     return bytes;
 }
 
@@ -62,45 +68,52 @@ std::size_t BinaryWriter::Mark() {
     return _pieces.size();
 }
 
-BinaryWriter::Pieces BinaryWriter::KeepSince(std::size_t mark) {
+void BinaryWriter::KeepSince(std::size_t mark, Pieces& kept) {
     Seal();
     const auto first = _pieces.begin() + std::ptrdiff_t(mark);
     std::size_t size = 0;
-    for (auto piece = first; piece != _pieces.end(); ++piece)
-        size += (*piece)->size();
-    if (_pieces.end() - first > 1 && size <= BlockSize) {
-        auto joined = std::make_shared<std::vector<std::uint8_t>>();
-        joined->reserve(size);
-        for (auto piece = first; piece != _pieces.end(); ++piece)
-            joined->insert(joined->end(), (*piece)->begin(), (*piece)->end());
-        _pieces.erase(first + 1, _pieces.end());
-        *first = std::move(joined);
+    bool isContiguous = true;
+    for (auto piece = first; piece != _pieces.end(); ++piece) {
+        isContiguous =
+            isContiguous && (piece == first || (piece->Chunk == first->Chunk && piece->Offset == first->Offset + size));
+        size += piece->Size;
     }
-    return {first, _pieces.end()};
+    if (_pieces.end() - first > 1 && isContiguous) {
+        first->Size = size;
+        _pieces.erase(first + 1, _pieces.end());
+    } else if (_pieces.end() - first > 1 && size <= BlockSize) {
+        auto joined = std::make_shared_for_overwrite<std::uint8_t[]>(size);
+        std::size_t offset = 0;
+        for (auto piece = first; piece != _pieces.end(); ++piece) {
+            std::memcpy(joined.get() + offset, piece->Bytes().data(), piece->Size);
+            offset += piece->Size;
+        }
+        *first = {std::move(joined), 0, size};
+        _pieces.erase(first + 1, _pieces.end());
+    }
+    kept.assign(first, _pieces.end());
 }
 
 void BinaryWriter::Splice(const Pieces& pieces) {
     Seal();
     _pieces.insert(_pieces.end(), pieces.begin(), pieces.end());
     for (const Piece& piece : pieces)
-        _sealedSize += piece->size();
+        _sealedSize += piece.Size;
 }
 
 void BinaryWriter::Grow(std::size_t size) {
-    const std::size_t capacity = std::max({SmallestBuffer, 2 * _buffer.Capacity, _used + size});
-    auto data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-    if (_used > 0)
-        std::memcpy(data.get(), _buffer.Data.get(), _used);
-    _buffer = {std::move(data), capacity};
+    Seal();
+    const std::size_t capacity = std::max({SmallestBuffer, std::min(2 * _buffer.Capacity, LargestBuffer), size});
+    _buffer = {std::make_shared_for_overwrite<std::uint8_t[]>(capacity), capacity, 0};
+    _used = _sealed = 0;
 }
 
 void BinaryWriter::Seal() {
-    if (_used == 0)
+    if (_used == _sealed)
         return;
-    _pieces.push_back(
-        std::make_shared<const std::vector<std::uint8_t>>(_buffer.Data.get(), _buffer.Data.get() + _used));
-    _sealedSize += _used;
-    _used = 0;
+    _pieces.push_back({_buffer.Data, _sealed, _used - _sealed});
+    _sealedSize += _used - _sealed;
+    _sealed = _used;
 }
 
 }  // namespace Branwick::inline Mirrorcast

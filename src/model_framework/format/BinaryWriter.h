@@ -16,8 +16,17 @@ static_assert(std::endian::native == std::endian::little, "Numbers are copied to
 
 class BinaryWriter {
 public:
-    /// A stretch of a written stream. It never changes once written, so later streams and the undo history share it.
-    using Piece = std::shared_ptr<const std::vector<std::uint8_t>>;
+    /// A stretch of a written stream, in memory that the writers share. What a piece shows never changes, so later
+    /// streams and the undo history hold the pieces of the records that stayed the same. Equal pieces are the same
+    /// stretch of the same memory.
+    struct Piece {
+        std::shared_ptr<const std::uint8_t[]> Chunk;
+        std::size_t Offset = 0;
+        std::size_t Size = 0;
+
+        std::span<const std::uint8_t> Bytes() const { return {Chunk.get() + Offset, Size}; }
+        bool operator==(const Piece&) const = default;
+    };
     using Pieces = std::vector<Piece>;
 
     BinaryWriter() = default;
@@ -25,9 +34,8 @@ public:
     BinaryWriter& operator=(BinaryWriter&&) = delete;
     ~BinaryWriter();
 
-    /// For a whole tree. A level runs to megabytes and is written again and again, so this writer takes over the
-    /// buffer that the last one left behind, and leaves its own in turn: what is encoded anew goes into memory that is
-    /// there already.
+    /// For a whole tree. A level runs to megabytes and is written again and again, so this writer goes on in the
+    /// memory that the last one left room in, and leaves its own in turn.
     static BinaryWriter ReusingBuffer();
 
     template <class Number>
@@ -37,7 +45,7 @@ public:
     void WriteCount(std::size_t count) { Write(std::int32_t(count)); }
     void WriteString(std::string_view text);
 
-    std::size_t Size() const { return _sealedSize + _used; }
+    std::size_t Size() const { return _sealedSize + _used - _sealed; }
     /// The whole stream in one copy.
     std::vector<std::uint8_t> Bytes() const;
     /// The whole stream without a copy. The writer is empty afterwards.
@@ -45,9 +53,10 @@ public:
 
     // Where a stretch that is to be kept begins: what comes after it starts a piece of its own.
     std::size_t Mark();
-    /// The pieces written since the mark. Those of a stretch of at most BlockSize bytes are joined into one, so that
-    /// the many small records of a level lie in one piece each.
-    Pieces KeepSince(std::size_t mark);
+    /// The pieces written since the mark, into `kept`. Those that lie one after another in memory become one, and so
+    /// do those of a stretch of at most BlockSize bytes, so that the many small records of a level lie in one piece
+    /// each.
+    void KeepSince(std::size_t mark, Pieces& kept);
     /// Continues the stream with a stretch kept before.
     void Splice(const Pieces& pieces);
 
@@ -57,9 +66,11 @@ public:
 
     static constexpr std::size_t BlockSize = 60 * 1024;
 
+    // Memory that pieces may share: bytes up to Used are written and never change.
     struct Buffer {
-        std::unique_ptr<std::uint8_t[]> Data;
+        std::shared_ptr<std::uint8_t[]> Data;
         std::size_t Capacity = 0;
+        std::size_t Used = 0;
     };
 
 private:
@@ -75,6 +86,7 @@ private:
 
     Buffer _buffer;
     std::size_t _used = 0;
+    std::size_t _sealed = 0;  // where the bytes begin that are in no piece yet
     Pieces _pieces;
     std::size_t _sealedSize = 0;
     bool _leavesBuffer = false;

@@ -43,7 +43,7 @@ void ComplexModelProperty::Serialize(BinaryWriter& writer) const {
     const bool outerIsUnkeepable = std::exchange(writer.IsUnkeepable(), false);
     const std::size_t mark = writer.Mark();
     WriteFields(writer);
-    _written = writer.KeepSince(mark);
+    writer.KeepSince(mark, _written);
     if (writer.IsUnkeepable())
         _written.clear();
     writer.IsUnkeepable() |= outerIsUnkeepable;
