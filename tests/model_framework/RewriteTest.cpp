@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Branwick {
@@ -127,6 +128,29 @@ TEST(Rewrite, AnUnchangedRecordGivesTheVeryPieceItGaveBefore) {
     for (const auto& piece : after)
         shared += std::ranges::count(before, piece);
     EXPECT_EQ(shared, 6) << "the other five cars of the north, and the south";
+}
+
+// Each write changes another car, so every chunk of memory comes to hold a few cars that stay as they are.
+TEST(Rewrite, HoldsLittleMoreMemoryThanTheStreamAfterManyEdits) {
+    constexpr int Cars = 1000;
+    const auto model = Yard();
+    model->BeginUpdate();
+    for (int key = 4; key < Cars; ++key)
+        model->North.Sheds.Add(key, NewCar());
+    model->EndUpdate();
+
+    std::size_t size = 0, held = 0;
+    for (int round = 0; round < 3 * Cars; ++round) {
+        model->BeginUpdate();
+        model->North.Sheds[round % Cars].Seats.SetV(round);
+        model->EndUpdate();
+        BinaryWriter::Pieces pieces = WriteTree(*model).TakePieces();
+        held = std::max(held, BinaryWriter::HeldBytes(pieces));
+        size = 0;
+        for (const auto& piece : pieces)
+            size += piece.Size;
+    }
+    EXPECT_LE(held, 3 * size + 5 * BinaryWriter::LargestChunk);
 }
 
 }

@@ -7,8 +7,6 @@ namespace Branwick::inline Mirrorcast {
 namespace {
 
 constexpr std::size_t SmallestBuffer = 4096;
-// A piece holds on to all of the memory it lies in, so what a small edit writes goes into little of it.
-constexpr std::size_t LargestBuffer = 1024 * 1024;
 
 // One for each thread that writes trees: the memory the last writer left room in.
 thread_local BinaryWriter::Buffer spare;
@@ -21,8 +19,10 @@ BinaryWriter::BinaryWriter(BinaryWriter&& other) noexcept
       _sealed(std::exchange(other._sealed, 0)),
       _pieces(std::exchange(other._pieces, {})),
       _sealedSize(std::exchange(other._sealedSize, 0)),
+      _splicedSize(std::exchange(other._splicedSize, 0)),
       _leavesBuffer(std::exchange(other._leavesBuffer, false)),
-      _isUnkeepable(std::exchange(other._isUnkeepable, false)) {}
+      _isUnkeepable(std::exchange(other._isUnkeepable, false)),
+      _renewsAll(std::exchange(other._renewsAll, false)) {}
 
 BinaryWriter::~BinaryWriter() {
     if (_leavesBuffer && _buffer.Data) {
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> BinaryWriter::Bytes() const {
 
 BinaryWriter::Pieces BinaryWriter::TakePieces() {
     Seal();
-    _sealedSize = 0;
+    _sealedSize = _splicedSize = 0;
     return std::exchange(_pieces, {});
 }
 
@@ -88,7 +88,7 @@ void BinaryWriter::KeepSince(std::size_t mark, Pieces& kept) {
             std::memcpy(joined.get() + offset, piece->Bytes().data(), piece->Size);
             offset += piece->Size;
         }
-        *first = {std::move(joined), 0, size};
+        *first = {std::move(joined), 0, size, size};
         _pieces.erase(first + 1, _pieces.end());
     }
     kept.assign(first, _pieces.end());
@@ -97,13 +97,36 @@ void BinaryWriter::KeepSince(std::size_t mark, Pieces& kept) {
 void BinaryWriter::Splice(const Pieces& pieces) {
     Seal();
     _pieces.insert(_pieces.end(), pieces.begin(), pieces.end());
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : pieces) {
         _sealedSize += piece.Size;
+        _splicedSize += piece.Size;
+    }
+}
+
+void BinaryWriter::RenewAll() {
+    _pieces.clear();
+    _sealedSize = 0;
+    _sealed = _used;
+    _isUnkeepable = false;
+    _splicedSize = 0;
+    _renewsAll = true;
+}
+
+std::size_t BinaryWriter::HeldBytes(const Pieces& pieces) {
+    std::vector<std::pair<const std::uint8_t*, std::size_t>> chunks;
+    for (const Piece& piece : pieces)
+        chunks.emplace_back(piece.Chunk.get(), piece.ChunkSize);
+    std::ranges::sort(chunks);
+    const auto last = std::ranges::unique(chunks).begin();
+    std::size_t held = 0;
+    for (auto chunk = chunks.begin(); chunk != last; ++chunk)
+        held += chunk->second;
+    return held;
 }
 
 void BinaryWriter::Grow(std::size_t size) {
     Seal();
-    const std::size_t capacity = std::max({SmallestBuffer, std::min(2 * _buffer.Capacity, LargestBuffer), size});
+    const std::size_t capacity = std::max({SmallestBuffer, std::min(2 * _buffer.Capacity, LargestChunk), size});
     _buffer = {std::make_shared_for_overwrite<std::uint8_t[]>(capacity), capacity, 0};
     _used = _sealed = 0;
 }
@@ -111,7 +134,7 @@ void BinaryWriter::Grow(std::size_t size) {
 void BinaryWriter::Seal() {
     if (_used == _sealed)
         return;
-    _pieces.push_back({_buffer.Data, _sealed, _used - _sealed});
+    _pieces.push_back({_buffer.Data, _sealed, _used - _sealed, _buffer.Capacity});
     _sealedSize += _used - _sealed;
     _sealed = _used;
 }

@@ -23,6 +23,7 @@ public:
         std::shared_ptr<const std::uint8_t[]> Chunk;
         std::size_t Offset = 0;
         std::size_t Size = 0;
+        std::size_t ChunkSize = 0;
 
         std::span<const std::uint8_t> Bytes() const { return {Chunk.get() + Offset, Size}; }
         bool operator==(const Piece&) const = default;
@@ -64,7 +65,17 @@ public:
     /// reach the records round this stretch, so none of them may keep it.
     bool& IsUnkeepable() { return _isUnkeepable; }
 
+    /// How much of the stream was encoded rather than spliced.
+    std::size_t FreshSize() const { return Size() - _splicedSize; }
+    /// Drops what has been written and writes every record anew from here on, keeping nothing of before.
+    void RenewAll();
+    bool RenewsAll() const { return _renewsAll; }
+
+    /// The memory that the pieces hold, each chunk counted once.
+    static std::size_t HeldBytes(const Pieces& pieces);
+
     static constexpr std::size_t BlockSize = 60 * 1024;
+    static constexpr std::size_t LargestChunk = 256 * 1024;
 
     // Memory that pieces may share: bytes up to Used are written and never change.
     struct Buffer {
@@ -89,8 +100,10 @@ private:
     std::size_t _sealed = 0;  // where the bytes begin that are in no piece yet
     Pieces _pieces;
     std::size_t _sealedSize = 0;
+    std::size_t _splicedSize = 0;
     bool _leavesBuffer = false;
     bool _isUnkeepable = false;
+    bool _renewsAll = false;
 };
 
 }  // namespace Branwick::inline Mirrorcast

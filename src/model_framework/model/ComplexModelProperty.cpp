@@ -36,7 +36,7 @@ void ComplexModelProperty::Serialize(BinaryWriter& writer) const {
         WriteFields(writer);
         return;
     }
-    if (IsWritten() && !_written.empty()) {
+    if (IsWritten() && !_written.empty() && !writer.RenewsAll()) {
         writer.Splice(_written);
         return;
     }
