@@ -74,7 +74,9 @@ public:
     /// The memory that the pieces hold, each chunk counted once.
     static std::size_t HeldBytes(const Pieces& pieces);
 
+    // The longest stretch whose pieces are joined by a copy when they lie apart.
     static constexpr std::size_t BlockSize = 60 * 1024;
+    // The most that a writer takes in one go when the stream outgrows its memory.
     static constexpr std::size_t LargestChunk = 256 * 1024;
 
     // Memory that pieces may share: bytes up to Used are written and never change.
