@@ -131,7 +131,59 @@ void LevelRead(benchmark::State& state) {
     state.counters["bytes"] = double(file.size());
 }
 
+// As the undo history takes it: the stream in the writer's pieces.
 void LevelWrite(benchmark::State& state) {
+    RingLevel level(Busy.Rings, Busy);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ModelSerializer::Write(level.Model()));
+}
+
+// The same, after one train has moved by a frame, in a window of its own, as an edit changes a record deep in the tree.
+void LevelWriteAfterEdit(benchmark::State& state) {
+    RingLevel level(Busy.Rings, Busy);
+    float step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const UpdateWindow window(level.Model());
+            (*level.Model().TrainsModel.Trains.Values().begin()).Engine.CellDistance.SetV(step += 0.01f);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ModelSerializer::Write(level.Model()));
+    }
+}
+
+// The same, after every train has moved by a frame.
+void LevelWriteWhilePlaying(benchmark::State& state) {
+    RingLevel level(Busy.Rings, Busy);
+    for (auto _ : state) {
+        state.PauseTiming();
+        level.Controller().ForceUpdate(FrameStep);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ModelSerializer::Write(level.Model()));
+    }
+}
+
+// The first write of a level just read, which has nothing kept yet: all of it is encoded, into fresh pieces.
+void LevelWriteFirst(benchmark::State& state) {
+    RingLevel level(Busy.Rings, Busy);
+    const std::vector<std::uint8_t> file = ModelSerializer::Serialize(level.Model());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = ModelSerializer::Deserialize(file);
+        model->Attach();
+        model->BeginUpdate();
+        model->EndUpdate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ModelSerializer::Write(*model));
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+
+// In one vector, as the preview and the level tools take it.
+void LevelBytes(benchmark::State& state) {
     RingLevel level(Busy.Rings, Busy);
     for (auto _ : state)
         benchmark::DoNotOptimize(ModelSerializer::Serialize(level.Model()));
@@ -140,6 +192,10 @@ void LevelWrite(benchmark::State& state) {
 BENCHMARK(SimStep)->Arg(12)->Arg(120)->Arg(480)->Arg(960)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LevelRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelWriteAfterEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelWriteWhilePlaying)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelWriteFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelBytes)->Unit(benchmark::kMillisecond);
 
 }
 }

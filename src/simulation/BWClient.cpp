@@ -38,9 +38,7 @@ void BWClient::TakeSnapshot() {
     while (Undo.size() >= UndoDepth)
         Undo.pop_front();
     _lastUndoTime = Clock::RealTime();
-    const BinaryWriter writer = WriteTree(*_model);
-    UndoSnapshot snapshot(writer.Written(), Undo.empty() ? nullptr : &Undo.back());
-    Undo.push_back(std::move(snapshot));
+    Undo.emplace_back(WriteTree(*_model).TakePieces());
 }
 
 }

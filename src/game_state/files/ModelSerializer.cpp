@@ -61,7 +61,9 @@ std::unique_ptr<BWModel> Load(const std::filesystem::path& file) {
     return Deserialize(Files::ReadBytes(file, LevelLimits::FileBytes));
 }
 
-std::vector<std::uint8_t> Serialize(BWModel& model) {
+namespace {
+
+void StampVersion(BWModel& model) {
     if (model.GeneralModel.Version.V() != ActualVersion) {
         // A window that is open already is its owner's to close.
         std::optional<UpdateWindow> window;
@@ -69,7 +71,18 @@ std::vector<std::uint8_t> Serialize(BWModel& model) {
             window.emplace(model);
         model.GeneralModel.Version.SetV(ActualVersion);
     }
+}
+
+}
+
+std::vector<std::uint8_t> Serialize(BWModel& model) {
+    StampVersion(model);
     return WriteModel(model);
+}
+
+BinaryWriter::Pieces Write(BWModel& model) {
+    StampVersion(model);
+    return WriteTree(model).TakePieces();
 }
 
 std::optional<std::vector<std::uint8_t>> OpenStream(const std::string& name) {

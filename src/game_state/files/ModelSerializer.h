@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game_state/Fwd.h"
+#include "model_framework/format/BinaryWriter.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,8 +33,10 @@ std::unique_ptr<BWModel> Create(const std::string& name, const std::string& brid
 std::unique_ptr<BWModel> Deserialize(std::span<const std::uint8_t> bytes);
 std::unique_ptr<BWModel> Load(const std::filesystem::path& file);
 
-// Stamps the model with ActualVersion first.
+// Both stamp the model with ActualVersion first. The pieces are the same stream without the copy into one vector; a
+// record that has not changed since the last write shares its piece with that write.
 std::vector<std::uint8_t> Serialize(BWModel& model);
+BinaryWriter::Pieces Write(BWModel& model);
 
 // The bytes of the saved level of that name; none when there is no such level.
 std::optional<std::vector<std::uint8_t>> OpenStream(const std::string& name);

@@ -12,13 +12,16 @@ namespace Branwick::inline Mirrorcast {
 void BaseModelProperty::SetIsChanged(bool value) {
     if (value == _isChanged || !_container)
         return;
-    if (value)
+    if (value) {
         ReportChanged();
-    else
+    } else {
+        MarkUnwritten();
         _isChanged = false;
+    }
 }
 
 void BaseModelProperty::ReportChanged() {
+    MarkUnwritten();
     _isChanged = true;
     if (!_model) {
         Log::Debug("NULL Model");
@@ -29,8 +32,17 @@ void BaseModelProperty::ReportChanged() {
         _container->SetIsChanged(true);
 }
 
+void BaseModelProperty::MarkWrittenChanged() {
+    for (BaseModelProperty* node = this; node && node->_isWritten; node = node->_container)
+        node->_isWritten = false;
+}
+
 void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::string name, IModel* model) {
     _name = std::move(name);
+    // A container that loses a node without being told, as when another adopts a shared record, no longer holds
+    // what it wrote.
+    if (_container && _container != container)
+        _container->MarkUnwritten();
     _container = container;
 
     IModel* const oldModel = std::exchange(_model, model);
@@ -47,10 +59,12 @@ void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::st
 }
 
 void BaseModelProperty::Serialize(BinaryWriter& writer) const {
+    _isWritten = true;
     writer.Write(_isChanged);
 }
 
 void BaseModelProperty::Deserialize(BinaryReader& reader) {
+    MarkUnwritten();
     _isChanged = reader.Read<bool>();
 }
 

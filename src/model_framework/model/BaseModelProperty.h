@@ -42,21 +42,33 @@ public:
 
 protected:
     void MarkChanged() {
+        MarkUnwritten();
         if (!_isChanged && _container)
             SetIsChanged(true);
     }
+
+    /// Whatever changes the bytes of a node calls this, before the next write: records keep their written bytes
+    /// (see ComplexModelProperty) for as long as nothing below them has called it. An unwritten node's containers are
+    /// all unwritten too, so the walk stops at the first.
+    void MarkUnwritten() {
+        if (_isWritten)
+            MarkWrittenChanged();
+    }
+    bool IsWritten() const { return _isWritten; }
 
 private:
     friend class IModelPropertyContainer;
     friend class Model;
 
     void ReportChanged();
+    void MarkWrittenChanged();
 
     std::string _name;
     IModelPropertyContainer* _container = nullptr;
     IModel* _model = nullptr;
     std::uint64_t _reportedInWindow = 0;  // lets the root keep its changed set without hashing
     bool _isChanged = false;
+    mutable bool _isWritten = false;  // nothing has changed since the node was last written
 };
 
 }  // namespace Branwick::inline Mirrorcast

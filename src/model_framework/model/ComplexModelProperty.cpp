@@ -5,6 +5,7 @@
 #include "model_framework/model/Model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Branwick::inline Mirrorcast {
 
@@ -25,7 +26,30 @@ void ComplexModelProperty::SetContainer(IModelPropertyContainer* container, std:
     IModelPropertyContainer::SetContainer(container, std::move(name), model);
 }
 
+// Most of a level is records that have not changed since it was last written, so a record that belongs to a tree keeps
+// its bytes and gives them again. The root changes with every window and is written anew.
 void ComplexModelProperty::Serialize(BinaryWriter& writer) const {
+    if (!Root() || Root() == this) {
+        // A record outside any tree hears of no change below it, nor does any record round it.
+        writer.IsUnkeepable() |= !Root();
+        _written.clear();
+        WriteFields(writer);
+        return;
+    }
+    if (IsWritten() && !_written.empty() && !writer.RenewsAll()) {
+        writer.Splice(_written);
+        return;
+    }
+    const bool outerIsUnkeepable = std::exchange(writer.IsUnkeepable(), false);
+    const std::size_t mark = writer.Mark();
+    WriteFields(writer);
+    writer.KeepSince(mark, _written);
+    if (writer.IsUnkeepable())
+        _written.clear();
+    writer.IsUnkeepable() |= outerIsUnkeepable;
+}
+
+void ComplexModelProperty::WriteFields(BinaryWriter& writer) const {
     BaseModelProperty::Serialize(writer);
     writer.WriteCount(_fields.size());
     for (const Field& field : _fields) {

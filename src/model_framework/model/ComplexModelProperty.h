@@ -10,6 +10,7 @@
 // A record is read by making it with its default constructor and filling that in, so every record needs one.
 #pragma once
 
+#include "model_framework/format/BinaryWriter.h"
 #include "model_framework/format/TypeNames.h"
 #include "model_framework/format/TypeRegistry.h"
 #include "model_framework/model/IModelPropertyContainer.h"
@@ -89,8 +90,12 @@ private:
 
     void AddField(const Field& field);
     std::size_t FieldIndex(std::string_view name) const;
+    void WriteFields(BinaryWriter& writer) const;
 
     std::vector<Field> _fields;
+    // The record's bytes as last written while it was part of a tree; good for as long as it stays written. A tree is
+    // written by one thread at a time.
+    mutable BinaryWriter::Pieces _written;
 };
 
 }  // namespace Branwick::inline Mirrorcast

@@ -241,6 +241,8 @@ public:
         for (const auto& slot : _slots) {
             if (slot) {
                 KeyCodec::SerializeProperty(writer, slot->first);
+                if constexpr (Element::AreRecords)
+                    writer.IsUnkeepable() |= slot->second->Container() != this;
                 Element::Write(writer, slot->second);
             }
         }

@@ -78,7 +78,10 @@ public:
     const std::vector<Stored>& Value() const { return _value; }
 
     // For values that nothing observes: a write through this is neither marked nor reported.
-    std::vector<Stored>& Untracked() requires(!Element::AreRecords) { return _value; }
+    std::vector<Stored>& Untracked() requires(!Element::AreRecords) {
+        MarkUnwritten();
+        return _value;
+    }
 
     typename Element::Reference operator[](int index) { return Element::Get(_value[Checked(index)]); }
     typename Element::ConstReference operator[](int index) const { return Element::Get(_value[Checked(index)]); }
@@ -218,8 +221,11 @@ public:
     void Serialize(BinaryWriter& writer) const override {
         BaseModelProperty::Serialize(writer);
         writer.WriteCount(_value.size());
-        for (const auto& item : _value)
+        for (const auto& item : _value) {
+            if constexpr (Element::AreRecords)
+                writer.IsUnkeepable() |= item->Container() != this;
             Element::Write(writer, item);
+        }
     }
 
     void Deserialize(BinaryReader& reader) override {

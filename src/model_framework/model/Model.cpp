@@ -53,8 +53,10 @@ Model::Model() : _window(NextWindow()) {}
 
 void Model::BeginUpdate() {
     _isReadonly = false;
-    for (IModelProperty* property : _changedPropertyInstances)
+    for (IModelProperty* property : _changedPropertyInstances) {
+        property->MarkUnwritten();
         property->_isChanged = false;
+    }
 
     _addedProperties.Clear();
     _changedPropertyInstances.clear();
@@ -117,6 +119,16 @@ void Model::Serialize(BinaryWriter& writer) const {
     WritePaths(writer, _removedProperties);
 }
 
+void Model::WriteKeepingLittle(BinaryWriter& writer) const {
+    Serialize(writer);
+    _freshSinceRenewal += writer.FreshSize();
+    if (_freshSinceRenewal > 2 * writer.Size() + 4 * BinaryWriter::LargestChunk) {
+        writer.RenewAll();
+        Serialize(writer);
+        _freshSinceRenewal = writer.FreshSize();
+    }
+}
+
 void Model::Deserialize(BinaryReader& reader) {
     ComplexModelProperty::Deserialize(reader);
     ReadPaths(reader, _addedProperties);
@@ -143,7 +155,10 @@ void Model::ReadChangedPath(std::string_view path) {
 
 BinaryWriter WriteTree(const IModelProperty& node) {
     BinaryWriter writer = BinaryWriter::ReusingBuffer();
-    node.Serialize(writer);
+    if (const auto* root = dynamic_cast<const Model*>(&node); root && root->Root() == root)
+        root->WriteKeepingLittle(writer);
+    else
+        node.Serialize(writer);
     return writer;
 }
 

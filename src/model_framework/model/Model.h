@@ -55,6 +55,11 @@ public:
 
     void SetIsChanged(bool value) final;
     void Serialize(BinaryWriter& writer) const override;
+
+    /// Writes the tree, and writes it again with every record encoded anew once the writes since the last such have
+    /// encoded much more than the stream is long: every piece holds on to the whole chunk of memory it lies in, so the
+    /// records that stay the same while others change come to hold many chunks that are otherwise spent.
+    void WriteKeepingLittle(BinaryWriter& writer) const;
     void Deserialize(BinaryReader& reader) override;
 
 protected:
@@ -71,6 +76,7 @@ private:
     std::uint64_t _window;  // unique among all windows of all roots
     int _holds = 0;
     bool _isReadonly = false;
+    mutable std::size_t _freshSinceRenewal = 0;  // bytes encoded by the writes since every record was last renewed
 };
 
 // One open window, closed again however the scope ends. For code outside the controller that writes the model.
