@@ -54,6 +54,8 @@ public:
              FlatStyle style = FlatStyle::Plain);
     void AddQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 color,
                  FlatStyle style = FlatStyle::Plain);
+    /// Appends what another batch holds, as though it had been added here.
+    void AddAll(const FlatBatch& other);
     void Clear();
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
