@@ -30,7 +30,6 @@ private:
     struct Kept {
         FlatBatch Batch;
         PaintKey Key;
-        PaintKey NextKey;
         bool Valid = false;
     };
     Kept _kept;
