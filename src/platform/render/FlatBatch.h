@@ -48,6 +48,7 @@ public:
     void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
     /// In the world: whether models in front hide what follows. They do at first.
     void SetDepthTested(bool tested) { _depthTested = tested; }
+    bool DepthTested() const { return _depthTested; }
 
     /// Three indices into `vertices` make a triangle. No texture draws plain colour.
     void Add(const TextureRef& texture, std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices,

@@ -8,7 +8,8 @@ void Graphic::PaintOrKeep(Painter& painter, const Widget& widget) {
     PaintKey& key = _kept.Key;
     key.Restart();
     painter.Describe(key);
-    key.Add(widget.LocalRect(), widget.Padding, Tint, Shade);
+    FlatBatch& target = painter.Batch();
+    key.Add(widget.LocalRect(), widget.Padding, Tint, Shade, target.DepthTested());
     const bool describable = Describe(key);
     const bool changed = key.Changed();
     if (!describable) {
@@ -19,11 +20,12 @@ void Graphic::PaintOrKeep(Painter& painter, const Widget& widget) {
     // Most frames show a graphic just as the last one did.
     if (changed || !_kept.Valid) {
         _kept.Batch.Clear();
+        _kept.Batch.SetDepthTested(target.DepthTested());
         Painter into = painter.Into(_kept.Batch);
         Paint(into, widget);
         _kept.Valid = true;
     }
-    painter.Batch().AddAll(_kept.Batch);
+    target.AddAll(_kept.Batch);
 }
 
 }

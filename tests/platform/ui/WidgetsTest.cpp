@@ -309,6 +309,22 @@ TEST_F(WidgetDrawingTest, AFadingCardShowsNoHoleInItsShadow) {
     EXPECT_NEAR(picture.At(160, 120).r, picture.At(60 + 15, 120).r, 1);
 }
 
+TEST_F(WidgetDrawingTest, AWidgetFindsItsCanvasAgainWhenTheTreeAboveItChanges) {
+    const Layout first = Layout::NewCanvas("First"), second = Layout::NewCanvas("Second");
+    const Layout holder = first.Add("Holder");
+    const Layout box = holder.Add("Box");
+    EXPECT_EQ(box->OwnCanvas(), &first.Get<Canvas>());
+
+    box->Object().SetParent(&second->Object());
+    EXPECT_EQ(box->OwnCanvas(), &second.Get<Canvas>());
+    box->Object().SetParent(&holder->Object());
+    Canvas& nearer = holder->Object().Add<Canvas>();
+    EXPECT_EQ(box->OwnCanvas(), &nearer);
+    nearer.Remove();
+    Step();
+    EXPECT_EQ(box->OwnCanvas(), &first.Get<Canvas>());
+}
+
 TEST_F(WidgetDrawingTest, ALabelWithNoRoomInsideItsPaddingIsCut) {
     const Layout label = Layout::NewCanvas("Canvas").Text("Text", "Some words").Size(0, 0).Pad(20);
     Step();
