@@ -128,9 +128,12 @@ private:
         _merged.Restart({.Shade = Shading::Unlit}, list.Eye);
         while (_merged.Indices.size() < wanted) {
             const std::size_t before = _merged.Indices.size();
-            for (const auto* batches : {&list.Movers, &list.Blended, &list.OnTop, &list.Scenery})
+            for (const MoverGroup* group : list.Movers)
+                for (const Instance& instance : group->Instances)
+                    Merge(*group->Shape, group->Origin, &instance, wanted);
+            for (const auto* batches : {&list.Blended, &list.OnTop, &list.Scenery})
                 for (const Batch* batch : *batches)
-                    Merge(*batch, wanted);
+                    Merge(*batch, batch->Origin, nullptr, wanted);
             if (_merged.Indices.size() == before)
                 break;
         }
@@ -142,14 +145,22 @@ private:
         _floor.Scenery.clear();
         _floor.Blended.clear();
         _floor.OnTop.clear();
-        _floor.Movers = {&_merged};
+        _floor.Movers.clear();
+        // Drawn as it stands, where the movers would be drawn.
+        _floor.Blended = {&_merged};
         _overlay = overlay;
     }
 
-    void Merge(const Batch& batch, std::size_t wanted) {
+    /// A mover's mesh is placed where its instance puts it.
+    void Merge(const Batch& batch, const Vec3& origin, const Instance* instance, std::size_t wanted) {
         const auto base = static_cast<std::uint32_t>(_merged.Vertices.size());
         for (BatchVertex vertex : batch.Vertices) {
-            vertex.Position += batch.Origin - _merged.Origin;
+            if (instance) {
+                const Vec4 local(vertex.Position, 1);
+                const auto& place = instance->Place;
+                vertex.Position = {glm::dot(place[0], local), glm::dot(place[1], local), glm::dot(place[2], local)};
+            }
+            vertex.Position += origin - _merged.Origin;
             _merged.Vertices.push_back(vertex);
         }
         const std::size_t count = std::min(batch.Indices.size(), wanted - std::min(wanted, _merged.Indices.size()));

@@ -92,6 +92,35 @@ TEST_F(RendererTest, ACrowdTakesFewCallsAndIsNotRedrawnForAMover) {
     EXPECT_LT(Graphics::Statistics().DrawCalls, 10);
 }
 
+/// Movers share their mesh on the device, each with its own place and tint. A mirrored one keeps its front outside:
+/// seen from above, a slab whose top is red and whose underside is blue shows red, never blue.
+TEST_F(RendererTest, MoversThatShareAMeshKeepTheirOwnPlaceTintAndFront) {
+    auto slab = std::make_shared<Mesh>();
+    slab->AddQuad({-1, 0.1f, -1}, {-1, 0.1f, 1}, {1, 0.1f, 1}, {1, 0.1f, -1}, Red);
+    slab->AddQuad({-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, Blue);
+    MeshRenderer& left = Put(slab, {-2, 1, 0}, Unlit());
+    MeshRenderer& right = Put(slab, {2, 1, 0}, left.SharedMaterial());
+    right.Tint = {0.5f, 1, 1, 1};
+    for (int frame = 0; frame < 3; ++frame) {
+        // Moving keeps them loose rather than in the scenery.
+        left.Object().SetPosition({-2 - 0.1f * static_cast<float>(frame), 1, 0});
+        right.Object().SetPosition({2 + 0.1f * static_cast<float>(frame), 1, 0});
+        right.Object().SetLocalScale({-1, 1, 1});
+        TakeScreenshot();
+    }
+    const Vec3 top{0, 1.1f, 0};
+    EXPECT_EQ(Seen(left.Object().Position() + top), Red);
+    const Color32 tinted = Seen(right.Object().Position() + top);
+    EXPECT_NEAR(tinted.r, 128, 1);
+    EXPECT_EQ(tinted.b, 0);
+
+    slab->Colors.assign(slab->Positions.size(), Green);
+    slab->Changed();
+    left.Object().SetPosition({-2, 1, 0});
+    EXPECT_EQ(Seen(left.Object().Position() + top), Green);
+    EXPECT_LE(Graphics::Statistics().DrawCalls, 6);
+}
+
 TEST_F(RendererTest, EveryKindOfChangeReachesThePictureOfTheScenery) {
     MeshRenderer& slab = Put(Box({2, 0.1f, 2}, {}), {0, 0, 0}, Unlit());
     slab.AlwaysScenery = true;

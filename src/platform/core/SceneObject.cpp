@@ -99,8 +99,19 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
         child->SpreadActivity(affected);
 }
 
+namespace {
+
+std::uint64_t treeRevision = 1;
+
+}
+
+std::uint64_t SceneObject::TreeRevision() {
+    return treeRevision;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     static std::uint64_t added = 0;
+    ++treeRevision;
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
     attached._serial = ++added;
@@ -118,6 +129,7 @@ void SceneObject::RemoveNow(Component& component) {
     const auto place = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     const auto removed = std::move(*place);
     _components.erase(place);
+    ++treeRevision;
 }
 
 Scene& SceneObject::OwnScene() const {
@@ -133,6 +145,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
     siblings.erase(place);
+    ++treeRevision;
     if (SceneObject* parent = std::exchange(_parent, nullptr))
         parent->AnnounceChildrenChanged();
     return self;
@@ -141,6 +154,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 SceneObject& SceneObject::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene) {
     SceneObject& object = *owned;
     object._parent = parent;
+    ++treeRevision;
     object._scene = parent ? nullptr : scene;
     object.Siblings().push_back(std::move(owned));
     object.InvalidateWorldMatrix();

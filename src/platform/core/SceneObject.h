@@ -113,6 +113,9 @@ public:
 
     Scene& OwnScene() const;
     SceneObject* Parent() const { return _parent; }
+    /// Rises whenever an object changes its parent or a component comes or goes, anywhere: what was found up the tree
+    /// stays right while it stands.
+    static std::uint64_t TreeRevision();
     /// Makes this the last child, or with none a root of its scene. The local position, rotation and scale stay.
     void SetParent(SceneObject* parent);
     void SetParentKeepingWorld(SceneObject* parent);

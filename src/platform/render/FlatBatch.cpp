@@ -80,6 +80,24 @@ void FlatBatch::AddQuad(const TextureRef& texture, const Rect& area, const Rect&
     Add(texture, corners, indices, style);
 }
 
+void FlatBatch::AddAll(const FlatBatch& other) {
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const auto firstIndex = static_cast<std::uint32_t>(_indices.size());
+    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+    _indices.reserve(_indices.size() + other._indices.size());
+    for (const std::uint32_t index : other._indices)
+        _indices.push_back(base + index);
+    for (const Run& run : other._runs) {
+        if (!_runs.empty() && _runs.back().Picture == run.Picture && _runs.back().Style == run.Style &&
+            _runs.back().DepthTested == run.DepthTested) {
+            _runs.back().IndexCount += run.IndexCount;
+            continue;
+        }
+        _runs.push_back(run);
+        _runs.back().FirstIndex += firstIndex;
+    }
+}
+
 void FlatBatch::Clear() {
     _transform = Mat4(1.0f);
     _clip.reset();

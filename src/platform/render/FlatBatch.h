@@ -48,12 +48,15 @@ public:
     void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
     /// In the world: whether models in front hide what follows. They do at first.
     void SetDepthTested(bool tested) { _depthTested = tested; }
+    bool DepthTested() const { return _depthTested; }
 
     /// Three indices into `vertices` make a triangle. No texture draws plain colour.
     void Add(const TextureRef& texture, std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices,
              FlatStyle style = FlatStyle::Plain);
     void AddQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 color,
                  FlatStyle style = FlatStyle::Plain);
+    /// Appends what another batch holds, as though it had been added here.
+    void AddAll(const FlatBatch& other);
     void Clear();
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }

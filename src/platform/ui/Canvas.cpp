@@ -52,7 +52,7 @@ void DrawTree(Widget& widget, Painter painter) {
     if (!painter.Enter(widget))
         return;
     if (Graphic* graphic = widget.OwnGraphic(); graphic && graphic->IsEnabled() && painter.Shows(widget.LocalRect()))
-        graphic->Paint(painter, widget);
+        graphic->PaintOrKeep(painter, widget);
     if (widget.Clips)
         painter.ClipTo(widget.LocalRect());
     for (Widget* child : widget.VisibleChildren())

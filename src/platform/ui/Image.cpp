@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/ui/Theme.h"
+#include "platform/ui/drawing/PaintKey.h"
 #include "platform/ui/drawing/Painter.h"
 
 namespace Branwick {
@@ -22,6 +23,21 @@ void FilledGraphic::Paint(Painter& painter, const Widget& widget) {
         }
     }
     PaintWhole(partial, area);
+}
+
+bool FilledGraphic::Describe(PaintKey& key) const {
+    key.Add(Fill, FillAmount);
+    DescribeWhole(key);
+    return true;
+}
+
+void Image::DescribeWhole(PaintKey& key) const {
+    key.AddText(Picture.Icon);
+    key.Add(Picture.Picture.get(), Picture.Uv, Greyscale);
+}
+
+void Panel::DescribeWhole(PaintKey& key) const {
+    key.Add(Radius, Outline, Shadow);
 }
 
 void Image::PaintWhole(Painter& painter, const Rect& area) {

@@ -17,8 +17,10 @@ public:
     float FillAmount = 1;
 
     void Paint(Painter& painter, const Widget& widget) final;
+    bool Describe(PaintKey& key) const final;
 
 protected:
+    virtual void DescribeWhole(PaintKey& key) const = 0;
     virtual void PaintWhole(Painter& painter, const Rect& area) = 0;
 };
 
@@ -29,6 +31,7 @@ public:
 
 private:
     void PaintWhole(Painter& painter, const Rect& area) override;
+    void DescribeWhole(PaintKey& key) const override;
 };
 
 /// A rounded rectangle, crisp at any size. A radius of half its side or more makes it a disc, or with an outline a
@@ -43,6 +46,7 @@ public:
 
 private:
     void PaintWhole(Painter& painter, const Rect& area) override;
+    void DescribeWhole(PaintKey& key) const override;
 };
 
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Numbers.h"
+#include "platform/ui/drawing/PaintKey.h"
 #include "platform/ui/drawing/Painter.h"
 
 namespace Branwick {
@@ -111,6 +112,12 @@ void Label::Paint(Painter& painter, const Widget& widget) {
         PaintLines(painter, text, {area.Min + shift, area.Max + shift}, Halo->WithAlpha(Halo->a * Tint.a * Tint.a));
     }
     PaintLines(painter, text, area, std::nullopt);
+}
+
+bool Label::Describe(PaintKey& key) const {
+    key.AddText(_text);
+    key.Add(FontSize, Weight, Horizontal, Vertical, Wraps, Fits, Markup, Halo.has_value(), Halo.value_or(Color()));
+    return true;
 }
 
 void Label::PaintLines(Painter& painter, const Fitted& text, const Rect& area, std::optional<Color> flat) {

@@ -35,6 +35,7 @@ public:
 
     Vec2 Measure(float availableWidth) override;
     void Paint(Painter& painter, const Widget& widget) override;
+    bool Describe(PaintKey& key) const override;
 
 private:
     struct Fitted {

@@ -15,7 +15,9 @@ Widget* Widget::ParentWidget() const {
 }
 
 Canvas* Widget::OwnCanvas() const {
-    return Object().FindInParents<Canvas>();
+    if (std::exchange(_canvasFoundAt, SceneObject::TreeRevision()) != SceneObject::TreeRevision())
+        _canvas = Object().FindInParents<Canvas>();
+    return _canvas;
 }
 
 const std::vector<Widget*>& Widget::VisibleChildren() {

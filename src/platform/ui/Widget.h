@@ -118,6 +118,10 @@ private:
     std::vector<Widget*> _children;
     bool _childrenAreStale = true;
 
+    // The canvas found last, good while the tree stays as it was.
+    mutable Canvas* _canvas = nullptr;
+    mutable std::uint64_t _canvasFoundAt = 0;
+
     // The last measurement, good for one pass.
     std::uint64_t _measuredInPass = 0;
     float _measuredFor = 0;

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/casts/BoxCollider.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/drawing/Painter.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "support/Player.h"
 #include "support/RuntimeTest.h"
@@ -238,6 +239,66 @@ TEST_P(WidgetsTest, TextOnOneLineShowsItsBreaksAsSpaces) {
 
 using WidgetDrawingTest = RuntimeTest;
 
+/// Counts its paintings. Unless it is told otherwise, it says that it shows its number and nothing else.
+class CountedGraphic final : public Graphic {
+public:
+    int Number = 0;
+    bool Describes = true;
+    int Paintings = 0;
+
+    void Paint(Painter& painter, const Widget& widget) override {
+        ++Paintings;
+        painter.DrawRounded(widget.LocalRect(), 4, 0, 0, Color::Hex(0x203040 + static_cast<std::uint32_t>(Number)));
+    }
+    bool Describe(PaintKey& key) const override {
+        key.Add(Number);
+        return Describes;
+    }
+};
+
+TEST_F(WidgetDrawingTest, AGraphicIsPaintedAgainOnlyWhenWhatItShowsHasChanged) {
+    EnableDrawing();
+    const Layout canvas = Layout::NewCanvas("Canvas");
+    const Layout group = canvas.Add("Group").Size(200, 100);
+    const Layout box = group.Add("Box").Size(40, 40);
+    auto& graphic = box->Object().Add<CountedGraphic>();
+    const Layout text = canvas.Text("Text", "Words").At(Anchor::BottomRight);
+    const auto paintingsInAFrame = [&] {
+        const int before = graphic.Paintings;
+        Runtime::StepFrame(FrameStep, true);
+        return graphic.Paintings - before;
+    };
+    ASSERT_EQ(paintingsInAFrame(), 1);
+    EXPECT_EQ(paintingsInAFrame(), 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"its own state", [&] { graphic.Number = 1; }},
+        {"its place",
+         [&] {
+             box->Position = {3.5f, 0};
+         }},
+        {"its size", [&] { box->Width = 50; }},
+        {"its tint", [&] { graphic.Tint = Color::Hex(0xff0000); }},
+        {"a parent's opacity", [&] { group->Opacity = 0.5f; }},
+        {"a parent's clipping", [&] { group->Clips = true; }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(paintingsInAFrame(), 1) << change;
+        EXPECT_EQ(paintingsInAFrame(), 0) << change;
+    }
+
+    graphic.Describes = false;
+    EXPECT_EQ(paintingsInAFrame(), 1);
+    EXPECT_EQ(paintingsInAFrame(), 1);
+
+    // A kept label still shows a new text.
+    const int triangles = Graphics::Statistics().Triangles;
+    text.Get<Label>().SetText("Far more words");
+    Runtime::StepFrame(FrameStep, true);
+    EXPECT_GT(Graphics::Statistics().Triangles, triangles);
+}
+
 TEST_F(WidgetDrawingTest, AFadingCardShowsNoHoleInItsShadow) {
     Screen::Resize(320, 240);
     const Layout canvas = Layout::NewCanvas("Canvas").Background(Theme::Card);
@@ -246,6 +307,22 @@ TEST_F(WidgetDrawingTest, AFadingCardShowsNoHoleInItsShadow) {
     Step();
     const Bitmap picture = TakeScreenshot();
     EXPECT_NEAR(picture.At(160, 120).r, picture.At(60 + 15, 120).r, 1);
+}
+
+TEST_F(WidgetDrawingTest, AWidgetFindsItsCanvasAgainWhenTheTreeAboveItChanges) {
+    const Layout first = Layout::NewCanvas("First"), second = Layout::NewCanvas("Second");
+    const Layout holder = first.Add("Holder");
+    const Layout box = holder.Add("Box");
+    EXPECT_EQ(box->OwnCanvas(), &first.Get<Canvas>());
+
+    box->Object().SetParent(&second->Object());
+    EXPECT_EQ(box->OwnCanvas(), &second.Get<Canvas>());
+    box->Object().SetParent(&holder->Object());
+    Canvas& nearer = holder->Object().Add<Canvas>();
+    EXPECT_EQ(box->OwnCanvas(), &nearer);
+    nearer.Remove();
+    Step();
+    EXPECT_EQ(box->OwnCanvas(), &first.Get<Canvas>());
 }
 
 TEST_F(WidgetDrawingTest, ALabelWithNoRoomInsideItsPaddingIsCut) {

@@ -24,9 +24,10 @@ enum Feature : unsigned {
     Soft = 1 << 8,
     Greyscale = 1 << 9,
     DistanceField = 1 << 10,
+    Placed = 1 << 11,
 };
-constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",      "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD"};
+constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
+                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED"};
 
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
@@ -49,11 +50,33 @@ constexpr std::array FlatAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(FlatBa
                                        Attribute{2, 4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::Vertex, Color)},
                                        Attribute{3, 2, GL_FLOAT, offsetof(FlatBatch::Vertex, Uv)}};
 constexpr std::array PatchAttributes = {Attribute{0, 2, GL_FLOAT, 0}};
+/// Read once per instance of a kept mesh.
+constexpr std::array InstanceAttributes = {Attribute{4, 4, GL_FLOAT, offsetof(Instance, Place)},
+                                           Attribute{5, 4, GL_FLOAT, offsetof(Instance, Place) + sizeof(Vec4)},
+                                           Attribute{6, 4, GL_FLOAT, offsetof(Instance, Place) + 2 * sizeof(Vec4)},
+                                           Attribute{7, 3, GL_FLOAT, offsetof(Instance, Turn)},
+                                           Attribute{8, 3, GL_FLOAT, offsetof(Instance, Turn) + sizeof(Vec3)},
+                                           Attribute{9, 3, GL_FLOAT, offsetof(Instance, Turn) + 2 * sizeof(Vec3)},
+                                           Attribute{10, 4, GL_FLOAT, offsetof(Instance, Tint)}};
 
 struct GlBatch : DeviceResource {
     GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
     std::uint64_t Stamp = 0;
 };
+
+/// The batch as the device has it, sent again whenever it changed.
+const GlBatch& Held(const Batch& batch) {
+    auto* held = static_cast<GlBatch*>(batch.Slot.get());
+    if (!held || held->Geometry.IsStale()) {
+        batch.Slot = std::make_unique<GlBatch>();
+        held = static_cast<GlBatch*>(batch.Slot.get());
+    }
+    if (held->Stamp != batch.Stamp) {
+        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
+        held->Stamp = batch.Stamp;
+    }
+    return *held;
+}
 
 bool RendererIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -166,6 +189,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     const int height = enlarged(list.Height);
 
     DrawSceneryShadows(list);
+    UploadInstances(list);
     Fit(_images->Final, list.Width, list.Height);
     UpdateScenery(list, Fit(_images->Scenery, width, height));
 
@@ -181,7 +205,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
-    DrawSurfaces(list, list.Movers);
+    DrawMovers(list);
     DrawSurfaces(list, list.Blended);
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
     if (!list.OnTop.empty()) {
@@ -231,14 +255,15 @@ void GlDevice::DrawSceneryShadows(const DrawList& list) {
     if (list.Shadows.MapSize == 0)
         return;
     if (_shadowKey != list.Shadows.Key) {
-        DrawCasters(list, list.Shadows.Casters, _sceneryShadows);
+        DrawCasters(list, list.Shadows.Casters, {}, _sceneryShadows);
         _shadowKey = list.Shadows.Key;
         _statistics->RedrewShadows = true;
     }
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
-void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map,
+void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches,
+                           std::span<const MoverGroup* const> groups, std::optional<GlTarget>& map,
                            const std::optional<TexelArea>& area, const std::optional<TexelArea>& stale) {
     const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
     BindToUnit(ShadowUnit, 0);
@@ -263,15 +288,30 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
     for (const GLenum capability : {GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST})
         glEnable(capability);
     glDisable(GL_BLEND);
-    const GlProgram& program = Use(Shaders::ShadowCaster);
-    for (const Batch* batch : batches) {
-        if (!batch->Look.CastsShadows)
-            continue;
+    const auto cull = [](const Surface& look) {
         // The ground only hides the sun with the slopes that face away from it, and those are few.
-        glCullFace(batch->Look.Shade == Shading::Ground ? GL_FRONT : GL_BACK);
-        Switch(GL_CULL_FACE, !batch->Look.DoubleSided);
-        program.Set("uToClip", From(list.Shadows.ToSun, batch->Origin));
-        DrawBatch(*batch);
+        glCullFace(look.Shade == Shading::Ground ? GL_FRONT : GL_BACK);
+        Switch(GL_CULL_FACE, !look.DoubleSided);
+    };
+    if (!batches.empty()) {
+        const GlProgram& program = Use(Shaders::ShadowCaster);
+        for (const Batch* batch : batches) {
+            if (!batch->Look.CastsShadows)
+                continue;
+            cull(batch->Look);
+            program.Set("uToClip", From(list.Shadows.ToSun, batch->Origin));
+            DrawBatch(*batch);
+        }
+    }
+    if (!groups.empty()) {
+        const GlProgram& program = Use(Shaders::ShadowCaster, Placed);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (!groups[i]->Look.CastsShadows)
+                continue;
+            cull(groups[i]->Look);
+            program.Set("uToClip", From(list.Shadows.ToSun, groups[i]->Origin));
+            DrawGroup(*groups[i], _firstInstances[i]);
+        }
     }
     glCullFace(GL_BACK);
     glDisable(GL_SCISSOR_TEST);
@@ -350,7 +390,7 @@ bool GlDevice::CastMoverShadows(const DrawList& list) {
                          glm::ivec2(glm::ceil(texel(list.Shadows.MoverArea->Max)) + MoverAreaMargin)};
     if (_moverShadows && _moverShadows->Width() != size)
         _moverShadowArea.reset();
-    DrawCasters(list, list.Movers, _moverShadows, area, _moverShadowArea);
+    DrawCasters(list, {}, list.Movers, _moverShadows, area, _moverShadowArea);
     _moverShadowArea = area;
     return true;
 }
@@ -368,6 +408,26 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
+const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
+    const GlProgram& program = Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
+    SetViewUniforms(program, list);
+    program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
+    if (look.Shade == Shading::Water)
+        program.Set("uTime", list.WaterTime);
+    Switch(GL_BLEND, look.Blend != Blending::Opaque);
+    glDepthMask(look.Blend == Blending::Opaque);
+    Switch(GL_CULL_FACE, !look.DoubleSided);
+    if (look.MainTexture)
+        BindTexture(*look.MainTexture);
+    return program;
+}
+
+void GlDevice::SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin) {
+    program.Set("uOrigin", origin);
+    program.Set("uToClip", Shift(_jitter * 2.0f / Vec2(list.Width, list.Height)) * ToClip(list, origin));
+    program.Set("uToShadow", Shift(_jitter * ShadowJitterTexels * TexelOf(list.Shadows)) * ToShadowMap(list, origin));
+}
+
 void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha) {
     glEnable(GL_DEPTH_TEST);
     const GlProgram* program = nullptr;
@@ -375,23 +435,58 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
     for (const Batch* batch : batches) {
         if (!look || *look != batch->Look) {
             look = &batch->Look;
-            program = &Use(Shaders::Surface, FeaturesOf(*look, list.Shadows));
-            SetViewUniforms(*program, list);
-            program->Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
-            if (look->Shade == Shading::Water)
-                program->Set("uTime", list.WaterTime);
-            Switch(GL_BLEND, look->Blend != Blending::Opaque);
-            glDepthMask(look->Blend == Blending::Opaque);
-            Switch(GL_CULL_FACE, !look->DoubleSided);
-            if (look->MainTexture)
-                BindTexture(*look->MainTexture);
+            program = &UseSurface(list, *look, 0, sunInAlpha);
         }
-        program->Set("uOrigin", batch->Origin);
-        program->Set("uToClip", Shift(_jitter * 2.0f / Vec2(list.Width, list.Height)) * ToClip(list, batch->Origin));
-        program->Set("uToShadow",
-                     Shift(_jitter * ShadowJitterTexels * TexelOf(list.Shadows)) * ToShadowMap(list, batch->Origin));
+        SetOrigin(*program, list, batch->Origin);
         DrawBatch(*batch);
     }
+}
+
+void GlDevice::DrawMovers(const DrawList& list) {
+    glEnable(GL_DEPTH_TEST);
+    const GlProgram* program = nullptr;
+    const Surface* look = nullptr;
+    for (std::size_t i = 0; i < list.Movers.size(); ++i) {
+        const MoverGroup& group = *list.Movers[i];
+        if (!look || *look != group.Look) {
+            look = &group.Look;
+            program = &UseSurface(list, *look, Placed, false);
+        }
+        SetOrigin(*program, list, group.Origin);
+        DrawGroup(group, _firstInstances[i]);
+    }
+}
+
+void GlDevice::UploadInstances(const DrawList& list) {
+    _firstInstances.clear();
+    _instances.clear();
+    for (const MoverGroup* group : list.Movers) {
+        _firstInstances.push_back(_instances.size());
+        _instances.insert(_instances.end(), group->Instances.begin(), group->Instances.end());
+    }
+    if (_instances.empty())
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlDevice::DrawGroup(const MoverGroup& group, std::size_t firstInstance) {
+    if (group.Instances.empty())
+        return;
+    const GlBatch& held = Held(*group.Shape);
+    held.Geometry.Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    for (const Attribute& attribute : InstanceAttributes) {
+        glEnableVertexAttribArray(attribute.Location);
+        glVertexAttribPointer(attribute.Location, attribute.Size, attribute.Type, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(firstInstance * sizeof(Instance) + attribute.Offset));
+        glVertexAttribDivisor(attribute.Location, 1);
+    }
+    const auto indexCount = static_cast<GLsizei>(group.Shape->Indices.size());
+    const auto instanceCount = static_cast<GLsizei>(group.Instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
+    Count(group.Shape->Indices.size() * group.Instances.size());
 }
 
 void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
@@ -413,16 +508,7 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
-    auto* held = static_cast<GlBatch*>(batch.Slot.get());
-    if (!held || held->Geometry.IsStale()) {
-        batch.Slot = std::make_unique<GlBatch>();
-        held = static_cast<GlBatch*>(batch.Slot.get());
-    }
-    if (held->Stamp != batch.Stamp) {
-        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
-        held->Stamp = batch.Stamp;
-    }
-    held->Geometry.Bind();
+    Held(batch).Geometry.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT, nullptr);
     Count(batch.Indices.size());
 }

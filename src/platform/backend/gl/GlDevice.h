@@ -41,7 +41,8 @@ private:
 
     void DrawSceneryShadows(const DrawList& list);
     /// Draws into `area` of the map, or all of it, after clearing that and `stale`; everything when the map is new.
-    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map,
+    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches,
+                     std::span<const MoverGroup* const> groups, std::optional<GlTarget>& map,
                      const std::optional<TexelArea>& area = std::nullopt, const std::optional<TexelArea>& stale = {});
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
@@ -49,7 +50,13 @@ private:
     void DrawObscurance(const DrawList& list, const GlTarget& target);
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
+    const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
+    void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
     void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
+    void DrawMovers(const DrawList& list);
+    /// Sends the places of every mover in the list at once.
+    void UploadInstances(const DrawList& list);
+    void DrawGroup(const MoverGroup& group, std::size_t firstInstance);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
@@ -62,6 +69,10 @@ private:
     std::map<std::pair<const char*, unsigned>, GlProgram> _programs;
     GlGeometry _flatGeometry;
     GlGeometry _patchGeometry;
+    GlName _instanceBuffer{GlName::Kind::Buffer};
+    std::vector<Instance> _instances;
+    /// Where each group of movers begins among the instances sent.
+    std::vector<std::size_t> _firstInstances;
     Images _screen;
     Images _picture;
     Images* _images = &_screen;

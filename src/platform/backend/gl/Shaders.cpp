@@ -28,6 +28,21 @@ float DistanceAt(float depth) {
     return (uDepthTerms.y - z * uDepthTerms.w) / (z * uDepthTerms.z - uDepthTerms.x);
 }
 #endif
+#if defined(VERTEX) && defined(PLACED)
+// Each instance of a kept mesh brings its own place, the turn of its normals and its tint.
+layout(location = 4) in vec4 aPlaceX;
+layout(location = 5) in vec4 aPlaceY;
+layout(location = 6) in vec4 aPlaceZ;
+layout(location = 7) in vec3 aTurnX;
+layout(location = 8) in vec3 aTurnY;
+layout(location = 9) in vec3 aTurnZ;
+layout(location = 10) in vec4 aTint;
+
+vec3 Placed(vec3 p) {
+    vec4 q = vec4(p, 1.0);
+    return vec3(dot(aPlaceX, q), dot(aPlaceY, q), dot(aPlaceZ, q));
+}
+#endif
 )";
 
 const std::string_view Surface = R"(
@@ -61,8 +76,15 @@ uniform float uShadowLift;
 uniform float uLayingTime;
 
 void main() {
+#ifdef PLACED
+    vec3 position = Placed(aPosition);
+    vec3 normal = normalize(mat3(aTurnX, aTurnY, aTurnZ) * aNormal);
+    vColor = aColor * aTint;
+#else
     vec3 position = aPosition;
+    vec3 normal = aNormal;
     vColor = aColor;
+#endif
 #ifdef LAID
     float fall = aUv.w < 0.0 ? 0.0 : 1.0 - clamp((uTime - aUv.w - aUv.z) / uLayingTime, 0.0, 1.0);
     position.y += 0.45 * fall * fall;
@@ -81,11 +103,11 @@ void main() {
 #endif
 #ifdef LIT
     // A little fill light from the side keeps the walls that face away from the sun apart.
-    float fill = 1.0 + 0.12 * (aNormal.x * -uToSun.z + aNormal.z * uToSun.x);
-    vLight = vec4(mix(uGround, uSky, aNormal.y * 0.5 + 0.5) * fill, max(dot(aNormal, uToSun), 0.0));
+    float fill = 1.0 + 0.12 * (normal.x * -uToSun.z + normal.z * uToSun.x);
+    vLight = vec4(mix(uGround, uSky, normal.y * 0.5 + 0.5) * fill, max(dot(normal, uToSun), 0.0));
 #endif
 #ifdef SHADOWED
-    vShadow = (uToShadow * vec4(position + aNormal * uShadowLift, 1.0)).xyz;
+    vShadow = (uToShadow * vec4(position + normal * uShadowLift, 1.0)).xyz;
 #endif
 }
 #else
@@ -168,7 +190,11 @@ layout(location = 0) in vec3 aPosition;
 uniform mat4 uToClip;
 
 void main() {
+#ifdef PLACED
+    gl_Position = uToClip * vec4(Placed(aPosition), 1.0);
+#else
     gl_Position = uToClip * vec4(aPosition, 1.0);
+#endif
     // What stands between the sun and the map is flattened onto it rather than cut off.
     gl_Position.z = max(gl_Position.z, -0.999);
 }

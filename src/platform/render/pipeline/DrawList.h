@@ -4,6 +4,7 @@
 #include "platform/render/FlatBatch.h"
 #include "platform/render/pipeline/Batch.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,6 +36,25 @@ struct ShadowPlan {
     std::optional<Rect> MoverArea;
 };
 
+/// Where the device puts one mover's mesh, and how it tints it.
+struct Instance {
+    /// The rows of the transform from the mesh into the space around its group's origin.
+    std::array<Vec4, 3> Place;
+    /// The columns of the matrix that turns its normals.
+    std::array<Vec3, 3> Turn;
+    Color Tint;
+};
+
+/// Movers that share a mesh and a look, drawn together. The mesh is kept on the device, so that the processor never
+/// touches its vertices while they move.
+struct MoverGroup {
+    Surface Look;
+    /// The mesh in its own space, with its colours untinted.
+    const Batch* Shape = nullptr;
+    Vec3 Origin;
+    std::vector<Instance> Instances;
+};
+
 /// Everything the device needs to draw one view. Scenery is what has stood still for a while: its picture and its
 /// shadows are kept from frame to frame while their keys stay the same. Movers are drawn onto a copy each frame.
 struct DrawList {
@@ -63,7 +83,7 @@ struct DrawList {
     /// The time that ripples the water, which may run in coarser steps than `Time`.
     float WaterTime = 0;
     std::vector<const Batch*> Scenery;
-    std::vector<const Batch*> Movers;
+    std::vector<const MoverGroup*> Movers;
     std::vector<const Batch*> Blended;
     FlatBatch Canvases;
     std::vector<const Batch*> OnTop;

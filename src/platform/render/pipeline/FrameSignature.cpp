@@ -29,7 +29,7 @@ bool FrameSignature::Flat::Take(const FlatBatch& batch) {
     const auto indices = std::as_bytes(std::span(batch.Indices()));
     // Most frames show what the last one did, so they are compared in place and copied only when they differ.
     DescribeRuns(batch, NewRuns);
-    const bool same = Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
+    const bool same = Known && Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
                       std::memcmp(Bytes.data(), vertices.data(), vertices.size()) == 0 &&
                       std::memcmp(Bytes.data() + vertices.size(), indices.data(), indices.size()) == 0;
     if (same)
@@ -37,6 +37,7 @@ bool FrameSignature::Flat::Take(const FlatBatch& batch) {
     Bytes.assign(vertices.begin(), vertices.end());
     Bytes.insert(Bytes.end(), indices.begin(), indices.end());
     std::swap(Runs, NewRuns);
+    Known = true;
     return true;
 }
 
@@ -46,10 +47,15 @@ bool FrameSignature::Changes(const DrawList& list, const FlatBatch& overlay) {
          {list.SceneryKey, list.LooseKey, static_cast<std::uint64_t>(list.Width),
           static_cast<std::uint64_t>(list.Height), static_cast<std::uint64_t>(list.Oversampling * 1000)})
         world = Mix(world, part);
-    const bool worldChanged = std::exchange(_world, world) != world;
+    if (std::exchange(_world, world) != world) {
+        // The frame is drawn whatever else it shows, so the flat parts need not be compared now, only once the world
+        // stands still again.
+        _canvases.Known = _overlay.Known = false;
+        return true;
+    }
     const bool canvasesChanged = _canvases.Take(list.Canvases);
     const bool overlayChanged = _overlay.Take(overlay);
-    return worldChanged || canvasesChanged || overlayChanged;
+    return canvasesChanged || overlayChanged;
 }
 
 }  // namespace Branwick

@@ -24,6 +24,7 @@ private:
         std::vector<std::byte> Bytes;
         std::vector<std::uint64_t> Runs;
         std::vector<std::uint64_t> NewRuns;
+        bool Known = false;
 
         /// Returns whether the batch differed.
         bool Take(const FlatBatch& batch);

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/pipeline/ScreenPatches.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,6 +30,8 @@ constexpr float LongestShadow = 4;
 /// At the lowest quality the water's slow ripples move in steps this often, which no one can tell from smooth motion,
 /// so that a level where nothing else moves is drawn no more often than this.
 constexpr float WaterStepsPerSecond = 10;
+/// How often the copies of meshes that are gone are let go.
+constexpr int PlansBetweenPruning = 600;
 
 /// A hash of everything that a cached image depends on.
 class Fingerprint {
@@ -78,9 +81,14 @@ void ViewPlanner::Reset(int width, int height) {
     _list.LooseKey = 0;
     _list.Shadows = {};
     _list.Canvases.Clear();
-    for (auto* batches : {&_list.Scenery, &_list.Movers, &_list.Blended, &_list.OnTop})
+    for (auto* batches : {&_list.Scenery, &_list.Blended, &_list.OnTop})
         batches->clear();
+    _list.Movers.clear();
     _batchesInUse = 0;
+    if (++_plansSincePruning >= PlansBetweenPruning) {
+        _plansSincePruning = 0;
+        _kept.Prune();
+    }
 }
 
 void ViewPlanner::SetUpView(const Camera& camera, int qualityLevel) {
@@ -199,10 +207,7 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
             continue;
         }
 
-        // So far only movers have taken batches, so theirs are the first.
-        const auto known = std::ranges::find(_list.Movers, look, &Batch::Look);
-        (known == _list.Movers.end() ? StartBatch(look, _list.Movers) : _batches[known - _list.Movers.begin()])
-            .Add(record->Place);
+        AddMover(*record);
         if (casts && !_list.IsPicture) {
             shadowed.Cover(reach);
             const Bounds seen = record->Box.Transformed(_list.Shadows.ToSun);
@@ -235,6 +240,37 @@ Batch& ViewPlanner::StartBatch(const Surface& look, std::vector<const Batch*>& l
     batch.Restart(look, glm::round(_list.Eye));
     list.push_back(&batch);
     return batch;
+}
+
+void ViewPlanner::AddMover(const DrawRecord& record) {
+    const Placement& place = record.Place;
+    const Batch& shape = _kept.For(record.Shape, place.ToWorld, place.UvOffset);
+    const auto known = std::ranges::find_if(
+        _list.Movers, [&](const MoverGroup* group) { return group->Shape == &shape && group->Look == record.Look; });
+    MoverGroup* group = nullptr;
+    if (known != _list.Movers.end()) {
+        // Only this list takes groups, and in the same order.
+        group = &_groups[static_cast<std::size_t>(known - _list.Movers.begin())];
+    } else {
+        if (_list.Movers.size() == _groups.size())
+            _groups.emplace_back();
+        group = &_groups[_list.Movers.size()];
+        group->Look = record.Look;
+        group->Shape = &shape;
+        group->Origin = glm::round(_list.Eye);
+        group->Instances.clear();
+        _list.Movers.push_back(group);
+    }
+
+    const Mat4& toWorld = place.ToWorld;
+    const Vec3 shift = Vec3(toWorld[3]) - group->Origin;
+    const glm::mat3 turn = NormalMatrix(toWorld);
+    Instance& instance = group->Instances.emplace_back();
+    for (int row = 0; row < 3; ++row)
+        instance.Place[row] = {toWorld[0][row], toWorld[1][row], toWorld[2][row], shift[row]};
+    for (int column = 0; column < 3; ++column)
+        instance.Turn[column] = turn[column];
+    instance.Tint = place.Tint;
 }
 
 bool ViewPlanner::IsInView(const Bounds& box) const {

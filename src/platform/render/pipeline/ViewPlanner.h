@@ -2,6 +2,7 @@
 
 #include "platform/render/Light.h"
 #include "platform/render/pipeline/DrawList.h"
+#include "platform/render/pipeline/KeptMeshes.h"
 #include "platform/render/pipeline/Stage.h"
 
 #include <array>
@@ -27,6 +28,7 @@ private:
     void ListScenery(const Stage& stage);
     void ListLooseOnes(const Stage& stage);
     Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
+    void AddMover(const DrawRecord& record);
     bool IsInView(const Bounds& box) const;
     Bounds WithShadow(const Bounds& caster) const;
 
@@ -38,6 +40,9 @@ private:
     /// Reused from frame to frame, with their memory here and on the device.
     std::deque<Batch> _batches;
     std::size_t _batchesInUse = 0;
+    std::deque<MoverGroup> _groups;
+    KeptMeshes _kept;
+    int _plansSincePruning = 0;
 };
 
 }  // namespace Branwick

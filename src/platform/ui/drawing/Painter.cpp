@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/drawing/Atlas.h"
+#include "platform/ui/drawing/PaintKey.h"
 
 namespace Branwick {
 namespace {
@@ -29,6 +30,17 @@ Painter Painter::OnScreen(FlatBatch& batch) {
 // In half octaves, rounded up, since the camera is always on the move.
 Painter Painter::InWorld(FlatBatch& batch, float pixelsPerWorldUnit) {
     return {batch, std::exp2(std::ceil(2 * std::log2(pixelsPerWorldUnit)) / 2), false};
+}
+
+Painter Painter::Into(FlatBatch& batch) const {
+    Painter copy = *this;
+    copy._batch = &batch;
+    return copy;
+}
+
+void Painter::Describe(PaintKey& key) const {
+    key.Add(_pixelsPerWorldUnit, _onScreen, _toWorld, _pixelsPerUnit, _snaps, _opacity, _sweep, _clip.has_value(),
+            _clip.value_or(Rect{}));
 }
 
 bool Painter::Enter(const Widget& widget) {

@@ -10,6 +10,7 @@
 
 namespace Branwick {
 
+class PaintKey;
 class Widget;
 
 class Painter {
@@ -25,6 +26,12 @@ public:
     void Fade(float opacity) { _opacity *= Clamp01(opacity); }
     /// Shows only that share of a turn, clockwise from the top.
     void SweepTo(float share) { _sweep = share; }
+
+    /// The same, drawing into another batch.
+    Painter Into(FlatBatch& batch) const;
+    FlatBatch& Batch() const { return *_batch; }
+    /// Writes down all that makes it draw one way and not another.
+    void Describe(PaintKey& key) const;
 
     void DrawRounded(const Rect& area, float radius, float outline, float blur, const Color& color);
     void DrawSprite(const Sprite& sprite, const Rect& area, const Color& color, bool greyscale);
