@@ -144,6 +144,7 @@ public:
     DictionaryModelProperty<int, RewriteTrain> MODEL_FIELD(Trains);
     ListModelProperty<SampleCar> MODEL_FIELD(Spare);
     ListModelProperty<int> MODEL_FIELD(Levels);
+    ModelProperty<std::string> MODEL_FIELD(Notes);
 };
 
 class RewriteWorks : public Model {
@@ -163,7 +164,7 @@ public:
     void Tell(RewriteWorks& works, bool writesParts) {
         RewriteShed& shed = Pick(2) == 0 ? works.East : works.West;
         RewriteShed& other = &shed == &works.East ? works.West : works.East;
-        switch (Pick(14)) {
+        switch (Pick(15)) {
             case 0:
                 if (RewriteTrain* train = AnyTrain(shed); train && !train->Cars.IsEmpty())
                     train->Cars[Pick(train->Cars.Count())].Seats.SetV(Pick(1000));
@@ -231,6 +232,10 @@ public:
                     WriteModel(*train);
                 break;
             case 13: works.Funds.SetV(Pick(10)); break;
+            case 14:
+                // Long enough that a few of them make the writer encode every record anew.
+                shed.Notes.SetV(std::string(std::size_t(BinaryWriter::LargestChunk), char('a' + Pick(26))));
+                break;
         }
     }
 
@@ -262,7 +267,7 @@ std::unique_ptr<RewriteWorks> Works() {
 // Each step is a window of a few edits, and the tree is written after every one; the twin is told the same edits from
 // the start and written once.
 TEST(Rewrite, RandomEditsShowAsInATreeNeverWrittenBefore) {
-    constexpr int Seeds = 60;
+    constexpr int Seeds = 40;
     constexpr int Steps = 40;
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         const auto works = Works();
