@@ -125,9 +125,16 @@ TEST(Rewrite, AnUnchangedRecordGivesTheVeryPieceItGaveBefore) {
     model->EndUpdate();
     const BinaryWriter::Pieces after = WriteTree(*model).TakePieces();
 
+    // The stretches of the first write that lay one after another in memory were joined into one piece, and how many
+    // did depends on the room that earlier writes left in that memory: so a piece counts as given again when it lies
+    // within one of the first write.
+    const auto isWithin = [](const BinaryWriter::Piece& inner, const BinaryWriter::Piece& outer) {
+        return inner.Chunk == outer.Chunk && outer.Offset <= inner.Offset &&
+               inner.Offset + inner.Size <= outer.Offset + outer.Size;
+    };
     long shared = 0;
     for (const auto& piece : after)
-        shared += std::ranges::count(before, piece);
+        shared += std::ranges::any_of(before, [&](const auto& old) { return isWithin(piece, old); });
     EXPECT_EQ(shared, 6) << "the other five cars of the north, and the south";
 }
 
