@@ -32,8 +32,6 @@ Layout Dialog(const Layout& root, std::string name, std::string title);
 Layout DialogButtons(const Layout& card, std::string okText);
 /// Red, and hidden until there is one.
 Layout Problem(const Layout& card);
-/// A name written in capitals, such as an enum member's, as the words of a caption.
-std::string InWords(std::string_view name);
 
 /// Each returns the control, whose parent is the captioned row.
 Layout FieldRow(const Layout& parent, std::string name, std::string caption);

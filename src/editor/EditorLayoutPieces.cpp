@@ -1,7 +1,5 @@
 #include "editor/EditorLayout.h"
 
-#include <cctype>
-
 namespace Branwick::inline LevelEditor::EditorLayout {
 namespace {
 
@@ -36,21 +34,6 @@ Layout DialogButtons(const Layout& card, std::string okText) {
     row.TextButton("Cancel", "Cancel").Grow();
     row.TextButton("Ok", std::move(okText), ButtonKind::Primary).Grow();
     return row;
-}
-
-// "BlowUpXTrains" reads "Blow up X trains"; a lone capital such as the X stays one.
-std::string InWords(std::string_view name) {
-    const auto isCapital = [&](std::size_t i) {
-        return i < name.size() && std::isupper(static_cast<unsigned char>(name[i]));
-    };
-    std::string words;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (i > 0 && isCapital(i))
-            words += ' ';
-        const bool lone = isCapital(i) && (i + 1 == name.size() || isCapital(i + 1));
-        words += i > 0 && !lone ? static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))) : name[i];
-    }
-    return words;
 }
 
 Layout Problem(const Layout& card) {

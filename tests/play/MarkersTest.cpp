@@ -163,7 +163,8 @@ TEST_F(MarkersTest, APendingStrokeBlocksTheButtonsAndSaysWhy) {
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
 }
 
-// A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker.
+// A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker; and the
+// buttons, moving off the marker, would come down over the price.
 TEST_F(MarkersTest, TheButtonsAndThePriceOfAStrokeKeepOffTheMarkers) {
     Play("place station 20,22 face:E as:home stock:2\ntrack home 28,23");
     Player::Click("Modes/Rails");
@@ -174,7 +175,7 @@ TEST_F(MarkersTest, TheButtonsAndThePriceOfAStrokeKeepOffTheMarkers) {
             return Part("home", part).Get<Widget>().ScreenRect().Overlaps(rect);
         });
     };
-    for (const Vector2I end : {Vector2I(23, 21), Vector2I(24, 21)}) {
+    for (const Vector2I end : {Vector2I(23, 21), Vector2I(24, 21), Vector2I(22, 21), Vector2I(21, 21)}) {
         SCOPED_TRACE(end.ToString());
         std::vector<Vec2> points;
         for (Vector2I cell{28, 23}; cell != end; cell += (end - cell).Clamped())
@@ -184,6 +185,9 @@ TEST_F(MarkersTest, TheButtonsAndThePriceOfAStrokeKeepOffTheMarkers) {
         Step(3);
         for (const char* path : {"AcceptTrack", "CancelTrack", "TrackPrice/Price"})
             EXPECT_FALSE(overlapsTheMarker(path)) << path;
+        const Rect price = Player::GetWidget("TrackPrice/Price").Get<Widget>().ScreenRect();
+        for (const char* path : {"AcceptTrack", "CancelTrack"})
+            EXPECT_FALSE(Player::GetWidget(path).Get<Widget>().ScreenRect().Overlaps(price)) << path << " on the price";
         if (end == Vector2I(23, 21))
             SaveScreenshot("markers-stroke-end");
         Player::Click("CancelTrack");

@@ -1,7 +1,6 @@
 // Showing and editing the selected object's properties.
 #include <algorithm>
 
-#include "editor/EditorLayout.h"
 #include "editor/gizmo/GizmoController.h"
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "game_state/actions/EditorActions.h"
@@ -78,7 +77,7 @@ void LevelEditorObjectVC::Setting::Show(const IModelProperty& property, bool vis
 std::vector<std::string> LevelEditorObjectVC::ResourceNames() {
     std::vector<std::string> names;
     for (const ResourceType resource : ResourceValues())
-        names.push_back(EditorLayout::InWords(EnumName(resource)));
+        names.emplace_back(EnumName(resource));
     return names;
 }
 

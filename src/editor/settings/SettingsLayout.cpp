@@ -7,6 +7,8 @@
 #include "model_framework/bindings/BindedDictionary.h"
 #include "platform/ui/controls/Dropdown.h"
 
+#include <cctype>
+
 namespace Branwick::inline LevelEditor::EditorLayout {
 namespace {
 
@@ -18,6 +20,21 @@ constexpr float GridText = 12;
 void Section(const Layout& list, const char* title) {
     list.Divider();
     list.Text("Section", title).Bold();
+}
+
+// "BlowUpXTrains" reads "Blow up X trains"; a lone capital such as the X stays one.
+std::string InWords(std::string_view name) {
+    const auto isCapital = [&](std::size_t i) {
+        return i < name.size() && std::isupper(static_cast<unsigned char>(name[i]));
+    };
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && isCapital(i))
+            words += ' ';
+        const bool lone = isCapital(i) && (i + 1 == name.size() || isCapital(i + 1));
+        words += i > 0 && !lone ? static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))) : name[i];
+    }
+    return words;
 }
 
 // Option i stays member i, which is what the bound dropdown sends.

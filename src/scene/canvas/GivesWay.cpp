@@ -89,6 +89,16 @@ std::optional<float> GivesWay::ShiftClearOf(const Rect& mover, const std::vector
     return best;
 }
 
+const std::vector<Rect>& GivesWay::WithCompanions() const {
+    static std::vector<Rect> obstacles;
+    obstacles = BuildingMarkers();
+    for (const Handle<SceneObject>& other : AlsoClearOf)
+        if (other && other->IsActive())
+            if (const auto area = Footprint(*other))
+                obstacles.push_back(*area);
+    return obstacles;
+}
+
 void GivesWay::OnLateUpdate() {
     Widget& widget = Object().Get<Widget>();
     const Vec2 now = widget.ScreenPosition();
@@ -100,8 +110,9 @@ void GivesWay::OnLateUpdate() {
     const float ceiling =
         static_cast<float>(Screen::Height()) - (canvas ? GameCanvasVC::HudHeight * canvas->PixelsPerUnit() : 0);
     const std::optional<Rect> area = Footprint(Object());
+    const std::vector<Rect>& obstacles = AlsoClearOf.empty() ? BuildingMarkers() : WithCompanions();
     const Vec2 shift =
-        area ? Vec2(0, ShiftClearOf(Shifted(*area, base.y - now.y), BuildingMarkers(), ceiling).value_or(0)) : Vec2(0);
+        area ? Vec2(0, ShiftClearOf(Shifted(*area, base.y - now.y), obstacles, ceiling).value_or(0)) : Vec2(0);
     if (base + shift != now)
         widget.SetScreenPosition(base + shift);
     _placedAt = base + shift;

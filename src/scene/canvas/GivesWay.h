@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
 namespace Branwick::inline Client {
@@ -20,7 +21,13 @@ public:
     /// ceiling: up or down, whichever is shorter. None when it is already clear, or when neither way clears it.
     static std::optional<float> ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float ceiling);
 
+    /// Widgets besides the markers that this keeps off while they are shown, such as the price beside a stroke's
+    /// buttons, which is placed on its own and would otherwise be covered by the buttons as they give way.
+    std::vector<Handle<SceneObject>> AlsoClearOf;
+
 private:
+    /// The markers, and those of `AlsoClearOf` that are shown.
+    const std::vector<Rect>& WithCompanions() const;
     void OnLateUpdate() override;
     /// After the markers and panels have been pinned for the frame, and after they hover.
     int UpdateOrder() const override { return 200; }

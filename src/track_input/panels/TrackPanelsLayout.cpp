@@ -55,7 +55,10 @@ void Build(GameCanvasVC& canvas) {
     const Layout layer(*canvas.ToolsLayer);
     const Layout price = Holder(layer, "TrackPrice");
     canvas.GameRailsPainer = price.Attach<GameRailsPainerVC>(Price(price)["Value"].Get<Label>());
-    AddAnswers<PainterButtons>(Holder(layer, "PainterButtons"), "Track");
+    const Layout buttons = Holder(layer, "PainterButtons");
+    AddAnswers<PainterButtons>(buttons, "Track");
+    // The price is pinned on its own, and the buttons must not cover it as they give way to a marker.
+    buttons.Get<GivesWay>().AlsoClearOf = {price.Object()};
 
     const Layout demolition = Holder(layer, "DestroyButtons");
     AddAnswers<DestroyButtons>(demolition, "Demolition").Price = Price(demolition)["Value"];
