@@ -267,6 +267,10 @@ Cells RailsPainter::WaysInto(const BWModel& model, Vector2I target) {
 /// The shortest route through one of the end cells into the target. Leaves the stroke started at startCell.
 Cells RailsPainter::FindPath(const BWModel& model, const Cells& endCells, Vector2I startCell, Vector2I target) {
     Start(model, startCell);
+    // From the target itself the search leads out of it, not into it, and a walk along that would end beside the
+    // track it seems to join: a stroke that has crossed into the target must back off further.
+    if (startCell == target)
+        return {};
     const auto routeThrough = [&](Vector2I end, bool strict) {
         auto& search = FindRailsPathByAStarAlgorithm::Instance();
         return search.ShowPath(
