@@ -15,6 +15,7 @@
 #include "support/Player.h"
 #include "support/app/CampaignLevels.h"
 #include "support/app/GameTest.h"
+#include "track_input/painter/BridgePainter.h"
 #include "track_input/painter/RailsController.h"
 #include "track_input/painter/RailsPainter.h"
 
@@ -99,6 +100,19 @@ TEST_F(RampToCampTest, AQuickDragThatMeetsTheTrackEndFromTheSideJoinsIt) {
         const int end = TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, CampEnd);
         EXPECT_TRUE(Game::Runtime().RailsRuntime.BuildingRails.at(end).Contains(Direction::E))
             << "the stroke crosses the camp's track instead of running into it";
+    }
+}
+
+// The river's banks are ramps two cells deep. A span between the inner pair would lay its approach track on the outer,
+// under water, where no stroke can join it; a tap there plans nothing, and a tap on the outer ramp plans the span.
+TEST_F(RampToCampTest, ATapOnARampWhoseSpanWouldEndUnderWaterPlansNothing) {
+    StartLevel({.Level = CampaignLevel::Of("across_the_river").Bytes()});
+    Player::Click("Modes/Bridge");
+    Step(2);
+    for (const auto& [ramp, length] : {std::pair{Vector2I(26, 21), 0}, std::pair{Vector2I(25, 21), 8}}) {
+        Player::ClickAt(ScreenPointOf(ramp));
+        Step(2);
+        EXPECT_EQ(BridgePainter::Length(), length) << ramp.ToString();
     }
 }
 
