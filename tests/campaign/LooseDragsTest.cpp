@@ -2,6 +2,7 @@
 // ramp tapped through the game's input, a little off the middles of the cells, as a player's hand would.
 #include <cstdlib>
 
+#include "campaign/player/Builder.h"
 #include "campaign/player/Hand.h"
 #include "campaign/player/Playthrough.h"
 #include "game_state/GameCaches.h"
@@ -10,8 +11,12 @@
 #include "platform/io/Files.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/level/Game.h"
+#include "scene/runtime/GameRuntime.h"
+#include "support/Player.h"
 #include "support/app/CampaignLevels.h"
 #include "support/app/GameTest.h"
+#include "track_input/painter/BridgePainter.h"
+#include "track_input/painter/RailsController.h"
 #include "track_input/painter/RailsPainter.h"
 
 namespace Branwick {
@@ -58,6 +63,57 @@ TEST_P(LooseDragsTest, IsWonByDragsThatMissTheMiddlesOfTheCells) {
     // stars and challenges may differ.
     EXPECT_TRUE(Game::Model().GeneralModel.Won.V()) << run.Diary << run.Figures << run.Faults;
     std::fputs((Hand::Tally() + run.Figures + run.Faults).c_str(), stdout);
+}
+
+class RampToCampTest : public GameTest {};
+
+// Across the river, a quick drag from the bridge's east ramp along the bank and then up or down to the logging camp
+// meets the end of its track from the side. The stroke must turn into that end, not stop beside it: there the gap hides
+// under the camera's angle, and the first train runs off.
+TEST_F(RampToCampTest, AQuickDragThatMeetsTheTrackEndFromTheSideJoinsIt) {
+    constexpr Vector2I CampEnd{35, 23};
+    struct Case {
+        int Row;
+        Vec2 From, To;
+    };
+    for (const auto& [row, from, to] :
+         {Case{29, {30.43f, 29.17f}, {35.60f, 23.68f}}, Case{30, {31.16f, 30.68f}, {35.06f, 23.36f}},
+          Case{18, {30.75f, 18.33f}, {35.07f, 23.19f}}}) {
+        SCOPED_TRACE(row);
+        StartLevel({.Level = CampaignLevel::Of("across_the_river").Bytes()});
+        ASSERT_EQ(Builder::Span({25, row}, false), "");
+        // Along the bank first, then straight at the end, a frame for each point.
+        const Vec2 corner(to.x, from.y);
+        std::vector<Vec2> points;
+        for (int i = 0; i <= 8; ++i)
+            points.push_back(ScreenPointOfGround(i <= 4 ? from + (corner - from) * (i / 4.0f)
+                                                        : corner + (to - corner) * ((i - 4) / 4.0f)));
+        Player::Click("Modes/Rails");
+        Step(2);
+        Player::Drag(points, 1);
+        Step(2);
+
+        const RailsPainter& painter = RailsController::RailsPainter();
+        ASSERT_GE(painter.Count(), 2);
+        EXPECT_EQ(painter.Path().front(), Vector2I(31, row));
+        EXPECT_EQ(painter.Path().back(), CampEnd);
+        const int end = TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, CampEnd);
+        EXPECT_TRUE(Game::Runtime().RailsRuntime.BuildingRails.at(end).Contains(Direction::E))
+            << "the stroke crosses the camp's track instead of running into it";
+    }
+}
+
+// The river's banks are ramps two cells deep. A span between the inner pair would lay its approach track on the outer,
+// under water, where no stroke can join it; a tap there plans nothing, and a tap on the outer ramp plans the span.
+TEST_F(RampToCampTest, ATapOnARampWhoseSpanWouldEndUnderWaterPlansNothing) {
+    StartLevel({.Level = CampaignLevel::Of("across_the_river").Bytes()});
+    Player::Click("Modes/Bridge");
+    Step(2);
+    for (const auto& [ramp, length] : {std::pair{Vector2I(26, 21), 0}, std::pair{Vector2I(25, 21), 8}}) {
+        Player::ClickAt(ScreenPointOf(ramp));
+        Step(2);
+        EXPECT_EQ(BridgePainter::Length(), length) << ramp.ToString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LooseDragsTest, testing::ValuesIn(CampaignLevel::All()),

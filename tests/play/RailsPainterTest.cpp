@@ -123,6 +123,18 @@ TEST_F(RailsPainterTest, AStrokeNearAStationSnapsIntoItsTrack) {
     EXPECT_TRUE(Preview({38, 32}).Contains(Direction::E));
 }
 
+// Straight on, the stroke would reach the station's last cell by crossing its track there, which looks joined and
+// sends the first train off beyond; it must come round into the end instead.
+TEST_F(RailsPainterTest, AFreshStrokeThatWouldCrossAStationsTrackRunsIntoItsEnd) {
+    Level.Track({38, 32}, Direction_N_S);
+    Level.Track({38, 33}, Direction_N_S);
+    StartLevel(Level.Model());
+    Game::ActionSender().SendAction(SetRailsAction{{{38, 32, Direction_N_S, true, Direction_N_S}}});
+    Stroke({Stub, {38, 32}});
+    EXPECT_EQ(Painter.Path().back(), Vector2I(38, 32));
+    EXPECT_TRUE(Preview({38, 32}).Contains(Direction::N)) << Preview({38, 32}).ToString();
+}
+
 TEST_F(RailsPainterTest, AStrokeDraggedOnAlongTheTrackItMetStaysJoined) {
     for (int x = 35; x <= 37; ++x)
         Level.Track({x, 30}, Direction_E_W);

@@ -173,6 +173,13 @@ std::optional<BridgePainter::Span> BridgePainter::CreateBridge(const BWModel& mo
     if (detectOnly)
         return span;
 
+    // No stroke steps into or out of a cell under water, so a span with its approach there would be paid for and could
+    // never be joined.
+    for (const Vector2I approach : {span.At(-1), span.At(span.Steps + 1)})
+        if (const auto index = static_cast<std::size_t>(GetCellIndex(terrain, approach));
+            index < GameCaches::Floooded.size() && GameCaches::Floooded[index])
+            return std::nullopt;
+
     // A tunnel runs beneath the decks of bridges.
     for (int step = 0; !IsTunnel() && step <= span.Steps; ++step)
         if (!CanBuildOverCell(model, span.At(step)))

@@ -69,6 +69,16 @@ Direction OtherEnd(Direction side, DirectionMask track) {
     return side.Negative();
 }
 
+/// Whether the stroke's last step goes into a building's fixed track where no rail in that cell could meet an end of
+/// it: the stroke can only cross it there, and a crossing at the end of a stroke hides that nothing is joined.
+bool EntersFixedTrackFromTheSide(const BWModel& model, const Cells& path) {
+    if (path.size() < 2 || !IsRail(model, path.back(), true))
+        return false;
+    const Direction entry = Direction::FromDelta(path[path.size() - 2] - path.back());
+    const DirectionMask track = TrackOf(model, path.back());
+    return !track.Contains(entry) && !track.Contains(OtherEnd(entry, track));
+}
+
 /// Whether a rail that ends on that side of the cell touches track, a bridge or a tunnel beyond that has no end there,
 /// and so would look joined without being so.
 bool TouchesWithoutJoining(const BWModel& model, Vector2I cell, Direction side) {
@@ -116,12 +126,17 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
         return;
     if (beforeLength >= 2 && reached)
         DoMoveToAuto(model, startCell, target);
-    else if (beforeLength <= 1 && !reached && !RetraceFromTarget(model, startCell, target))
+    else if (beforeLength <= 1 && (!reached || EntersFixedTrackFromTheSide(model, _path)) &&
+             !RetraceFromTarget(model, startCell, target))
         RouteTo(model, startCell, target);
 }
 
 void RailsPainter::StopShortOfFalseJoins(const BWModel& model) {
     while (IsPainging()) {
+        if (EntersFixedTrackFromTheSide(model, _path)) {
+            CutBackTo(model, _path.size() - 2);
+            continue;
+        }
         const Vector2I end = _path.back();
         const Direction onward =
             Game::Runtime().RailsRuntime.BuildingDirection.at(TerrainModelUtils::GetCellIndex(model.TerrainModel, end));
@@ -267,6 +282,10 @@ Cells RailsPainter::WaysInto(const BWModel& model, Vector2I target) {
 /// The shortest route through one of the end cells into the target. Leaves the stroke started at startCell.
 Cells RailsPainter::FindPath(const BWModel& model, const Cells& endCells, Vector2I startCell, Vector2I target) {
     Start(model, startCell);
+    // From the target itself the search leads out of it, not into it, and a walk along that would end beside the
+    // track it seems to join: a stroke that has crossed into the target must back off further.
+    if (startCell == target)
+        return {};
     const auto routeThrough = [&](Vector2I end, bool strict) {
         auto& search = FindRailsPathByAStarAlgorithm::Instance();
         return search.ShowPath(

@@ -39,7 +39,8 @@ public:
     /// caller saw before this move: a fresh stroke is routed round obstacles, a longer one snaps into stations.
     void MoveTo(const BWModel& model, int x, int y, int beforeLength);
     /// Gives up cells at the stroke's end while its last rail touches track, a bridge or a tunnel that does not lead on
-    /// from it, so that a stroke that does not join never looks joined.
+    /// from it, or crosses a building's track where that has no end, so that a stroke that does not join never looks
+    /// joined.
     void StopShortOfFalseJoins(const BWModel& model);
     void Finish(const BWModel& model);
     /// Like Finish, but keeps the available cells.
