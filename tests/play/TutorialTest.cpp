@@ -297,6 +297,12 @@ TEST_F(TutorialTest, TheLaterLessonsGetWhatTheyWaitForFromTheirLevels) {
         Open(season, level);
         Click("Start");
         On(fmt::format("{}1", lesson), tool);
+        // The inner ramp of the river lesson starts a span whose far approach lies under water, so it plans nothing.
+        if (level == 5) {
+            On(fmt::format("{}2", lesson), Vector2I{26, 21});
+            Step(5);
+            EXPECT_TRUE(Says(fmt::format("{}2", lesson))) << "a tap that planned nothing moved the lesson on";
+        }
         On(fmt::format("{}2", lesson), start);
         On(fmt::format("{}3", lesson), "AcceptTrack");
         EXPECT_TRUE(Tutorial().IsCompleted) << lesson;

@@ -71,7 +71,9 @@ void AcceptBuildingStep::Arm() {
 
 void PlaneBridgeStep::Arm() {
     PainterStep::Arm();
-    CompleteOn(BridgePainter::PlaneBridgeHandler, [this](bool isBridge) { return isBridge == _isBridge; });
+    // A tap that planned nothing must not move the lesson on to a tick that is not there.
+    CompleteOn(BridgePainter::PlaneBridgeHandler,
+               [this](bool isBridge) { return isBridge == _isBridge && BridgePainter::Length() > 0; });
 }
 
 DestroyCellStep::DestroyCellStep(const Json& fields)
