@@ -148,6 +148,9 @@ TEST_F(FolderWorkshopTest, OnlyTheNewestItemsAreListed) {
         std::filesystem::create_directories(Folder(id) / "files1");
         std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
     }
+    // Files of newer numbers are no items, and do not push any out.
+    for (std::size_t id = FolderWorkshop::MostItems + Extra + 1; id <= 2 * FolderWorkshop::MostItems + Extra; ++id)
+        std::ofstream(Folder(id)) << "{}";
     bool finished = false;
     const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
     Workshop.ReloadObjects();
