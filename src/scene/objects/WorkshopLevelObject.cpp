@@ -106,7 +106,9 @@ void WorkshopLevelObject::Load() {
         return;
     const auto file = FindModel(item->DataPath());
     if (!file) {
-        Loaded = true;
+        // Such as one whose model was replaced by a pipe: offered, it would place nothing to be seen.
+        Log::Warning("The workshop object {} cannot be used: it holds no model", _publishedFieldId);
+        Failed = true;
         return;
     }
     try {
