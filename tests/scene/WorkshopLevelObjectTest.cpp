@@ -100,6 +100,17 @@ TEST_F(WorkshopLevelObjectTest, ItsModelArrivesInALaterFrame) {
     EXPECT_FALSE(pipe.Loading());
     EXPECT_TRUE(pipe.Failed);
     EXPECT_TRUE(WasLogged("holds no model"));
+
+    // Its parameters are read by the same way as its model, which a link put in their place does not bend.
+    const std::filesystem::path parameters = TempFolder() / "outside.data";
+    Files::Write(parameters, data);
+    Files::Write(model.parent_path() / "cube.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    std::filesystem::remove(model.string() + ".data");
+    std::filesystem::create_symlink(parameters, model.string() + ".data");
+    WorkshopLevelObject linked(id, "cube");
+    linked.Load();
+    EXPECT_TRUE(linked.Failed);
+    EXPECT_FALSE(linked.Loading());
 }
 
 }
