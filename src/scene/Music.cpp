@@ -1,5 +1,6 @@
 #include "scene/Music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 
@@ -20,6 +21,8 @@ constexpr float GapSeconds = 2;
 }
 
 float Music::ToDecibel(float value) {
+    // The stored setting may have been written by hand: above 1 the sound would be louder than it was made.
+    value = std::clamp(value, 0.F, 1.F);
     const float decibels = 20 * std::log10(value * value);
     return std::isinf(decibels) ? Mixer::SilentDecibels : decibels;
 }

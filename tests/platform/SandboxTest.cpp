@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/io/Files.h"
@@ -85,6 +93,47 @@ TEST(SandboxTest, JobsThatEndOrAreGivenUpMakeRoomForOthers) {
         }
         EXPECT_EQ(job.Take(), answer());
     }
+}
+
+// A game that is killed while a reader is sent round forever never gets to end it, so the reader ends with the game.
+TEST(SandboxTest, AReaderDoesNotOutliveTheGame) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        Sandbox::Job job(
+            [&]() -> std::string {
+                const pid_t reader = getpid();
+                (void)!write(ends[1], &reader, sizeof reader);
+                for (;;)
+                    asm volatile("");
+            },
+            60s, 64U << 20);
+        job.Poll();
+        std::this_thread::sleep_for(60s);
+        _exit(0);
+    }
+    pid_t reader = 0;
+    ASSERT_EQ(read(ends[0], &reader, sizeof reader), static_cast<ssize_t>(sizeof reader));
+    close(ends[0]);
+    close(ends[1]);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    // Gone, or dead and waiting for whoever took it over to be told.
+    const auto ended = [&] {
+        int pid = 0;
+        std::string name;
+        char state = 0;
+        std::ifstream(fmt::format("/proc/{}/stat", reader)) >> pid >> name >> state;
+        return state == 0 || state == 'Z' || state == 'X';
+    };
+    for (int i = 0; i < 500 && !ended(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ended());
+    if (!ended())
+        kill(reader, SIGKILL);
 }
 
 }  // namespace

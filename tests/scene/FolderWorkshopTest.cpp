@@ -148,6 +148,9 @@ TEST_F(FolderWorkshopTest, OnlyTheNewestItemsAreListed) {
         std::filesystem::create_directories(Folder(id) / "files1");
         std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
     }
+    // Files of newer numbers are no items, and do not push any out.
+    for (std::size_t id = FolderWorkshop::MostItems + Extra + 1; id <= 2 * FolderWorkshop::MostItems + Extra; ++id)
+        std::ofstream(Folder(id)) << "{}";
     bool finished = false;
     const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
     Workshop.ReloadObjects();
@@ -176,6 +179,44 @@ TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreTold
     EXPECT_FLOAT_EQ(item.Rating(), 1.F / 998);
     EXPECT_TRUE(WasLogged("only 1000 of the 1004 votes"));
     EXPECT_TRUE(WasLogged("3 of the players' files of item"));
+}
+
+// Whoever shares the folder may fill an item with files or folders without end, which each reading of the list would
+// look through in one frame; the player's own record is read however many others lie beside it.
+TEST_F(FolderWorkshopTest, AnItemOfCountlessFilesOrFoldersIsRefusedAndOthersRecordsAreLookedAtOnlySoFar) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* Case;
+        std::function<void(const fs::path&)> Fill;
+        const char* Refusal;
+    } cases[] = {
+        {"files",
+         [](const fs::path& files) {
+             for (int i = 0; i < 4096; ++i)
+                 std::ofstream(files / fmt::format("{}.png", i));
+         },
+         "holds more than 4096 files"},
+        {"folders", [](const fs::path& files) { fs::create_directories(files / "a/b/c/d/e/f/g/h/i"); },
+         "has folders more than 8 deep"},
+        {"a few folders", [](const fs::path& files) { fs::create_directories(files / "a/b/c/d/e/f/g/h"); }, nullptr},
+    };
+    for (const auto& [name, fill, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const std::uint64_t id = Publish();
+        fill(Folder(id) / "files1");
+        if (refusal)
+            EXPECT_THAT(Load(id), testing::HasSubstr(refusal));
+        else
+            EXPECT_EQ(Load(id), "");
+    }
+
+    const std::uint64_t id = Publish();
+    for (int user = 100; user < 20'100; ++user)
+        std::ofstream(Folder(id) / "users" / fmt::format("{}.json", user)) << "{";
+    Files::Write(Folder(id) / "users" / "1.json", R"({"subscribed": true, "vote": 1, "timeStars": 0,
+        "challengeA": false, "challengeB": false, "time": 0, "funds": 0, "realtime": 0})");
+    ASSERT_EQ(Load(id), "");
+    EXPECT_TRUE(Workshop.FindObject(id)->IsSubscribed());
 }
 
 TEST_F(FolderWorkshopTest, AnItemRevisedAsOftenAsCanBeCountedRefusesAnotherRevision) {

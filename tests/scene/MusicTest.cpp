@@ -35,6 +35,15 @@ TEST_F(MusicTest, OnePlayerPlaysTrackAfterTrackAtTheStoredVolume) {
     EXPECT_NEAR(Device.Gains[0], 0.25f, 1e-4f);
 }
 
+// A setting written by hand is no louder than the slider's top, nor quieter than silence.
+TEST_F(MusicTest, AStoredVolumeBeyondTheSlidersIsHeldWithinThem) {
+    for (const auto& [stored, gain] : {std::pair{1000.F, 1.F}, {1.F, 1.F}, {-3.F, 0.F}}) {
+        Preferences::SetFloat("Options:Sound", stored);
+        Music::ApplyStoredVolumes();
+        EXPECT_FLOAT_EQ(Mixer::Gain(MixerGroup::Sound) / Mixer::MasterVolume(), gain) << stored;
+    }
+}
+
 TEST_F(MusicTest, NoTrackStartsInTheBackgroundOrInTheEditor) {
     Music::KeepOnePlayer();
     Runtime::FocusChanged.Raise(false);

@@ -1,5 +1,7 @@
 #include "scene/objects/WorkshopLevelObject.h"
 
+#include <sys/stat.h>
+
 #include "platform/io/Files.h"
 #include "scene/templates/PrefabsHolder.h"
 #include "scene/vendors/Vendors.h"
@@ -87,6 +89,28 @@ TEST_F(WorkshopLevelObjectTest, ItsModelArrivesInALaterFrame) {
     EXPECT_TRUE(object->Failed);
     EXPECT_EQ(arrived.size(), 1U);
     EXPECT_EQ(object->Object->Instantiate().ChildCount(), 0);
+
+    // Nothing to be seen is not offered as an object.
+    const std::uint64_t id = object->PublishedFieldId();
+    const std::filesystem::path model = Vendors::Workshop().FindObject(id)->DataPath() / "cube.obj";
+    std::filesystem::remove(model);
+    ASSERT_EQ(mkfifo(model.c_str(), 0600), 0);
+    WorkshopLevelObject pipe(id, "cube");
+    pipe.Load();
+    EXPECT_FALSE(pipe.Loading());
+    EXPECT_TRUE(pipe.Failed);
+    EXPECT_TRUE(WasLogged("holds no model"));
+
+    // Its parameters are read by the same way as its model, which a link put in their place does not bend.
+    const std::filesystem::path parameters = TempFolder() / "outside.data";
+    Files::Write(parameters, data);
+    Files::Write(model.parent_path() / "cube.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    std::filesystem::remove(model.string() + ".data");
+    std::filesystem::create_symlink(parameters, model.string() + ".data");
+    WorkshopLevelObject linked(id, "cube");
+    linked.Load();
+    EXPECT_TRUE(linked.Failed);
+    EXPECT_FALSE(linked.Loading());
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,7 +55,10 @@ void LimitMemory([[maybe_unused]] std::size_t memory) {
 #endif
 }
 
-[[noreturn]] void RunChild(const std::function<std::string()>& work, int pipe, std::size_t memory) {
+[[noreturn]] void RunChild(const std::function<std::string()>& work, int pipe, std::size_t memory, pid_t parent) {
+    // A game that is killed or crashes never gives up its copies, and one sent round forever would run on alone.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(1);
     // A crash ends the copy at once, without the handlers of the game or of a test.
     for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
         std::signal(signal, SIG_DFL);
@@ -98,6 +102,7 @@ bool Sandbox::Job::Start() {
         _ended = true;
         return false;
     }
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) {
         close(ends[0]);
@@ -108,7 +113,7 @@ bool Sandbox::Job::Start() {
     }
     if (child == 0) {
         close(ends[0]);
-        RunChild(_work, ends[1], _memory);
+        RunChild(_work, ends[1], _memory, parent);
     }
     close(ends[1]);
     // The frame only ever asks what has arrived.

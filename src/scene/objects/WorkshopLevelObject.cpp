@@ -1,6 +1,7 @@
 #include "scene/objects/WorkshopLevelObject.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
@@ -20,9 +21,32 @@ constexpr int LargestFootprint = 128;
 /// The parameters take a line of some sixty characters.
 constexpr std::size_t ParametersLimit = 4U << 10;
 
-LevelObjectParameters ReadParameters(const std::filesystem::path& model) {
+/// The item's first model in the order of the names. Its author may fill the folder with files, and this runs in a
+/// frame, so only so many names are looked at, and only so deep.
+std::optional<std::filesystem::path> FindModel(const std::filesystem::path& folder) {
+    constexpr std::size_t MostNames = 4096;
+    constexpr int MostDepth = 8;
+    namespace fs = std::filesystem;
+    std::optional<fs::path> first;
+    std::size_t names = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end && ++names <= MostNames; entry.increment(error)) {
+        if (entry.depth() >= MostDepth)
+            entry.disable_recursion_pending();
+        std::error_code unknown;
+        if (ModelImporter::Supports(entry->path()) && (!first || entry->path() < *first) &&
+            entry->is_regular_file(unknown))
+            first = entry->path();
+    }
+    return first;
+}
+
+/// Read by the way from the item's root, like the model, so that a link put in its place is not followed.
+LevelObjectParameters ReadParameters(const std::filesystem::path& root, const std::filesystem::path& way) {
+    const std::filesystem::path model = root / way;
     auto parameters = LevelObjectParameters::Parse(
-        Trim(Files::ReadText(model.string() + WorkshopLevelObject::ParametersSuffix, ParametersLimit)));
+        Trim(Files::ReadTextBelow(root, way.string() + WorkshopLevelObject::ParametersSuffix, ParametersLimit)));
     if (std::min(parameters.Width, parameters.Height) < 1 ||
         std::max(parameters.Width, parameters.Height) > LargestFootprint)
         throw std::invalid_argument("its footprint fits no level");
@@ -80,17 +104,19 @@ void WorkshopLevelObject::Load() {
         Vendors::Workshop().Available() ? Vendors::Workshop().FindObject(_publishedFieldId) : nullptr;
     if (Loading() || !item || Pending() || item->DataPath().empty())
         return;
-    const auto files = Files::ListRecursively(item->DataPath());
-    const auto file = std::ranges::find_if(files, ModelImporter::Supports);
-    if (file == files.end()) {
-        Loaded = true;
+    const auto file = FindModel(item->DataPath());
+    if (!file) {
+        // Such as one whose model was replaced by a pipe: offered, it would place nothing to be seen.
+        Log::Warning("The workshop object {} cannot be used: it holds no model", _publishedFieldId);
+        Failed = true;
         return;
     }
     try {
-        Parameters = ReadParameters(*file);
+        const auto& [root, base] = item->DataRoot();
+        const std::filesystem::path way = base / file->lexically_relative(item->DataPath());
+        Parameters = ReadParameters(root, way);
         Show({});
-        const auto& [root, way] = item->DataRoot();
-        _reading = std::make_unique<ModelReading>(root, way / file->lexically_relative(item->DataPath()));
+        _reading = std::make_unique<ModelReading>(root, way);
         reading.push_back(this);
     } catch (const std::exception& error) {
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());

@@ -2,7 +2,7 @@
 
 #include "platform/render/pipeline/DrawList.h"
 
-#include <cstring>
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -30,8 +30,8 @@ bool FrameSignature::Flat::Take(const FlatBatch& batch) {
     // Most frames show what the last one did, so they are compared in place and copied only when they differ.
     DescribeRuns(batch, NewRuns);
     const bool same = Known && Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
-                      std::memcmp(Bytes.data(), vertices.data(), vertices.size()) == 0 &&
-                      std::memcmp(Bytes.data() + vertices.size(), indices.data(), indices.size()) == 0;
+                      std::ranges::equal(std::span(Bytes).first(vertices.size()), vertices) &&
+                      std::ranges::equal(std::span(Bytes).subspan(vertices.size()), indices);
     if (same)
         return false;
     Bytes.assign(vertices.begin(), vertices.end());

@@ -40,6 +40,10 @@ std::vector<std::uint64_t> FolderWorkshop::ItemIds() const {
     for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
         if (++names > MostNames)
             break;
+        // A file of a newer number would otherwise push an item out. Only the name's kind is asked for.
+        std::error_code unknown;
+        if (entry.symlink_status(unknown).type() != std::filesystem::file_type::directory)
+            continue;
         if (const auto id = ParseUInt64(entry.path().filename().string()))
             ids.push_back(*id);
     }

@@ -29,6 +29,8 @@ constexpr std::size_t LongestTag = 64;
 constexpr std::size_t MostChildren = 1024;
 /// Others' files read for an item's rating. Each is opened at start-up and whenever the list is read again.
 constexpr std::size_t MostVoters = 1000;
+/// The names of players' files looked at, at most, when the votes are sought among them.
+constexpr std::size_t MostUserNames = 10 * MostVoters;
 
 std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
     tags.resize(std::min(tags.size(), MostTags));
@@ -37,13 +39,23 @@ std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
     return tags;
 }
 
+/// Far more than a model and its textures need. An item's files are looked through in one step whenever the list is
+/// read, and each folder deeper down holds a descriptor open meanwhile.
+constexpr std::size_t MostFiles = 4096;
+constexpr int MostDepth = 8;
+
 /// A link anywhere among the files could lead their reader to a file of the player's.
 void RefuseLinks(const fs::path& folder) {
     if (!fs::is_directory(folder))
         throw FileError(fmt::format("{} is missing", folder.string()));
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_symlink())
-            throw FileError(fmt::format("{} is a link, which a workshop item may not hold", entry.path().string()));
+    std::size_t files = 0;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_symlink())
+            throw FileError(fmt::format("{} is a link, which a workshop item may not hold", entry->path().string()));
+        if (++files > MostFiles)
+            throw FileError(fmt::format("{} holds more than {} files", folder.string(), MostFiles));
+        if (entry.depth() >= MostDepth && entry->is_directory())
+            throw FileError(fmt::format("{} has folders more than {} deep", folder.string(), MostDepth));
     }
 }
 
@@ -101,8 +113,20 @@ void FolderWorkshopItem::Read() {
     const std::string own = fmt::format("{}.json", _user);
     std::size_t others = 0, unread = 0;
     std::string firstProblem;
-    for (const fs::path& file : Files::List(Files::Below(_workshop, Relative("users")), ".json")) {
-        const bool isOwn = file.filename() == own;
+    // Anybody may put a great many files there: only so many names are gathered, and nothing more is asked of them
+    // until one is read. The player's own is read in any case.
+    const fs::path users = Files::Below(_workshop, Relative("users"));
+    std::vector<fs::path> names;
+    std::error_code failed;
+    for (fs::directory_iterator entry(users, failed), end; !failed && entry != end && names.size() < MostUserNames;
+         entry.increment(failed))
+        if (entry->path().extension() == ".json")
+            names.push_back(entry->path().filename());
+    if (std::ranges::find(names, fs::path(own)) == names.end() && Files::Exists(users / own))
+        names.emplace_back(own);
+    std::ranges::sort(names);
+    for (const fs::path& file : names) {
+        const bool isOwn = file == own;
         if (!isOwn && ++others > MostVoters)
             continue;
         UserRecord user;
