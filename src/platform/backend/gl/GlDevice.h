@@ -40,9 +40,9 @@ private:
     };
 
     void DrawSceneryShadows(const DrawList& list);
-    /// Draws into `area` of the map, or all of it, after clearing that and `stale`; everything when the map is new.
-    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, std::optional<GlTarget>& map,
-                     const std::optional<TexelArea>& area = std::nullopt, const std::optional<TexelArea>& stale = {});
+    /// Clears the map and draws into `drawn` of it, with `fromSun` placing it in the sun's clip space.
+    void DrawCasters(const DrawList& list, std::span<const Batch* const> batches, const GlTarget& map,
+                     const Mat4& fromSun, const TexelArea& drawn);
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
     void DrawScenery(const DrawList& list, const GlTarget& target);
@@ -67,8 +67,8 @@ private:
     Images* _images = &_screen;
     std::optional<GlTarget> _sceneryShadows;
     std::optional<GlTarget> _moverShadows;
-    /// What the movers' shadows were last drawn into: all of their map beyond it is empty.
-    std::optional<TexelArea> _moverShadowArea;
+    /// Where the movers' map lies in the sun's clip space.
+    Mat4 _moverMapFromSun{1.0f};
     std::optional<std::uint64_t> _shadowKey;
     /// Set while the scenery is being refined.
     Vec2 _jitter;
