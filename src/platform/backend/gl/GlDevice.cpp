@@ -24,9 +24,10 @@ enum Feature : unsigned {
     Soft = 1 << 8,
     Greyscale = 1 << 9,
     DistanceField = 1 << 10,
+    Faceted = 1 << 11,
 };
-constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",      "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD"};
+constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
+                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "FACETED"};
 
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
@@ -55,13 +56,54 @@ constexpr std::array PatchAttributes = {Attribute{0, 2, GL_FLOAT, 0}};
 struct GlBatch : DeviceResource {
     GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
     std::uint64_t Stamp = 0;
+    /// Known once asked for, until the batch changes.
+    std::optional<bool> Faceted;
 };
+
+/// Whether the corners of every triangle share their normal and colour, and on the ground their tile too, so that
+/// their light and colour are the same all over it.
+bool AreFacesEven(const Batch& batch) {
+    if (batch.Look.Shade != Shading::Lit && batch.Look.Shade != Shading::Ground)
+        return false;
+    const bool tiled = batch.Look.Shade == Shading::Ground;
+    const auto alike = [&](const BatchVertex& a, const BatchVertex& b) {
+        return a.Normal == b.Normal && a.Color == b.Color && (!tiled || (a.Uv.x == b.Uv.x && a.Uv.y == b.Uv.y));
+    };
+    for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+        const BatchVertex& first = batch.Vertices[batch.Indices[i]];
+        if (!alike(first, batch.Vertices[batch.Indices[i + 1]]) || !alike(first, batch.Vertices[batch.Indices[i + 2]]))
+            return false;
+    }
+    return true;
+}
 
 bool RendererIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = name ? name : "";
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                                [&](const char* mark) { return renderer.find(mark) != renderer.npos; });
+}
+
+/// What the device keeps of the batch, sent anew if it changed.
+GlBatch& Held(const Batch& batch) {
+    auto* held = static_cast<GlBatch*>(batch.Slot.get());
+    if (!held || held->Geometry.IsStale()) {
+        batch.Slot = std::make_unique<GlBatch>();
+        held = static_cast<GlBatch*>(batch.Slot.get());
+    }
+    if (held->Stamp != batch.Stamp) {
+        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
+        held->Stamp = batch.Stamp;
+        held->Faceted.reset();
+    }
+    return *held;
+}
+
+bool IsFaceted(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Faceted)
+        held.Faceted = AreFacesEven(batch);
+    return *held.Faceted;
 }
 
 void Switch(GLenum capability, bool on) {
@@ -310,7 +352,7 @@ void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    DrawSurfaces(list, list.Scenery, !list.IsPicture);
+    DrawSurfaces(list, list.Scenery, true);
     if (list.AmbientObscurance && !list.Scenery.empty())
         DrawObscurance(list, target);
 }
@@ -377,16 +419,20 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
-void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha) {
+void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery) {
     glEnable(GL_DEPTH_TEST);
     const GlProgram* program = nullptr;
     const Surface* look = nullptr;
+    unsigned features = 0;
     for (const Batch* batch : batches) {
-        if (!look || *look != batch->Look) {
+        // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
+        const unsigned faceted = asScenery && IsFaceted(*batch) ? +Faceted : 0;
+        if (!look || *look != batch->Look || (features & Faceted) != faceted) {
             look = &batch->Look;
-            program = &Use(Shaders::Surface, FeaturesOf(*look, list.Shadows));
+            features = FeaturesOf(*look, list.Shadows) | faceted;
+            program = &Use(Shaders::Surface, features);
             SetViewUniforms(*program, list);
-            program->Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
+            program->Set("uSunInAlpha", asScenery && !list.IsPicture ? 1.0f : 0.0f);
             if (look->Shade == Shading::Water)
                 program->Set("uTime", list.WaterTime);
             Switch(GL_BLEND, look->Blend != Blending::Opaque);
@@ -422,16 +468,7 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
-    auto* held = static_cast<GlBatch*>(batch.Slot.get());
-    if (!held || held->Geometry.IsStale()) {
-        batch.Slot = std::make_unique<GlBatch>();
-        held = static_cast<GlBatch*>(batch.Slot.get());
-    }
-    if (held->Stamp != batch.Stamp) {
-        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
-        held->Stamp = batch.Stamp;
-    }
-    held->Geometry.Bind();
+    Held(batch).Geometry.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT, nullptr);
     Count(batch.Indices.size());
 }

@@ -49,7 +49,8 @@ private:
     void DrawObscurance(const DrawList& list, const GlTarget& target);
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
-    void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
+    /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.
+    void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery = false);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
