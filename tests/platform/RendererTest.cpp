@@ -143,6 +143,20 @@ TEST_F(RendererTest, EveryKindOfChangeReachesThePictureOfTheScenery) {
     EXPECT_GT(Seen(top).r, 100);
 }
 
+TEST_F(RendererTest, SceneryBlendsColoursAndLightAcrossATriangleWhoseCornersDiffer) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddQuad({-2, 0.1f, -1}, {-2, 0.1f, 1}, {2, 0.1f, 1}, {2, 0.1f, -1}, Red);
+    mesh->Colors = {Red, Red, Green, Green};
+    mesh->Normals = {{-0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}, {0.7f, 0.7f, 0}, {0.7f, 0.7f, 0}};
+    Put(mesh, {0, 0, 0}).AlwaysScenery = true;
+
+    const Color32 middle = Seen({0, 0.1f, 0});
+    EXPECT_GT(middle.r, 40);
+    EXPECT_GT(middle.g, 40);
+    EXPECT_LT(middle.b, 40);
+    EXPECT_LT(Seen({-1.8f, 0.1f, 0}).g, middle.g);
+}
+
 TEST_F(RendererTest, BlendsFromFarToNearAndLetsHandlesShowThrough) {
     Put(Box({4, 0.01f, 4}, {255, 0, 0, 128}), {0, 2, -1}, Unlit(Blending::Alpha));
     Put(Box({4, 0.01f, 4}, Blue), {0, 1, -0.5f}, Unlit(Blending::Alpha));

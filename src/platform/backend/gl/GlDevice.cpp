@@ -25,16 +25,20 @@ enum Feature : unsigned {
     Greyscale = 1 << 9,
     DistanceField = 1 << 10,
     Placed = 1 << 11,
+    Faceted = 1 << 12,
 };
 constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED"};
+                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
+                                      "FACETED"};
 
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
 constexpr float ShadowLiftTexels = 1.35f;
 /// Texels around the movers' area in their shadow map, to spare rounding.
-constexpr float MoverAreaMargin = 2;
+constexpr int MoverAreaMargin = 2;
+/// The movers' shadow map grows and shrinks by this many texels a side.
+constexpr int MoverMapStep = 128;
 /// Refining the scenery shifts its shadows too, which softens them for free.
 constexpr float ShadowJitterTexels = 2.2f;
 
@@ -62,10 +66,36 @@ constexpr std::array InstanceAttributes = {Attribute{4, 4, GL_FLOAT, offsetof(In
 struct GlBatch : DeviceResource {
     GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
     std::uint64_t Stamp = 0;
+    /// Known once asked for, until the batch changes.
+    std::optional<bool> Faceted;
 };
 
-/// The batch as the device has it, sent again whenever it changed.
-const GlBatch& Held(const Batch& batch) {
+/// Whether the corners of every triangle share their normal and colour, and on the ground their tile too, so that
+/// their light and colour are the same all over it.
+bool AreFacesEven(const Batch& batch) {
+    if (batch.Look.Shade != Shading::Lit && batch.Look.Shade != Shading::Ground)
+        return false;
+    const bool tiled = batch.Look.Shade == Shading::Ground;
+    const auto alike = [&](const BatchVertex& a, const BatchVertex& b) {
+        return a.Normal == b.Normal && a.Color == b.Color && (!tiled || (a.Uv.x == b.Uv.x && a.Uv.y == b.Uv.y));
+    };
+    for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+        const BatchVertex& first = batch.Vertices[batch.Indices[i]];
+        if (!alike(first, batch.Vertices[batch.Indices[i + 1]]) || !alike(first, batch.Vertices[batch.Indices[i + 2]]))
+            return false;
+    }
+    return true;
+}
+
+bool RendererIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* mark) { return renderer.find(mark) != renderer.npos; });
+}
+
+/// What the device keeps of the batch, sent anew if it changed.
+GlBatch& Held(const Batch& batch) {
     auto* held = static_cast<GlBatch*>(batch.Slot.get());
     if (!held || held->Geometry.IsStale()) {
         batch.Slot = std::make_unique<GlBatch>();
@@ -74,15 +104,16 @@ const GlBatch& Held(const Batch& batch) {
     if (held->Stamp != batch.Stamp) {
         held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
         held->Stamp = batch.Stamp;
+        held->Faceted.reset();
     }
     return *held;
 }
 
-bool RendererIsSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                               [&](const char* mark) { return renderer.find(mark) != renderer.npos; });
+bool IsFaceted(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Faceted)
+        held.Faceted = AreFacesEven(batch);
+    return *held.Faceted;
 }
 
 void Switch(GLenum capability, bool on) {
@@ -125,9 +156,10 @@ Mat4 ToClip(const DrawList& list, const Vec3& origin) {
     return From(list.Projection * list.View, origin - list.Eye);
 }
 
-Mat4 ToShadowMap(const DrawList& list, const Vec3& origin) {
+/// `fromSun` places a map within the sun's clip space.
+Mat4 ToShadowMap(const DrawList& list, const Vec3& origin, const Mat4& fromSun = Mat4(1.0f)) {
     const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
-    return clipToTexture * From(list.Shadows.ToSun, origin);
+    return clipToTexture * fromSun * From(list.Shadows.ToSun, origin);
 }
 
 unsigned FeaturesOf(const Surface& look, const ShadowPlan& shadows) {
@@ -255,7 +287,12 @@ void GlDevice::DrawSceneryShadows(const DrawList& list) {
     if (list.Shadows.MapSize == 0)
         return;
     if (_shadowKey != list.Shadows.Key) {
-        DrawCasters(list, list.Shadows.Casters, {}, _sceneryShadows);
+        const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
+        BindToUnit(ShadowUnit, 0);
+        Fit(_sceneryShadows, size, size, GlTarget::Use::ShadowMap);
+        // The outermost texels stay empty, so that all beyond the map is in the sun.
+        DrawCasters(list, list.Shadows.Casters, {}, *_sceneryShadows, Mat4(1.0f),
+                    {glm::ivec2(1), glm::ivec2(size - 1)});
         _shadowKey = list.Shadows.Key;
         _statistics->RedrewShadows = true;
     }
@@ -263,27 +300,13 @@ void GlDevice::DrawSceneryShadows(const DrawList& list) {
 }
 
 void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> batches,
-                           std::span<const MoverGroup* const> groups, std::optional<GlTarget>& map,
-                           const std::optional<TexelArea>& area, const std::optional<TexelArea>& stale) {
-    const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
-    BindToUnit(ShadowUnit, 0);
-    const bool fresh = Fit(map, size, size, GlTarget::Use::ShadowMap);
-    map->Bind();
-    // The outermost texels stay empty, so that all beyond the map is in the sun.
-    const TexelArea whole{glm::ivec2(1), glm::ivec2(size - 1)};
-    const auto scissor = [&](const TexelArea& texels) {
-        const glm::ivec2 min = glm::max(texels.Min, whole.Min);
-        const glm::ivec2 max = glm::max(glm::min(texels.Max, whole.Max), min);
-        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-    };
-    const TexelArea drawn = area.value_or(whole);
-    const TexelArea cleared =
-        stale ? TexelArea{glm::min(drawn.Min, stale->Min), glm::max(drawn.Max, stale->Max)} : drawn;
-    Switch(GL_SCISSOR_TEST, !fresh);
-    scissor(cleared);
+                           std::span<const MoverGroup* const> groups, const GlTarget& map, const Mat4& fromSun,
+                           const TexelArea& drawn) {
+    map.Bind();
+    glDisable(GL_SCISSOR_TEST);
     ClearDepth();
     glEnable(GL_SCISSOR_TEST);
-    scissor(drawn);
+    glScissor(drawn.Min.x, drawn.Min.y, drawn.Max.x - drawn.Min.x, drawn.Max.y - drawn.Min.y);
 
     for (const GLenum capability : {GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST})
         glEnable(capability);
@@ -299,7 +322,7 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
             if (!batch->Look.CastsShadows)
                 continue;
             cull(batch->Look);
-            program.Set("uToClip", From(list.Shadows.ToSun, batch->Origin));
+            program.Set("uToClip", fromSun * From(list.Shadows.ToSun, batch->Origin));
             DrawBatch(*batch);
         }
     }
@@ -309,7 +332,7 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
             if (!groups[i]->Look.CastsShadows)
                 continue;
             cull(groups[i]->Look);
-            program.Set("uToClip", From(list.Shadows.ToSun, groups[i]->Origin));
+            program.Set("uToClip", fromSun * From(list.Shadows.ToSun, groups[i]->Origin));
             DrawGroup(*groups[i], _firstInstances[i]);
         }
     }
@@ -357,7 +380,7 @@ void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    DrawSurfaces(list, list.Scenery, !list.IsPicture);
+    DrawSurfaces(list, list.Scenery, true);
     if (list.AmbientObscurance && !list.Scenery.empty())
         DrawObscurance(list, target);
 }
@@ -383,15 +406,30 @@ void GlDevice::BlendWholeImage(GLenum sourceFactor, GLenum imageFactor) {
 bool GlDevice::CastMoverShadows(const DrawList& list) {
     if (list.Shadows.MoverPatches.empty() || !list.Shadows.MoverArea)
         return false;
-    // Only the part of the map where movers stand is drawn, and cleared along with the part they stood in before.
+    // The movers' map holds only the part of the scenery's where they stand, texel for texel, so that their shadows
+    // look the same and it can be cleared whole.
     const int size = std::min(list.Shadows.MapSize, _maxTextureSide);
     const auto texel = [&](const Vec2& clip) { return (clip * 0.5f + 0.5f) * static_cast<float>(size); };
-    const TexelArea area{glm::ivec2(glm::floor(texel(list.Shadows.MoverArea->Min)) - MoverAreaMargin),
-                         glm::ivec2(glm::ceil(texel(list.Shadows.MoverArea->Max)) + MoverAreaMargin)};
-    if (_moverShadows && _moverShadows->Width() != size)
-        _moverShadowArea.reset();
-    DrawCasters(list, {}, list.Movers, _moverShadows, area, _moverShadowArea);
-    _moverShadowArea = area;
+    const glm::ivec2 min =
+        glm::max(glm::ivec2(glm::floor(texel(list.Shadows.MoverArea->Min))) - MoverAreaMargin, glm::ivec2(0));
+    const glm::ivec2 max =
+        glm::min(glm::ivec2(glm::ceil(texel(list.Shadows.MoverArea->Max))) + MoverAreaMargin, glm::ivec2(size));
+    // Two texels are the empty edge alone.
+    if (glm::any(glm::lessThanEqual(max - min, glm::ivec2(2))))
+        return false;
+
+    // Square, for the soft shadows' texel, and made in steps of size, so that it need not be made anew whenever the
+    // movers' area changes.
+    const int allocated = (std::max(max.x - min.x, max.y - min.y) + MoverMapStep - 1) / MoverMapStep * MoverMapStep;
+    BindToUnit(ShadowUnit, 0);
+    Fit(_moverShadows, allocated, allocated, GlTarget::Use::ShadowMap);
+    const Vec2 scale(static_cast<float>(size) / static_cast<float>(allocated));
+    const Vec2 offset = Vec2(size - 2 * min) / static_cast<float>(allocated) - 1.0f;
+    _moverMapFromSun = glm::scale(glm::translate(Mat4(1.0f), Vec3(offset, 0)), Vec3(scale, 1));
+
+    // Its edge is kept empty, and the full map's edge too where it meets it.
+    const glm::ivec2 last = glm::min(max - min - 1, glm::ivec2(size - 1) - min);
+    DrawCasters(list, {}, list.Movers, *_moverShadows, _moverMapFromSun, {glm::ivec2(1), last});
     return true;
 }
 
@@ -401,8 +439,9 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
     const GlProgram& program = Use(Shaders::MoverShadows, Soft);
     SetViewUniforms(program, list);
+    program.Set("uShadowTexel", 1.0f / static_cast<float>(_moverShadows->Width()));
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
-    program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye)) * clipToEye));
+    program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye, _moverMapFromSun)) * clipToEye));
     DrawPatches(list.Shadows.MoverPatches);
     BindToUnit(MainUnit, 0);
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
@@ -428,14 +467,18 @@ void GlDevice::SetOrigin(const GlProgram& program, const DrawList& list, const V
     program.Set("uToShadow", Shift(_jitter * ShadowJitterTexels * TexelOf(list.Shadows)) * ToShadowMap(list, origin));
 }
 
-void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha) {
+void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery) {
     glEnable(GL_DEPTH_TEST);
     const GlProgram* program = nullptr;
     const Surface* look = nullptr;
+    unsigned faceting = 0;
     for (const Batch* batch : batches) {
-        if (!look || *look != batch->Look) {
+        // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
+        const unsigned faceted = asScenery && IsFaceted(*batch) ? +Faceted : 0;
+        if (!look || *look != batch->Look || faceting != faceted) {
             look = &batch->Look;
-            program = &UseSurface(list, *look, 0, sunInAlpha);
+            faceting = faceted;
+            program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture);
         }
         SetOrigin(*program, list, batch->Origin);
         DrawBatch(*batch);

@@ -40,10 +40,10 @@ private:
     };
 
     void DrawSceneryShadows(const DrawList& list);
-    /// Draws into `area` of the map, or all of it, after clearing that and `stale`; everything when the map is new.
+    /// Clears the map and draws into `drawn` of it, with `fromSun` placing it in the sun's clip space.
     void DrawCasters(const DrawList& list, std::span<const Batch* const> batches,
-                     std::span<const MoverGroup* const> groups, std::optional<GlTarget>& map,
-                     const std::optional<TexelArea>& area = std::nullopt, const std::optional<TexelArea>& stale = {});
+                     std::span<const MoverGroup* const> groups, const GlTarget& map, const Mat4& fromSun,
+                     const TexelArea& drawn);
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
     void DrawScenery(const DrawList& list, const GlTarget& target);
@@ -52,7 +52,8 @@ private:
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
-    void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool sunInAlpha = false);
+    /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.
+    void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery = false);
     void DrawMovers(const DrawList& list);
     /// Sends the places of every mover in the list at once.
     void UploadInstances(const DrawList& list);
@@ -78,8 +79,8 @@ private:
     Images* _images = &_screen;
     std::optional<GlTarget> _sceneryShadows;
     std::optional<GlTarget> _moverShadows;
-    /// What the movers' shadows were last drawn into: all of their map beyond it is empty.
-    std::optional<TexelArea> _moverShadowArea;
+    /// Where the movers' map lies in the sun's clip space.
+    Mat4 _moverMapFromSun{1.0f};
     std::optional<std::uint64_t> _shadowKey;
     /// Set while the scenery is being refined.
     Vec2 _jitter;

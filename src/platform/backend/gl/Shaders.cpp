@@ -49,10 +49,16 @@ const std::string_view Surface = R"(
 uniform sampler2D uTexture;
 uniform float uTime;
 
-VARYING vec4 vColor;
+// Faceted surfaces have the same colour and light all over each triangle.
+#ifdef FACETED
+#define FACET flat
+#else
+#define FACET
+#endif
+FACET VARYING vec4 vColor;
 #ifdef LIT
 // The light from the sky, and in alpha how squarely the sun strikes.
-VARYING vec4 vLight;
+FACET VARYING vec4 vLight;
 #endif
 #ifdef SHADOWED
 VARYING vec3 vShadow;

@@ -166,6 +166,7 @@ void ViewPlanner::FitShadows(const Stage& stage, int qualityLevel) {
         }
     }
     shadows.Key = key.Value();
+    _sceneryFloor.Measure(*_shadowArea, stage.Blocks(), _layers);
 }
 
 void ViewPlanner::ListScenery(const Stage& stage) {
@@ -280,14 +281,20 @@ bool ViewPlanner::IsInView(const Bounds& box) const {
 }
 
 Bounds ViewPlanner::WithShadow(const Bounds& caster) const {
+    // The shadow is followed down to the lowest scenery under the longest it could be, which is seldom far.
+    const Bounds longest = WithShadow(caster, _shadowArea->Min.y);
+    return WithShadow(caster, std::min(_sceneryFloor.LowestUnder(longest).value_or(caster.Min.y), caster.Min.y));
+}
+
+Bounds ViewPlanner::WithShadow(const Bounds& caster, float floor) const {
     const Vec3& toSun = _list.Lights.ToSun;
-    const float height = std::max(caster.Max.y - _shadowArea->Min.y, 0.0f);
+    const float height = std::max(caster.Max.y - floor, 0.0f);
     const Vec3 cast = -toSun * (height / std::max(toSun.y, 1 / LongestShadow));
     const float blur = 3 * _list.Shadows.TexelSize;
 
     Bounds reach{caster.Min - blur, caster.Max + blur};
     reach.Include(Bounds{reach.Min + cast, reach.Max + cast});
-    reach.Min.y = std::min(_shadowArea->Min.y, caster.Min.y);
+    reach.Min.y = std::min(floor, caster.Min.y);
     return reach;
 }
 

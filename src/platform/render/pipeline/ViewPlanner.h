@@ -3,6 +3,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/KeptMeshes.h"
+#include "platform/render/pipeline/SceneryFloor.h"
 #include "platform/render/pipeline/Stage.h"
 
 #include <array>
@@ -31,12 +32,15 @@ private:
     void AddMover(const DrawRecord& record);
     bool IsInView(const Bounds& box) const;
     Bounds WithShadow(const Bounds& caster) const;
+    /// With the shadow followed down to `floor`.
+    Bounds WithShadow(const Bounds& caster, float floor) const;
 
     DrawList _list;
     std::uint32_t _layers = 0;
     std::array<Plane, 6> _frustum;
     Daylight _daylight;
     std::optional<Bounds> _shadowArea;
+    SceneryFloor _sceneryFloor;
     /// Reused from frame to frame, with their memory here and on the device.
     std::deque<Batch> _batches;
     std::size_t _batchesInUse = 0;
