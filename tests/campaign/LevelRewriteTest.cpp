@@ -6,7 +6,6 @@
 #include "support/app/CampaignLevels.h"
 #include "support/app/Levels.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Branwick {
@@ -66,20 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRewrite, testing::ValuesIn(CampaignLevel::
 
 // The busy level of the benchmarks: two thousand objects and eight lines of track.
 TEST(CrowdedLevelRewrite, ShowsEveryEditToTheByte) {
-    constexpr int Lines = 8;
-    std::string source = fmt::format("engines {0} {0}\nepochs 2 2\n", Lines);
-    for (int line = 0; line < Lines; ++line)
-        source += fmt::format("place station 24,{1} face:E as:from{0} stock:9\ntrack from{0} 68,{2}\n", line,
-                              18 + 2 * line, 19 + 2 * line);
-    ExpectRewrittenToTheByte(*LevelFromSource(source + R"(place city_3 32,36 wants:Boards*9
-        place city_4 40,44 wants:Coal*9
-        place sawmill 48,38
-        place coal_mine 50,46
-        place lumber_camp 44,54
-        ground -2 circle 16,50 6
-        place water_32 0,34 level:0
-        scatter sheep,cow,windmill .01 all
-        scatter oak,pine,birch,bush,boulder .43 all)"));
+    ExpectRewrittenToTheByte(*BusyLevel());
 }
 
 }

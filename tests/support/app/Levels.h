@@ -14,4 +14,9 @@ LevelBytes LevelFromSource(std::string_view source, const std::string& name = "T
 /// assets/levels/sample.level, as the build packed it.
 LevelBytes SampleLevel();
 
+/// The lines of track that `BusyLevel` starts a train on each of, from the stations "from0" onwards.
+inline constexpr int BusyLevelLines = 8;
+/// The benchmarks' busy level: two thousand objects, and a station with a line of track for each of its trains.
+LevelBytes BusyLevel();
+
 }
