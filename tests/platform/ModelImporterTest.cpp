@@ -62,12 +62,22 @@ std::string GltfWithTexture(std::string_view texture) {
         Base64(texture), Base64(positions));
 }
 
+/// A model pack, and whether the importer must keep its texture.
+struct TextureCase {
+    const char* Case;
+    std::string Pack;
+    bool Used;
+};
+
+/// The texture of the pack's single piece, unpacked into `folder`, or none when it has not just one.
+TextureRef TextureOf(const std::string& pack, const fs::path& folder) {
+    const ImportedModel model = ModelPack::Import(ModelPack::Unpack(pack, folder / "model").value());
+    EXPECT_EQ(model.Pieces.size(), 1U);
+    return model.Pieces.size() == 1 ? model.Pieces[0].Look->MainTexture : TextureRef{};
+}
+
 TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLimits) {
-    const struct {
-        const char* Case;
-        std::string Pack;
-        bool Used;
-    } cases[] = {
+    const TextureCase cases[] = {
         {"PNG", ObjWithTexture("texture.png", Png(Pattern())), true},
         {"TGA", ObjWithTexture("texture.tga", Tga(Pattern())), true},
         {"BMP", ObjWithTexture("texture.bmp", Bmp(Pattern())), true},
@@ -97,9 +107,7 @@ TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLim
     };
     for (const auto& [name, pack, used] : cases) {
         SCOPED_TRACE(name);
-        const ImportedModel model = ModelPack::Import(ModelPack::Unpack(pack, TempFolder() / "model").value());
-        ASSERT_EQ(model.Pieces.size(), 1U);
-        const TextureRef& texture = model.Pieces[0].Look->MainTexture;
+        const TextureRef texture = TextureOf(pack, TempFolder());
         ASSERT_EQ(texture != nullptr, used);
         if (used) {
             // A JPEG keeps the colours only near, and the corners of a tiny one nowhere near.
@@ -141,11 +149,7 @@ std::string IndexedTga(std::uint32_t colours, std::uint8_t index) {
 }
 
 TEST_F(ModelImporterTest, DecodesAPictureOfColourIndicesOnlyWhenItsPaletteHoldsEveryIndex) {
-    const struct {
-        const char* Case;
-        std::string Pack;
-        bool Used;
-    } cases[] = {
+    const TextureCase cases[] = {
         {"BMP", ObjWithTexture("texture.bmp", IndexedBmp(2, 0)), true},
         {"TGA", ObjWithTexture("texture.tga", IndexedTga(2, 0)), true},
         // Each index beyond the palette's end would be looked up in whatever memory follows it.
@@ -156,9 +160,7 @@ TEST_F(ModelImporterTest, DecodesAPictureOfColourIndicesOnlyWhenItsPaletteHoldsE
     };
     for (const auto& [name, pack, used] : cases) {
         SCOPED_TRACE(name);
-        const ImportedModel model = ModelPack::Import(ModelPack::Unpack(pack, TempFolder() / "model").value());
-        ASSERT_EQ(model.Pieces.size(), 1U);
-        const TextureRef& texture = model.Pieces[0].Look->MainTexture;
+        const TextureRef texture = TextureOf(pack, TempFolder());
         ASSERT_EQ(texture != nullptr, used);
         if (used)
             EXPECT_EQ(texture->Picture().At(1, 1), Color32(128, 128, 128));
