@@ -28,13 +28,17 @@ private:
     ChangeMark* _next = nullptr;
 };
 
-/// What a watched thing holds. A copy starts without watchers, and an assignment keeps those it had: they watch the
-/// thing, not its value.
+/// What a watched thing holds. A copy starts without watchers, and an assignment keeps those it had, since they watch
+/// the thing rather than its value, and raises them.
 class ChangeMarks {
 public:
     ChangeMarks() = default;
     ChangeMarks(const ChangeMarks&) {}
-    ChangeMarks& operator=(const ChangeMarks&) { return *this; }
+    ChangeMarks& operator=(const ChangeMarks& other) {
+        if (&other != this)
+            Raise();
+        return *this;
+    }
     ~ChangeMarks();
 
     void Raise() const {

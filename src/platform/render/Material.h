@@ -46,9 +46,13 @@ private:
 template <class T>
 class MaterialField : MaterialEdits {
 public:
-    MaterialField(T value = {}) : _value(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    MaterialField(T value = {}) : _value(std::move(value)) {}
     MaterialField(const MaterialField&) = default;
-    MaterialField& operator=(const MaterialField& other) { return *this = other._value; }
+    MaterialField& operator=(const MaterialField& other) {
+        if (&other != this)
+            *this = other._value;
+        return *this;
+    }
     MaterialField& operator=(T value) {
         if (!(value == _value)) {
             _value = std::move(value);
@@ -57,7 +61,7 @@ public:
         return *this;
     }
 
-    operator const T&() const { return _value; }  // NOLINT(google-explicit-constructor)
+    operator const T&() const { return _value; }
     const T& V() const { return _value; }
 
 private:

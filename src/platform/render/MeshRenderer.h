@@ -16,7 +16,11 @@ class RendererField {
 public:
     RendererField(bool& mark, T value) : _value(std::move(value)), _mark(&mark) {}
     RendererField(const RendererField&) = delete;
-    RendererField& operator=(const RendererField& other) { return *this = other._value; }
+    RendererField& operator=(const RendererField& other) {
+        if (&other != this)
+            *this = other._value;
+        return *this;
+    }
     RendererField& operator=(T value) {
         if (!(value == _value)) {
             _value = std::move(value);
@@ -25,7 +29,7 @@ public:
         return *this;
     }
 
-    operator const T&() const { return _value; }  // NOLINT(google-explicit-constructor)
+    operator const T&() const { return _value; }
     const T& V() const { return _value; }
 
 private:
