@@ -247,7 +247,7 @@ void AddEditorTemplates(GamePrefabs& prefabs) {
     auto marker = std::make_shared<Mesh>();
     marker->AddBox(Vec3(0), {0.42f, 0.12f, 0.42f}, Theme::OnAccent);
     const MaterialRef onTop = MakeMaterial(
-        {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true});
+        {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = Color{1, 1, 1, 0.85f}, .AlwaysOnTop = true});
     prefabs.LevelEditor.TerrainVertexMarker = std::make_shared<ObjectTemplate>(
         "VertexMarker", [=](SceneObject& object) { object.Add<MeshRenderer>(marker, onTop); });
     prefabs.LevelEditor.OpenFileItemUI = std::make_shared<ObjectTemplate>("SavedLevel", BuildOpenFileItem);

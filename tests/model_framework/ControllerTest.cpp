@@ -137,6 +137,39 @@ TEST_F(Replication, ViewsMayUnbindAndOpenWindowsWhileBeingNotified) {
     });
     EXPECT_EQ(TakeLog(), (Lines{"changed 2", "removed 2"}));
 }
+// A node keeps the views of its path once found, so whatever comes first (the view, the node, another view on the same
+// path, a move to another index) must still reach exactly the views of the path the node has now.
+TEST_F(Replication, AChangeReachesTheViewsOfThePathTheNodeHasNow) {
+    using SeatsView = PropertyView<SampleModel, ModelProperty<int>>;
+    const auto heard = [&](const char* name) {
+        return SeatsView(
+            [&, name](ModelProperty<int>& seats, auto&) { log.push_back(std::string(name) + " " + seats.ToString()); });
+    };
+    SeatsView early = heard("early"), late = heard("late"), second = heard("second");
+    const auto setSeats = [&](int index, int seats) {
+        Send([=](SampleModel& model) { model.Rake[index].Seats.SetV(seats); });
+    };
+
+    Start();
+    observer->AddPropertyView("Rake.1.Seats", early);
+    Send([](SampleModel& model) {
+        model.Rake.Add(NewCar(1));
+        model.Rake.Add(NewCar(2));
+    });
+    setSeats(0, 3);
+    EXPECT_EQ(TakeLog(), (Lines{"added 1", "added 2", "changed 1", "changed 2", "early 2", "changed 3"}));
+
+    observer->AddPropertyView("Rake.0.Seats", late);
+    observer->AddPropertyView("Rake.1.Seats", second);
+    setSeats(0, 4);
+    setSeats(1, 5);
+    EXPECT_EQ(TakeLog(), (Lines{"late 4", "changed 4", "early 5", "second 5", "changed 5"}));
+
+    Send([](SampleModel& model) { model.Rake.RemoveAt(0); });
+    TakeLog();
+    setSeats(0, 7);
+    EXPECT_EQ(TakeLog(), (Lines{"late 7"}));
+}
 
 TEST_F(Replication, AnActionSentByAViewWaitsForTheNextUpdate) {
     Start();

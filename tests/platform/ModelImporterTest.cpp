@@ -73,7 +73,7 @@ struct TextureCase {
 TextureRef TextureOf(const std::string& pack, const fs::path& folder) {
     const ImportedModel model = ModelPack::Import(ModelPack::Unpack(pack, folder / "model").value());
     EXPECT_EQ(model.Pieces.size(), 1U);
-    return model.Pieces.size() == 1 ? model.Pieces[0].Look->MainTexture : TextureRef{};
+    return model.Pieces.size() == 1 ? model.Pieces[0].Look->MainTexture.V() : TextureRef{};
 }
 
 TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLimits) {

@@ -132,7 +132,7 @@ TEST_F(RendererTest, EveryKindOfChangeReachesThePictureOfTheScenery) {
     slab.Tint = {};
     slab.SharedMaterial()->MainTexture = MakeTexture(Bitmap(2, 2, Green));
     EXPECT_EQ(Seen(top), Green);
-    slab.SharedMaterial()->MainTexture->Write(0, 0, Bitmap(2, 2, Blue));
+    slab.SharedMaterial()->MainTexture.V()->Write(0, 0, Bitmap(2, 2, Blue));
     EXPECT_EQ(Seen(top), Blue);
     slab.SharedMesh()->Colors.assign(24, {0, 0, 0});
     slab.SharedMesh()->Changed();
@@ -141,6 +141,21 @@ TEST_F(RendererTest, EveryKindOfChangeReachesThePictureOfTheScenery) {
     slab.Object().SetLayer(3);
     Eye.Layers = ~MaskOf(3);
     EXPECT_GT(Seen(top).r, 100);
+
+    // The stage looks again only at what has told it of a change, so each way in has to.
+    slab.Object().SetLayerOfTree(0);
+    EXPECT_EQ(Seen(top), Color32(0, 0, 0));
+    slab.SetMesh(Box({2, 0.1f, 2}, {}));
+    EXPECT_EQ(Seen(top), Blue);
+    slab.SharedMaterial()->Tint = Color{0.5f, 1, 0, 1};
+    EXPECT_EQ(Seen(top), Color32(0, 0, 0));
+    slab.SharedMaterial()->MainTexture = nullptr;
+    EXPECT_EQ(Seen(top), Color32(128, 255, 0));
+    SceneObject& stand = SceneObject::Create("Stand");
+    slab.Object().SetParent(&stand);
+    stand.SetPosition({0, 0, 3});
+    EXPECT_GT(Seen(top).r, 150);
+    EXPECT_EQ(Seen(top + Vec3(0, 0, 3)), Color32(128, 255, 0));
 }
 
 TEST_F(RendererTest, SceneryBlendsColoursAndLightAcrossATriangleWhoseCornersDiffer) {

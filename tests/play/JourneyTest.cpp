@@ -137,7 +137,7 @@ TEST_F(Journey, AnotherUserFindsPlaysWinsAndRatesALevelWithAnImportedModel) {
     PlayCampSite();
     SaveScreenshot("workshop_level_started");
     ASSERT_TRUE(Tent());
-    EXPECT_TRUE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+    EXPECT_TRUE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture.V());
 
     ClickThrough({"DispatchButton", "VictoryScreen/Like", "VictoryScreen/Continue", "Workshop/Row"});
     EXPECT_EQ(Player::FindWidgets("Details/OwnStars/Filled").size(), 5u);
@@ -152,7 +152,7 @@ TEST_F(Journey, ALevelWhoseModelHasAHostileTextureIsPlayedWithTheModelBare) {
                                                                    PictureFormat::Png, 65536, 16385));
     PlayCampSite();
     ASSERT_TRUE(Tent());
-    EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+    EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture.V());
     EXPECT_TRUE(WasLogged("The texture canvas.png announces 65536 × 16385 pixels"));
 }
 

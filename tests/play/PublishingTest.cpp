@@ -70,7 +70,7 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     const LevelObject& placed = *Game::Runtime().LevelEditorRuntime.SelectedLevelObject;
     EXPECT_EQ(placed.Parameters().Width, 2);
     EXPECT_EQ(TextOf("Template"), "tent.obj");
-    EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture);
+    EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture.V());
 
     PublishLevel();
     EXPECT_TRUE(Sees("Saved"));
@@ -156,9 +156,9 @@ TEST_F(PublishingTest, AModelWithoutAPictureTakesItsMaterialsColour) {
                                 .LevelEditorRuntime.SelectedLevelObject->Object()
                                 .FindInChildren<MeshRenderer>()
                                 ->SharedMaterial();
-        EXPECT_NEAR(look.Tint.r, tint.r, 1e-4f) << id;
-        EXPECT_NEAR(look.Tint.g, tint.g, 1e-4f) << id;
-        EXPECT_NEAR(look.Tint.b, tint.b, 1e-4f) << id;
+        EXPECT_NEAR(look.Tint.V().r, tint.r, 1e-4f) << id;
+        EXPECT_NEAR(look.Tint.V().g, tint.g, 1e-4f) << id;
+        EXPECT_NEAR(look.Tint.V().b, tint.b, 1e-4f) << id;
         Tap(KeyCode::Delete);
     }
 }

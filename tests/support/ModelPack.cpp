@@ -39,7 +39,7 @@ void CheckPromises(const ImportedModel& model) {
         Require(mesh->Indices.size() % 3 == 0, "the faces are triangles");
         Require(std::ranges::all_of(mesh->Indices, [&](auto index) { return index < vertices; }),
                 "every corner is a vertex");
-        Require(material && (!material->MainTexture || FitsLimits(*material->MainTexture)),
+        Require(material && (!material->MainTexture.V() || FitsLimits(*material->MainTexture.V())),
                 "a texture stays within the limits");
     }
     for (const std::string& file : model.UsedFiles)
@@ -111,7 +111,7 @@ bool ModelPack::FeedPicture(std::string_view picture) {
     Files::Write(model.parent_path() / "picture.tga", picture);
     const ImportedModel imported = Import(model);
     Require(imported.Pieces.size() == 1, "a sound model stays whole, whatever its texture");
-    return decoded || imported.Pieces[0].Look->MainTexture;
+    return decoded || imported.Pieces[0].Look->MainTexture.V();
 }
 
 }  // namespace Branwick

@@ -55,8 +55,8 @@ template <class AxisKind>
 void AddHandle(GizmoObject& gizmo, const char* name, Mesh shape) {
     const auto mesh = std::make_shared<Mesh>(std::move(shape));
     SceneObject& handle = gizmo.Object().CreateChild(name);
-    handle.Add<MeshRenderer>(mesh,
-                             MakeMaterial({.Blend = Blending::Alpha, .Tint = {1, 1, 1, 0.85f}, .AlwaysOnTop = true}));
+    handle.Add<MeshRenderer>(
+        mesh, MakeMaterial({.Blend = Blending::Alpha, .Tint = Color{1, 1, 1, 0.85f}, .AlwaysOnTop = true}));
     handle.Add<MeshCollider>(mesh);
     handle.Add<AxisKind>(gizmo);
 }

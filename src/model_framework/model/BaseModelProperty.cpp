@@ -39,6 +39,7 @@ void BaseModelProperty::MarkWrittenChanged() {
 
 void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::string name, IModel* model) {
     _name = std::move(name);
+    _viewsOfObserver = 0;
     // A container that loses a node without being told, as when another adopts a shared record, no longer holds
     // what it wrote.
     if (_container && _container != container)

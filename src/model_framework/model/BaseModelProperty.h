@@ -58,6 +58,7 @@ protected:
 
 private:
     friend class IModelPropertyContainer;
+    friend class IModelObserver;
     friend class Model;
 
     void ReportChanged();
@@ -67,6 +68,10 @@ private:
     IModelPropertyContainer* _container = nullptr;
     IModel* _model = nullptr;
     std::uint64_t _reportedInWindow = 0;  // lets the root keep its changed set without hashing
+    // The views of this node's path, as the observer with that id last found them, so that a change need not look its
+    // path up. A new path forgets them.
+    void* _views = nullptr;
+    std::uint32_t _viewsOfObserver = 0;
     bool _isChanged = false;
     mutable bool _isWritten = false;  // nothing has changed since the node was last written
 };

@@ -3,6 +3,9 @@
 #include "model_framework/model/Model.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <span>
 #include <stdexcept>
 
 namespace Branwick::inline Mirrorcast {
@@ -17,15 +20,34 @@ void RemoveFirst(Map& lists, const Key& key, Listener* listener) {
 }
 
 // Calls the listeners the list has now, except those that an earlier one removes.
+template <class Listener>
+void CallEachOf(const std::vector<Listener*>& current, auto call) {
+    // Most paths have one or two views: those are held without a fresh block of memory.
+    constexpr std::size_t Held = 4;
+    std::array<Listener*, Held> held{};
+    std::vector<Listener*> many;
+    std::span<Listener*> listeners;
+    if (current.size() <= Held) {
+        std::ranges::copy(current, held.begin());
+        listeners = std::span(held).first(current.size());
+    } else {
+        many = current;
+        listeners = many;
+    }
+    for (Listener* listener : listeners)
+        if (listeners.size() == 1 || std::ranges::find(current, listener) != current.end())
+            call(*listener);
+}
+
 template <class Map, class Key>
 void CallEach(const Map& lists, const Key& key, auto call) {
-    const auto found = lists.find(key);
-    if (found == lists.end())
-        return;
-    const auto& current = found->second;
-    for (auto* listener : std::vector(current))
-        if (std::ranges::find(current, listener) != current.end())
-            call(*listener);
+    if (const auto found = lists.find(key); found != lists.end())
+        CallEachOf(found->second, call);
+}
+
+std::uint32_t NextObserverId() {
+    static std::atomic<std::uint32_t> last = 0;
+    return ++last;
 }
 
 // The nearest record at or above the property that a list or dictionary could let go of.
@@ -40,7 +62,10 @@ std::shared_ptr<const void> RemovableOwner(IModelProperty& property) {
 }  // namespace
 
 IModelObserver::IModelObserver(IModel& initialModel, CreateReplica createReplica, DestroyReplica destroyReplica)
-    : _createReplica(std::move(createReplica)), _destroyReplica(std::move(destroyReplica)), _model(&initialModel) {
+    : _createReplica(std::move(createReplica)),
+      _destroyReplica(std::move(destroyReplica)),
+      _model(&initialModel),
+      _id(NextObserverId()) {
     if (!_createReplica)
         throw std::invalid_argument("createReplica");
     if (!_destroyReplica)
@@ -49,7 +74,32 @@ IModelObserver::IModelObserver(IModel& initialModel, CreateReplica createReplica
 }
 
 void IModelObserver::AddPropertyView(const std::string& propertyName, IPropertyView& propertyView) {
-    _propertyViews[propertyName].push_back(&propertyView);
+    AddView(propertyName, propertyView, nullptr);
+}
+
+// The node now at the path, when it is known already, saves finding it again for a path that has no views yet.
+void IModelObserver::AddView(const std::string& path, IPropertyView& view, IModelProperty* property) {
+    const auto [list, isNew] = _propertyViews.try_emplace(path);
+    list->second.push_back(&view);
+    if (!isNew)
+        return;
+    if (!property)
+        property = _model->TryFindProperty(path);
+    if (property && property->Name() == path) {
+        property->_views = &list->second;
+        property->_viewsOfObserver = _id;
+    }
+}
+
+// Only a node that is new at its path looks the path up: the answer holds until the path changes, since lists are
+// never dropped and a new list tells the node at its path at once.
+const IModelObserver::ViewList* IModelObserver::ViewsOf(IModelProperty& property) {
+    if (property._viewsOfObserver != _id) {
+        const auto found = _propertyViews.find(property.Name());
+        property._views = found == _propertyViews.end() ? nullptr : &found->second;
+        property._viewsOfObserver = _id;
+    }
+    return static_cast<const ViewList*>(property._views);
 }
 
 void IModelObserver::RemovePropertyView(const std::string& propertyName, IPropertyView& propertyView) {
@@ -100,6 +150,7 @@ void IModelObserver::AddReplica(const std::string& path, bool wasRemoved) {
     IModelProperty* const property = _model->TryFindProperty(path);
     if (!property || property->Name() != path)
         return;
+    ViewsOf(*property);
     const auto info = _replicaInfos.find(typeid(*property));
     if (info == _replicaInfos.end())
         return;
@@ -112,16 +163,22 @@ void IModelObserver::AddReplica(const std::string& path, bool wasRemoved) {
     IReplicaView* const replica = _createReplica(info->second);
     if (!replica)
         throw std::invalid_argument("propertyView");
-    AddPropertyView(path, *replica);
+    AddView(path, *replica, property);
     _replicaInstances.emplace(path, Replica{replica, property, RemovableOwner(*property)});
     replica->ReplicaAdded(*property, *_model);
 }
 
 void IModelObserver::NotifyViews(IModelProperty& property) {
-    // Once another node has taken a removed one's path, the views there are the newcomer's.
-    if (!property.Root() && _model->Root() && _model->TryFindProperty(property.Name()))
+    const auto notify = [&](IPropertyView& view) { view.PropertyChanged(property, *_model); };
+    if (property.Root()) {
+        if (const ViewList* views = ViewsOf(property))
+            CallEachOf(*views, notify);
         return;
-    CallEach(_propertyViews, property.Name(), [&](IPropertyView& view) { view.PropertyChanged(property, *_model); });
+    }
+    // A removed node, in the batch that removed it, is found by its last path. Once another node has taken that path,
+    // the views there are the newcomer's.
+    if (!_model->Root() || !_model->TryFindProperty(property.Name()))
+        CallEach(_propertyViews, property.Name(), notify);
 }
 
 // Whether the path has a replica whose property is no longer the one attached there.

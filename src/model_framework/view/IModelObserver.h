@@ -2,6 +2,9 @@
 // events to their receivers, a replica for each added property of a registered type, PropertyChanged on the views of
 // each changed path, and the end of the replicas of removed paths.
 //
+// Views are kept under their paths, but a change does not look its path up: each node remembers the list of views of
+// its path once it has been found, from when the node is added or the list is first made until the node's path changes.
+//
 // Views and receivers are not owned, and must be removed before they are destroyed. They may come and go while being
 // notified: one that is removed is no longer called, and one added to the path being notified waits for its next
 // change.
@@ -12,6 +15,7 @@
 #include "platform/core/Handle.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +76,8 @@ protected:
     IModelObserver(IModel& initialModel, CreateReplica createReplica, DestroyReplica destroyReplica);
 
 private:
+    using ViewList = std::vector<IPropertyView*>;
+
     struct Replica {
         IReplicaView* View;
         const IModelProperty* Property;
@@ -81,19 +87,23 @@ private:
     void SetReplicaInfo(std::type_index propertyType, std::any replicaInfo);
     void RemoveReceiver(std::type_index eventType, IIModelEventReceiver& receiver);
 
+    void AddView(const std::string& path, IPropertyView& view, IModelProperty* property);
+    const ViewList* ViewsOf(IModelProperty& property);
     void DeliverEvents(ModelEvents modelEvents);
     void AddReplica(const std::string& path, bool wasRemoved);
     void NotifyViews(IModelProperty& property);
     bool IsOutdated(const std::string& path) const;
     void RemoveProperty(const std::string& path);
 
-    std::unordered_map<std::string, std::vector<IPropertyView*>> _propertyViews;
+    // Never loses an entry, so that the nodes can keep pointing at their lists.
+    std::unordered_map<std::string, ViewList> _propertyViews;
     std::unordered_map<std::type_index, std::vector<IIModelEventReceiver*>> _modelEventRecievers;
     std::unordered_map<std::type_index, std::any> _replicaInfos;
     std::map<std::string, Replica> _replicaInstances;
     CreateReplica _createReplica;
     DestroyReplica _destroyReplica;
     IModel* _model;
+    std::uint32_t _id;  // unique among observers, and never 0
 };
 
 }  // namespace Branwick::inline Mirrorcast

@@ -62,7 +62,7 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayerOfTree(int layer) {
-    _layer = layer;
+    SetLayer(layer);
     for (const auto& child : _children)
         child->SetLayerOfTree(layer);
 }

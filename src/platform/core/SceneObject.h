@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ChangeMarks.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -46,7 +47,10 @@ public:
     std::string Path() const;
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        _placeMarks.Raise();
+    }
     void SetLayerOfTree(int layer);
 
     /// Switched on itself, whatever its parents are.
@@ -179,6 +183,10 @@ public:
         WorldMatrix();
         return _revision;
     }
+    /// Raised when the world matrix may change, and when the layer is set: for those who would rather not test the
+    /// revision in every frame. A watcher that lowers its flag must read the world matrix then, since the marks are
+    /// raised again only once it has been worked out anew.
+    const ChangeMarks& PlaceChanges() const { return _placeMarks; }
 
 private:
     friend class Scene;
@@ -224,6 +232,7 @@ private:
     mutable std::uint32_t _revision = 0;
     int _layer = 0;
     mutable Mat4 _world;
+    ChangeMarks _placeMarks;
 
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};

@@ -55,6 +55,7 @@ void SceneObject::SetParentKeepingWorld(SceneObject* parent) {
 void SceneObject::InvalidateWorldMatrix() {
     if (std::exchange(_worldIsStale, true))
         return;
+    _placeMarks.Raise();
     for (const auto& child : _children)
         child->InvalidateWorldMatrix();
 }

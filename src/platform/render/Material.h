@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,24 +27,67 @@ enum class Shading : std::uint8_t {
 
 enum class Blending : std::uint8_t { Opaque, Alpha, Additive };
 
+/// Counts the edits of all materials together.
+class MaterialEdits {
+public:
+    static std::uint64_t Count() { return count.load(std::memory_order_relaxed); }
+
+protected:
+    /// Materials are made on other threads too.
+    static void Add() { count.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<std::uint64_t> count = 0;
+};
+
+/// One field of a material, which reads as its value. Writing a new value counts as an edit of every material, so that
+/// the stage need not compare the materials of its renderers in the frames in between: materials are shared by many
+/// renderers and seldom change once made. Only assignment writes.
+template <class T>
+class MaterialField : MaterialEdits {
+public:
+    MaterialField(T value = {}) : _value(std::move(value)) {}
+    MaterialField(const MaterialField&) = default;
+    MaterialField& operator=(const MaterialField& other) {
+        if (&other != this)
+            *this = other._value;
+        return *this;
+    }
+    MaterialField& operator=(T value) {
+        if (!(value == _value)) {
+            _value = std::move(value);
+            Add();
+        }
+        return *this;
+    }
+
+    operator const T&() const { return _value; }
+    const T& V() const { return _value; }
+
+private:
+    T _value;
+};
+
 /// The look of a surface. Change its fields at any time. Surfaces that differ only in tint are still drawn together.
 struct Material {
     std::string Name = {};
-    Shading Shade = Shading::Lit;
-    Blending Blend = Blending::Opaque;
-    Color Tint = {1, 1, 1, 1};
+    MaterialField<Shading> Shade = Shading::Lit;
+    MaterialField<Blending> Blend = Blending::Opaque;
+    MaterialField<Color> Tint = Color{1, 1, 1, 1};
     /// Read through the first UV set.
-    TextureRef MainTexture = {};
+    MaterialField<TextureRef> MainTexture = {};
     /// Added to the first UV set, to scroll the texture.
-    Vec2 UvOffset = {};
-    bool DoubleSided = false;
+    MaterialField<Vec2> UvOffset = {};
+    MaterialField<bool> DoubleSided = false;
     /// Drawn over everything else in the world, like the editor's handles.
-    bool AlwaysOnTop = false;
+    MaterialField<bool> AlwaysOnTop = false;
     /// Blended surfaces are drawn by rising order, and within one order from far to near.
-    int Order = 0;
+    MaterialField<int> Order = 0;
 
     /// Lit, opaque and white: shows a mesh's own colours. Renderers start with it.
     static const std::shared_ptr<Material>& Default();
+    /// Rises with every edit of any material that changes how it looks.
+    static std::uint64_t Edits() { return MaterialEdits::Count(); }
 };
 
 using MaterialRef = std::shared_ptr<Material>;

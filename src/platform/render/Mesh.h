@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ChangeMarks.h"
 #include "platform/core/Math.h"
 #include "platform/render/Color32.h"
 
@@ -28,8 +29,13 @@ public:
     int VertexCount() const { return static_cast<int>(Positions.size()); }
     int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
 
-    void Changed() { ++_version; }
+    void Changed() {
+        ++_version;
+        _marks.Raise();
+    }
     unsigned Version() const { return _version; }
+    /// Raised by each `Changed`.
+    const ChangeMarks& Changes() const { return _marks; }
     void Clear();
 
     /// Appends a flat-shaded face with vertices of its own. Corners go clockwise as seen from the front.
@@ -51,6 +57,7 @@ private:
     void Measure() const;
 
     unsigned _version = 1;
+    ChangeMarks _marks;
     mutable unsigned _measuredVersion = 0;
     mutable Bounds _bounds;
     mutable bool _sound = false;

@@ -11,7 +11,7 @@ MeshRenderer::MeshRenderer(MeshRef mesh, MaterialRef material) : _mesh(std::move
 
 Mesh& MeshRenderer::EnsureMesh() {
     if (!_mesh)
-        _mesh = std::make_shared<Mesh>();
+        SetMesh(std::make_shared<Mesh>());
     return *_mesh;
 }
 
@@ -25,6 +25,8 @@ Mat4 MeshRenderer::MeshToWorld() const {
 
 void MeshRenderer::OnEnable() {
     JoinLiveSet();
+    _placeWatch.Watch(&Object().PlaceChanges());
+    _marked = true;
 }
 
 void MeshRenderer::OnDisable() {
@@ -32,6 +34,10 @@ void MeshRenderer::OnDisable() {
     if (_record.Block)
         _record.Block->Remove(_record);
     _record = {};
+    _placeWatch.Watch(nullptr);
+    _meshWatch.Watch(nullptr);
+    _textureWatch.Watch(nullptr);
+    _marked = true;
 }
 
 }  // namespace Branwick

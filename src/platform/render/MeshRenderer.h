@@ -9,14 +9,49 @@
 namespace Branwick {
 class Camera;
 
+/// A field of a renderer that the stage keeps a copy of, which reads as its value. Writing a new value marks the
+/// renderer, so that the stage looks at it again. Only assignment writes.
+template <class T>
+class RendererField {
+public:
+    RendererField(bool& mark, T value) : _value(std::move(value)), _mark(&mark) {}
+    RendererField(const RendererField&) = delete;
+    RendererField& operator=(const RendererField& other) {
+        if (&other != this)
+            *this = other._value;
+        return *this;
+    }
+    RendererField& operator=(T value) {
+        if (!(value == _value)) {
+            _value = std::move(value);
+            *_mark = true;
+        }
+        return *this;
+    }
+
+    operator const T&() const { return _value; }
+    const T& V() const { return _value; }
+
+private:
+    T _value;
+    bool* _mark;
+};
+
 /// Draws a mesh at its object. Share meshes and materials freely: culling and batching take care of themselves, and
 /// whatever stands still costs next to nothing. Change a mesh, a tint or a place only when it really changes.
 class MeshRenderer : public Component, public LiveSet<MeshRenderer> {
+    /// Raised by whatever may change what the stage keeps of this renderer: a field below, a new mesh or material, an
+    /// edit of the mesh or of the material's texture, the object's place or layer. The stage lowers it when it looks.
+    bool _marked = true;
+
 public:
     explicit MeshRenderer(MeshRef mesh = nullptr, MaterialRef material = nullptr);
 
     const MeshRef& SharedMesh() const { return _mesh; }
-    void SetMesh(MeshRef mesh) { _mesh = std::move(mesh); }
+    void SetMesh(MeshRef mesh) {
+        _mesh = std::move(mesh);
+        _marked = true;
+    }
     /// The mesh, which is made empty if there is none yet.
     Mesh& EnsureMesh();
     /// Never empty.
@@ -25,20 +60,21 @@ public:
         _material = std::move(material);
         if (!_material)
             _material = Material::Default();
+        _marked = true;
     }
 
     /// A point at the object when there is no mesh.
     Bounds WorldBounds() const;
 
     /// Multiplies the material's, for this object only.
-    Color Tint;
+    RendererField<Color> Tint{_marked, Color{}};
     /// Only opaque surfaces do.
-    bool CastsShadows = true;
+    RendererField<bool> CastsShadows{_marked, true};
     /// Makes this part of the scenery from its first frame and whatever happens to it, as the ground must be to catch
     /// the shadows of movers.
     bool AlwaysScenery = false;
     /// Soon gone, like a preview: it never becomes part of the scenery, whose picture it would cost twice.
-    bool Transient = false;
+    RendererField<bool> Transient{_marked, false};
 
 protected:
     void OnEnable() override;
@@ -57,6 +93,10 @@ private:
     MeshRef _mesh;
     MaterialRef _material;
     DrawRecord _record;
+    /// Follow what the record was made from.
+    ChangeMark _placeWatch{_marked};
+    ChangeMark _meshWatch{_marked};
+    ChangeMark _textureWatch{_marked};
 };
 
 }  // namespace Branwick

@@ -11,6 +11,7 @@ Texture::Texture(Bitmap bitmap, TextureFilter filter, bool repeats) : _filter(fi
 void Texture::Write(int x, int y, const Bitmap& part) {
     _bitmap.Paste(part, x, y);
     ++_version;
+    _marks.Raise();
 
     std::pair rows(std::clamp(y, 0, Height()), std::clamp(y + part.Height(), 0, Height()));
     if (_changedRows.first < _changedRows.second)
@@ -21,6 +22,7 @@ void Texture::Write(int x, int y, const Bitmap& part) {
 void Texture::Replace(Bitmap bitmap) {
     _bitmap = std::move(bitmap);
     ++_version;
+    _marks.Raise();
     _changedRows = {0, Height()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ChangeMarks.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DeviceResource.h"
 
@@ -27,6 +28,8 @@ public:
     void Replace(Bitmap bitmap);
     /// Rises with every change.
     unsigned Version() const { return _version; }
+    /// Raised by every change.
+    const ChangeMarks& Changes() const { return _marks; }
 
     /// For the device: the rows [first, second) changed since it last asked.
     std::pair<int, int> TakeChangedRows() const { return std::exchange(_changedRows, {0, 0}); }
@@ -37,6 +40,7 @@ private:
     TextureFilter _filter;
     bool _repeats;
     unsigned _version = 0;
+    ChangeMarks _marks;
     mutable std::pair<int, int> _changedRows;
     mutable DeviceSlot _slot;
 };

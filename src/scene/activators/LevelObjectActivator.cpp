@@ -248,7 +248,8 @@ void LevelObjectActivator::InitHidden() {
 void LevelObjectActivator::InitMeteorite() {
     InitMove();
     Object().Get<WaterObject>().Build({});
-    Object().Get<MeshRenderer>().Tint.a = ShowerGlowOpacity;
+    MeshRenderer& renderer = Object().Get<MeshRenderer>();
+    renderer.Tint = renderer.Tint.V().WithAlpha(ShowerGlowOpacity);
 }
 
 void LevelObjectActivator::InitBuildStation() {

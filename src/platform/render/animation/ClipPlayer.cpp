@@ -18,7 +18,7 @@ void Pose(SceneObject& node, ClipChannel channel, const Vec3& value) {
         case ClipChannel::Visible: node.SetActive(value.x >= 0.5f); break;
         case ClipChannel::Opacity:
             for (MeshRenderer* renderer : node.FindAllInChildren<MeshRenderer>(Inactive::Include))
-                renderer->Tint.a = value.x;
+                renderer->Tint = renderer->Tint.V().WithAlpha(value.x);
             break;
     }
 }

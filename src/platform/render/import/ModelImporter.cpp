@@ -412,9 +412,9 @@ ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
                 look.Opacity < 1 || (look.Picture && std::ranges::any_of(look.Picture->Pixels(),
                                                                          [](Color32 pixel) { return pixel.a < 255; }));
             material = makeMaterial(look.Name, hasAlpha);
-            material->Tint.a = Clamp01(look.Opacity);
-            if (look.Colour)
-                material->Tint = {look.Colour->x, look.Colour->y, look.Colour->z, material->Tint.a};
+            const float opacity = Clamp01(look.Opacity);
+            material->Tint = look.Colour ? Color{look.Colour->x, look.Colour->y, look.Colour->z, opacity}
+                                         : material->Tint.V().WithAlpha(opacity);
             if (look.Picture)
                 material->MainTexture = MakeTexture(std::move(*look.Picture), TextureFilter::Mipmapped, true);
         }

@@ -16,6 +16,8 @@ struct DrawRecord {
     unsigned TextureVersion = 0;
     std::uint32_t TransformRevision = 0;
     int Layer = 0;
+    /// The material's, for blended surfaces.
+    int Order = 0;
     Surface Look;
     Placement Place;
     Bounds Box;

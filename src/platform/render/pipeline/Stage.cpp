@@ -17,7 +17,7 @@ constexpr int DrawsToSettleWhenRestless = 900;
 constexpr int TrianglesOfALandslide = 12000;
 
 Blending BlendOf(const Material& material) {
-    return material.Shade == Shading::Water ? Blending::Alpha : material.Blend;
+    return material.Shade == Shading::Water ? Blending::Alpha : material.Blend.V();
 }
 
 bool CastsShadows(const MeshRenderer& renderer, const Material& material) {
@@ -39,7 +39,7 @@ Surface SurfaceOf(const MeshRenderer& renderer, const Material& material) {
 bool HasSurface(const Surface& look, const MeshRenderer& renderer, const Material& material) {
     return look.Shade == material.Shade && look.Blend == BlendOf(material) &&
            look.DoubleSided == material.DoubleSided && look.AlwaysOnTop == material.AlwaysOnTop &&
-           look.CastsShadows == CastsShadows(renderer, material) && look.MainTexture == material.MainTexture;
+           look.CastsShadows == CastsShadows(renderer, material) && look.MainTexture == material.MainTexture.V();
 }
 
 /// A piece with a negative start is shown at once.
@@ -60,16 +60,22 @@ bool CanBeScenery(const DrawRecord& record) {
 
 void Stage::Update(const Camera& camera, bool settleAll) {
     _loose.clear();
+    // Materials are shared and seldom edited, so an edit of any has every renderer looked at again.
+    const std::uint64_t materialEdits = Material::Edits();
+    const bool materialsEdited = std::exchange(_materialEdits, materialEdits) != materialEdits;
     for (MeshRenderer* renderer : MeshRenderer::AllLive()) {
         renderer->BeforeDraw(camera);
-        Observe(*renderer);
         DrawRecord& record = renderer->_record;
+        if (renderer->_marked || materialsEdited)
+            Observe(*renderer);
+        else
+            record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
         if (!record.Drawable || record.Block)
             continue;
         if (renderer->AlwaysScenery && CanBeScenery(record))
             Settle(record);
         else
-            _loose.push_back({&record, renderer->SharedMaterial()->Order});
+            _loose.push_back({&record, record.Order});
     }
     SettleWhatIsReady(settleAll);
 
@@ -83,8 +89,11 @@ void Stage::Observe(MeshRenderer& renderer) {
     const SceneObject& object = renderer.Object();
     const Material& material = *renderer._material;
     const Mesh* mesh = renderer._mesh.get();
-    const Color tint = renderer.Tint * material.Tint;
-    const unsigned textureVersion = material.MainTexture ? material.MainTexture->Version() : 0;
+    const Color tint = renderer.Tint.V() * material.Tint;
+    const Texture* texture = material.MainTexture.V().get();
+    const unsigned textureVersion = texture ? texture->Version() : 0;
+    renderer._marked = false;
+    record.Order = material.Order;
 
     // Being put where it already is does not count as a move.
     const std::uint32_t revision = object.TransformRevision();
@@ -92,7 +101,7 @@ void Stage::Observe(MeshRenderer& renderer) {
         std::exchange(record.TransformRevision, revision) != revision && record.Place.ToWorld != renderer.MeshToWorld();
     const bool reshaped =
         !record.Seen || record.Shape.get() != mesh || (mesh && record.ShapeVersion != mesh->Version());
-    if (!moved && !reshaped && record.Place.Tint == tint && record.Place.UvOffset == material.UvOffset &&
+    if (!moved && !reshaped && record.Place.Tint == tint && record.Place.UvOffset == material.UvOffset.V() &&
         HasSurface(record.Look, renderer, material) && record.TextureVersion == textureVersion &&
         record.Layer == object.Layer() && record.Transient == renderer.Transient) {
         record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
@@ -116,6 +125,8 @@ void Stage::Observe(MeshRenderer& renderer) {
     record.Drawable =
         mesh && !mesh->Indices.empty() && mesh->IsSound() && std::isfinite(glm::length(record.Box.Size()));
     record.LaidAt = record.Drawable && material.Shade == Shading::Laid ? TimeWhenLaid(*mesh) : 0;
+    renderer._meshWatch.Watch(mesh ? &mesh->Changes() : nullptr);
+    renderer._textureWatch.Watch(texture ? &texture->Changes() : nullptr);
 }
 
 void Stage::SettleWhatIsReady(bool settleAll) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/pipeline/SceneryBlock.h"
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -11,7 +12,8 @@ class MeshRenderer;
 
 /// Watches the live renderers and sorts them into scenery, which stands still and is merged once, and the loose rest,
 /// which is merged anew for each frame. A change to the scenery costs a full redraw, so a renderer has to prove that it
-/// stands still before it joins, and for much longer if it has been seen to move.
+/// stands still before it joins, and for much longer if it has been seen to move. It looks again only at renderers that
+/// are marked as changed, and at all of them once any material has been edited.
 class Stage {
 public:
     struct Loose {
@@ -34,6 +36,7 @@ private:
     std::list<SceneryBlock> _blocks;
     std::vector<Loose> _loose;
     int _drawsSinceSettling = 0;
+    std::uint64_t _materialEdits = 0;
 };
 
 }  // namespace Branwick
