@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <string>
 #include <vector>
 
 namespace Branwick {
@@ -49,6 +50,8 @@ TEST_F(ConfigFile, OverridesOnlyWhatItHolds) {
     EXPECT_EQ(GameConfiguration::Load(file).RailsCost, 1000);
     Files::Write(file, R"({"RailsCost": 700, )");
     EXPECT_EQ(GameConfiguration::Load(file).RailsCost, 1000);
+    Files::Write(file, R"({"RailsCost": 700})" + std::string(GameConfiguration::FileLimit, ' '));
+    EXPECT_EQ(GameConfiguration::Load(file).RailsCost, 1000) << "a file beyond the limit is not read at all";
 
     Files::Write(file, R"({"RailsCost": 700, "EngineRepairCoefficient": 1, "ResourceReward": [5, 6]})");
     const GameConfiguration settings = GameConfiguration::Load(file);

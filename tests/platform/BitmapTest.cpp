@@ -85,6 +85,20 @@ TEST(BitmapTest, RefusesAPictureThatAnnouncesTooManyPixelsBeforeItIsDecoded) {
     EXPECT_EQ(Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size()})->Width(), 2);
 }
 
+// Each scan is a pass over the whole picture, so a few megabytes of scans that add nothing took minutes.
+TEST(BitmapTest, RefusesAJpegOfMoreScansThanAnyPictureNeeds) {
+    for (const auto& [scans, decodes] :
+         {std::pair{int(PictureHeader::MaxJpegScans), true}, std::pair{int(PictureHeader::MaxJpegScans) + 1, false}}) {
+        SCOPED_TRACE(scans);
+        const std::string jpeg = CraftedPictures::ProgressiveJpeg(scans - 1);
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+        EXPECT_EQ(PictureHeader::Read(bytes).has_value(), decodes);
+        const auto picture = Bitmap::Decode(bytes);
+        EXPECT_EQ(picture.has_value(), decodes);
+        EXPECT_TRUE(!decodes || picture->Width() == 16);
+    }
+}
+
 TEST(BitmapTest, APictureShownSmallMayHoldNoMoreThanAPreviewsPixels) {
     // A real picture one column wider than the limit allows is refused from its header; both decode at the full limit.
     for (const auto& [width, fits] : {std::pair{2049, false}, std::pair{1024, true}}) {

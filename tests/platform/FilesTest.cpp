@@ -138,6 +138,22 @@ TEST_F(PreferencesTest, SetEveryDamagedFileAside) {
     EXPECT_EQ(Preferences::GetInt("b"), 2);
 }
 
+// A single number out of range used to set the whole file aside, so the player met the game as a newcomer.
+TEST_F(PreferencesTest, KeepTheEntriesOfTheRightKindAndTheFileAsItWas) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    const std::string wrong =
+        R"({"ints":{"level":7,"big":1099511627776,"word":"x"},"floats":{"volume":"loud"},"strings":{"name":"x"}})";
+    Files::Write(file, wrong);
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(Preferences::GetInt("level"), 7);
+        EXPECT_EQ(Preferences::GetString("name"), "x");
+        EXPECT_FALSE(Preferences::Has("big") || Preferences::Has("word") || Preferences::Has("volume"));
+        Preferences::Close();
+    }
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), wrong);
+    EXPECT_FALSE(Files::Exists(file.string() + ".damaged-2")) << "the file was written without the wrong entries";
+}
+
 TEST_F(PreferencesTest, ReportAFailedSaveAndTryAgain) {
     const fs::path file = Folders::Data() / "preferences.json";
     Preferences::SetInt("a", 1);

@@ -195,6 +195,28 @@ TEST_F(WorkshopBrowser, ALevelPublishedMeanwhileIsListedAndAVoteShowsBeforeSubsc
     EXPECT_EQ(FindWidgets("Workshop/Row/Rating/Filled").size(), 5u) << "the level's row too";
 }
 
+// The pane described the level by its path, and followed a link that someone sharing the folder put there since.
+TEST_F(WorkshopBrowser, TheGoalsAreReadAsPlayReadsThemAndNotThroughALinkSwappedIn) {
+    const std::filesystem::path elsewhere = TempFolder() / "level" / "bw2level.bytes";
+    Files::Write(elsewhere, *LevelFromSource("size 40"));
+    FolderWorkshop(TempFolder() / "workshop", 1)
+        .UpdateItem(
+            0, elsewhere.parent_path(), {"bw2level.bytes"}, "Linked", "", {"level"},
+            [](std::uint64_t, const WorkshopError& error, bool) { ASSERT_FALSE(error); }, true);
+    Step();
+    Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
+    Browse();
+    Step(2);
+    Choose(0);
+    EXPECT_NE(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
+
+    const std::filesystem::path file = Vendors::Workshop().WorkshopObjects().at(0)->DataPath() / "bw2level.bytes";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(elsewhere, file);
+    Choose(0);
+    EXPECT_EQ(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
+}
+
 TEST_F(WorkshopBrowser, AListThatFailsToArriveLeavesTheControlsConsistent) {
     Browse();
     Service->OnFail.Raise("no list");

@@ -73,6 +73,30 @@ std::string CraftedPictures::Jpeg(const Bitmap& picture) {
     return jpeg;
 }
 
+std::string CraftedPictures::ProgressiveJpeg(int emptyScans) {
+    const auto segment = [](std::uint8_t marker, std::string body) {
+        std::string bytes{'\xff', static_cast<char>(marker), 0, 0};
+        PutBigEndian(bytes, 2, static_cast<std::uint32_t>(body.size() + 2), 2);
+        return bytes + body;
+    };
+    const auto counts = [](std::string_view firstTwoLengths) {
+        std::string lengths(16, '\0');
+        return lengths.replace(0, firstTwoLengths.size(), firstTwoLengths);
+    };
+    constexpr int Side = 16;
+    std::string frame("\x08\0\0\0\0\x01\x01\x11\0", 9);
+    PutBigEndian(frame, 1, Side, 2);
+    PutBigEndian(frame, 3, Side, 2);
+    // A mean of zero is coded "0"; the end of 16,384 blocks or more, which is also that of the scan, "0" and 14 bits.
+    std::string jpeg = "\xff\xd8" + segment(0xdb, std::string(1, '\0') + std::string(64, '\x01')) +
+                       segment(0xc2, frame) + segment(0xc4, std::string(1, '\0') + counts("\x01") + '\0') +
+                       segment(0xc4, "\x10" + counts("\x01\x01") + "\xe0" + '\0') +
+                       segment(0xda, std::string("\x01\x01\0\0\0\0", 6)) + '\x0f';
+    for (int scan = 0; scan < emptyScans; ++scan)
+        jpeg += segment(0xda, std::string("\x01\x01\0\x01\x3f\0", 6)) + std::string("\0\x01", 2);
+    return jpeg + "\xff\xd9";
+}
+
 std::string CraftedPictures::Tga(const Bitmap& picture) {
     std::string header(18, '\0');
     header[2] = 2;

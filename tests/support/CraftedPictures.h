@@ -15,6 +15,9 @@ Bitmap Pattern();
 std::string Png(const Bitmap& picture);
 /// Saved at full quality; its colours are near, not equal.
 std::string Jpeg(const Bitmap& picture);
+/// A grey progressive picture of 16 × 16 whose first scan gives every block its mean and whose other scans, as many
+/// as asked for, add nothing: each skips to the end of all the blocks in three bytes.
+std::string ProgressiveJpeg(int emptyScans);
 /// Uncompressed, 24 bits, rows from the bottom.
 std::string Tga(const Bitmap& picture);
 std::string Bmp(const Bitmap& picture);

@@ -2,13 +2,16 @@
 #include "front_end/FrontEndTexts.h"
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopMenu.h"
+#include "game_state/files/LevelValidation.h"
 #include "game_state/files/ModelSerializer.h"
 #include "game_state/model/BWModel.h"
 #include "interface/Captions.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "platform/core/Log.h"
+#include "platform/io/Files.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/level/LevelSetup.h"
+#include "scene/vendors/WorkshopTag.h"
 #include "simulation/challenges/ChallengesUpdater.h"
 
 namespace Branwick::inline Menu {
@@ -22,9 +25,12 @@ std::string Describe(const ChallengeInfoProperty& challenge) {
                                ChallengeArguments(type, challenge.Argument.V(), untouched));
 }
 
-std::string DescribeGoals(const std::filesystem::path& file) {
+/// Read by the item's own way, as play reads it, so that a link swapped in since the item was listed leads nowhere.
+std::string DescribeGoals(const IWorkshopObject& item) {
     try {
-        const auto model = ModelSerializer::Load(file);
+        const auto& [root, way] = item.DataRoot();
+        const auto model =
+            ModelSerializer::Deserialize(Files::ReadBytesBelow(root, way / WorkshopLevelFile, LevelLimits::FileBytes));
         // Described as it will play: with the star times' allowance, and each challenge asking for at least one.
         LevelSetup::WidenStarTimes(model->GeneralModel);
         ChallengesUpdater::Initialize(*model);
@@ -72,7 +78,7 @@ void WorkshopMenu::OnListItemClick(WorkshopObjectRef level) {
 void WorkshopMenu::UpdateAdvancedDescription() {
     const auto file =
         _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
-    Details.AdvancedDescription->SetText(file ? DescribeGoals(*file) : "");
+    Details.AdvancedDescription->SetText(file ? DescribeGoals(*_currentWorkshopItem) : "");
 }
 
 void WorkshopMenu::OnUpdate() {

@@ -136,11 +136,12 @@ GameConfiguration::RewardTable GameConfiguration::DefaultResourceReward() {
 
 GameConfiguration GameConfiguration::Load(const std::filesystem::path& file) {
     GameConfiguration settings;
+    // The file is optional, and the game is playable without it.
     try {
         if (Files::Exists(file))
-            settings.OverwriteFromJson(Files::ReadText(file));
-    } catch (const FileError&) {
-        // The file is optional, and the game is playable without it.
+            settings.OverwriteFromJson(Files::ReadText(file, FileLimit));
+    } catch (const FileError& error) {
+        Log::Warning("config.json cannot be read, and the defaults are kept: {}", error.what());
     }
     return settings;
 }

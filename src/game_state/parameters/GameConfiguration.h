@@ -4,6 +4,7 @@
 #include "game_state/parameters/EngineParameters.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -31,7 +32,11 @@ struct GameConfiguration {
 
     static RewardTable DefaultResourceReward();
 
-    // The defaults, overridden by whatever the file holds. A missing or malformed file changes nothing.
+    // The settings take a few kilobytes; a file of hundreds of megabytes would be read as gigabytes of numbers.
+    static constexpr std::size_t FileLimit = 1U << 20;
+
+    // The defaults, overridden by whatever the file holds. A missing or malformed file changes nothing, nor does one
+    // larger than FileLimit.
     static GameConfiguration Load(const std::filesystem::path& file = "config.json");
     void OverwriteFromJson(std::string_view json);
 

@@ -116,8 +116,8 @@ std::size_t BinaryWriter::HeldBytes(const Pieces& pieces) {
     std::vector<std::pair<const std::uint8_t*, std::size_t>> chunks;
     for (const Piece& piece : pieces)
         chunks.emplace_back(piece.Chunk.get(), piece.ChunkSize);
-    std::ranges::sort(chunks);
-    const auto last = std::ranges::unique(chunks).begin();
+    std::sort(chunks.begin(), chunks.end());
+    const auto last = std::unique(chunks.begin(), chunks.end());
     std::size_t held = 0;
     for (auto chunk = chunks.begin(); chunk != last; ++chunk)
         held += chunk->second;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Branwick::Preferences {
 namespace {
@@ -36,10 +37,16 @@ const ResetOnShutdown reset{[] {
     failing = false;
 }};
 
+/// An entry of the wrong kind, or out of its kind's range, is left out and its error kept in `unread`.
 template <class T>
-void ReadSection(const Json& file, std::string_view section, Values& values) {
-    for (const auto& [key, value] : file.Members(section))
-        values[key] = value.template As<T>();
+void ReadSection(const Json& file, std::string_view section, Values& values, std::vector<std::string>& unread) {
+    for (const auto& [key, value] : file.Members(section)) {
+        try {
+            values[key] = value.template As<T>();
+        } catch (const JsonError& error) {
+            unread.emplace_back(error.what());
+        }
+    }
 }
 
 template <class T>
@@ -55,13 +62,13 @@ void WriteSection(JsonWriter& file, std::string_view section, const Values& valu
 /// The file is the game's own, and grows with the player's progress: refusing it would lose that progress.
 constexpr std::size_t FileLimit = 32U << 20;
 
-Values Read(const fs::path& path) {
+Values Read(const fs::path& path, std::vector<std::string>& unread) {
     const Json file = Json::Load(path, FileLimit);
     file.AllowOnly({"ints", "floats", "strings"});
     Values values;
-    ReadSection<int>(file, "ints", values);
-    ReadSection<float>(file, "floats", values);
-    ReadSection<std::string>(file, "strings", values);
+    ReadSection<int>(file, "ints", values, unread);
+    ReadSection<float>(file, "floats", values, unread);
+    ReadSection<std::string>(file, "strings", values, unread);
     return values;
 }
 
@@ -74,23 +81,45 @@ std::string ToText(const Values& values) {
     return file.EndObject().Text();
 }
 
-bool SetAside(const fs::path& file) {
+fs::path SetAsideName(const fs::path& file) {
     std::error_code error;
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
         kept = fmt::format("{}.damaged-{}", file.string(), number);
-    fs::rename(file, kept, error);
+    return kept;
+}
+
+bool SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::rename(file, SetAsideName(file), error);
+    return !error;
+}
+
+/// The file stays as it was beside the one that will be written, so that nothing of it is lost.
+bool KeepCopy(const fs::path& file) {
+    std::error_code error;
+    fs::copy_file(file, SetAsideName(file), error);
     return !error;
 }
 
 Store Open() {
     Store store{.File = Folders::Data() / "preferences.json"};
+    std::vector<std::string> unread;
     try {
         if (fs::exists(store.File))
-            store.Entries = Read(store.File);
+            store.Entries = Read(store.File, unread);
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are unreadable and are set aside: {}", error.what());
         store.MayWrite = SetAside(store.File);
+        return store;
+    }
+    // One wrong entry would otherwise cost the player all the others, progress among them.
+    if (!unread.empty()) {
+        Log::Warning(
+            "{} of the preferences cannot be read and are left out, such as {}; the file is kept aside as it was",
+            unread.size(), unread.front());
+        store.MayWrite = KeepCopy(store.File);
+        store.Changed = true;
     }
     return store;
 }

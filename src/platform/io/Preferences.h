@@ -1,5 +1,6 @@
 // The device's store of small typed values, kept in "preferences.json" in the data folder. It is read on
-// first use and written by Save() and at shutdown. A damaged file is set aside, never overwritten.
+// first use and written by Save() and at shutdown. A damaged file is set aside, never overwritten; in one whose
+// entries are only partly of the right kind, the others are read, and a copy of the file is set aside.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -48,7 +48,30 @@ std::optional<PictureHeader> ReadPng(Bytes png) {
     return PictureHeader{PictureFormat::Png, BigEndian(png, 16, 4), BigEndian(png, 20, 4)};
 }
 
-/// Walks the markers up to the first frame header. A height of 0 there would be given later, and is refused.
+/// The scans from `at` on, counted up to one past the limit. Segments are stepped over by their lengths; coded data
+/// ends at the first 0xff that a zero, a restart number or another 0xff does not follow.
+std::size_t ScansFrom(Bytes jpeg, std::size_t at) {
+    const auto next = [&](std::size_t from) {
+        const auto start = jpeg.begin() + static_cast<std::ptrdiff_t>(std::min(from, jpeg.size()));
+        return static_cast<std::size_t>(std::find(start, jpeg.end(), std::uint8_t{0xff}) - jpeg.begin());
+    };
+    std::size_t scans = 0;
+    for (at = next(at); at + 1 < jpeg.size() && scans <= PictureHeader::MaxJpegScans; at = next(at)) {
+        const std::uint8_t marker = jpeg[at + 1];
+        if (OneOf<std::uint8_t>(marker, {0x00, 0x01, 0xd8, 0xff}) || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 1;
+            continue;
+        }
+        if (marker == 0xd9 || at + 4 > jpeg.size())
+            break;
+        scans += marker == 0xda;
+        at += 2 + BigEndian(jpeg, at + 2, 2);
+    }
+    return scans;
+}
+
+/// Walks the markers up to the first frame header. A height of 0 there would be given later, and is refused, as is
+/// a file of more scans than any picture needs.
 std::optional<PictureHeader> ReadJpeg(Bytes jpeg) {
     if (!StartsWith(jpeg, std::array<std::uint8_t, 2>{0xff, 0xd8}))
         return std::nullopt;
@@ -73,7 +96,8 @@ std::optional<PictureHeader> ReadJpeg(Bytes jpeg) {
         const bool frame = marker >= 0xc0 && marker <= 0xcf && !OneOf<std::uint8_t>(marker, {0xc4, 0xc8, 0xcc});
         if (frame) {
             constexpr std::size_t FrameLength = 8;
-            if (length < FrameLength || !OneOf<std::uint8_t>(jpeg[at + 9], {1, 3, 4}))
+            if (length < FrameLength || !OneOf<std::uint8_t>(jpeg[at + 9], {1, 3, 4}) ||
+                ScansFrom(jpeg, at + 2 + length) > PictureHeader::MaxJpegScans)
                 return std::nullopt;
             return PictureHeader{PictureFormat::Jpeg, BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2)};
         }

@@ -2,6 +2,7 @@
 // than it holds, and decoders take the announcement at its word, so the header is read and judged first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,9 +17,13 @@ struct PictureHeader {
     std::uint32_t Width;
     std::uint32_t Height;
 
+    /// Every scan of a progressive JPEG is a pass over all its blocks, and one that only skips to their end takes a
+    /// few bytes, so a file of a megabyte could keep a decoder busy for minutes. Pictures have a handful of scans.
+    static constexpr std::size_t MaxJpegScans = 100;
+
     /// Nothing when the bytes are none of the formats, are cut short within the header, or the header contradicts
-    /// itself. A TGA file has no signature, so it is recognised only when `nameHint` (an extension, with or without
-    /// its dot) says "tga".
+    /// itself, and for a JPEG of more than MaxJpegScans scans. A TGA file has no signature, so it is recognised only
+    /// when `nameHint` (an extension, with or without its dot) says "tga".
     static std::optional<PictureHeader> Read(std::span<const std::uint8_t> bytes, std::string_view nameHint = {});
 
     /// Whether the decoded picture would stay within Bitmap's limits; a side of 0 is refused too.

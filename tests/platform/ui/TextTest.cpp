@@ -94,5 +94,16 @@ TEST(Text, EachCharacterGetsAGlyphFromAFontThatHasIt) {
     EXPECT_NE(firstGlyph("直线"), firstGlyph("直す")) << "Chinese and Japanese draw this character differently";
 }
 
+// A title of a letter and five thousand accents drew a column from its line up past the top of the window.
+TEST(Text, ACharacterCarriesNoMoreThanAFewMarks) {
+    std::string piled = "e";
+    for (int i = 0; i < 5000; ++i)
+        piled += "\u0301";
+    const ShapedText text = Shape(piled + "x");
+    EXPECT_EQ(text.GlyphsOf({0, 1}).size(), ShapedText::MostGlyphsPerCharacter);
+    EXPECT_EQ(text.GlyphsOf({1, text.Length()}).size(), 1u);
+    EXPECT_EQ(Shape("q\u0323\u0301\u0302\u0303\u0304").GlyphsOf({0, 6}).size(), 6u) << "a few are all drawn";
+}
+
 }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include <linebreak.h>
 
@@ -45,6 +47,12 @@ void ShapedText::Shape(FontWeight weight) {
         runFont = font;
         runStart = i;
     }
+
+    size_t stacked = 0;
+    std::erase_if(_glyphs, [&stacked, previous = std::optional<uint32_t>()](const Glyph& glyph) mutable {
+        stacked = std::exchange(previous, glyph.Character) == glyph.Character ? stacked + 1 : 1;
+        return stacked > MostGlyphsPerCharacter;
+    });
 
     _offsets.assign(Length() + 1, 0);
     for (const Glyph& glyph : _glyphs)

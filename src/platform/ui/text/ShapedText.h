@@ -22,6 +22,9 @@ class ShapedText {
 public:
     static constexpr float LineHeight = 1.36f;
     static constexpr float Ascent = 1.05f;  // from the top of a line down to its baseline
+    // Marks stack on the character they follow, and a text from outside may pile up thousands of them into a column
+    // that runs far beyond its line. No script puts more than a few on one character; the rest are not drawn.
+    static constexpr size_t MostGlyphsPerCharacter = 8;
 
     ShapedText() = default;
     ShapedText(MarkedText text, FontWeight weight);
