@@ -153,6 +153,17 @@ PointerHit PointerRouter::TopmostAt(const Vec2& screenPoint) {
     return {};
 }
 
+bool PointerRouter::IsDragging() {
+    const auto& press = state.Presses[0];
+    return press && press->Event.Dragging;
+}
+
+void PointerRouter::GiveUpPress() {
+    if (auto& press = state.Presses[0]; press && press->Pressed)
+        Tell(std::exchange(press->Pressed, {}), &PointerHandler::TakesPress, &PointerHandler::OnPointerUp,
+             press->Event);
+}
+
 bool PointerRouter::IsOverWidget() {
     return (Pointer::Position() || Pointer::WentUp()) && !WidgetsAt(Pointer::LastPosition()).empty();
 }
