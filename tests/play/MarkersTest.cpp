@@ -209,16 +209,14 @@ TEST_F(MarkersTest, APressOnAMarkerDraggedAwayDrawsFromTheTrackBeneath) {
     Step(3);
     EXPECT_FALSE(Train().Engine.IsDispatched.V());
     EXPECT_FALSE(Player::Sees("Tips/Tip")) << "the press was the track tool's, not a press on the blocked button";
-    // Back on its first cell, the stroke has shrunk to that cell, which no button cancels; another tool does.
+    // Back on its first cell, the stroke has shrunk to that cell: nothing is left to accept or cancel, nor to block.
     EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell});
-    Player::Click("Modes/Junctions");
-    Player::Click("Modes/Rails");
-    Step();
+    EXPECT_FALSE(Player::Sees(ProductionVC::DISABLE_IMAGE));
 
     Player::ClickAt(point);
     Step();
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
-    EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell}) << "the tap went on with the stroke";
 }
 
 // A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker; and the
