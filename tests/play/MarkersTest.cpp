@@ -213,7 +213,8 @@ TEST_F(MarkersTest, APressOnAMarkerDraggedAwayDrawsFromTheTrackBeneath) {
     EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell});
     EXPECT_FALSE(Player::Sees(ProductionVC::DISABLE_IMAGE));
 
-    Player::ClickAt(point);
+    // An unsteady tap, which moves further than a click may but stays on the marker, is still the marker's.
+    Player::Drag({point, point + 14.0f * glm::normalize(rect.Center() - point)}, 2);
     Step();
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
     EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell}) << "the tap went on with the stroke";

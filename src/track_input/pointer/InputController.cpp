@@ -70,6 +70,14 @@ bool IsOnMarker(Vec2 position) {
            std::ranges::all_of(hits, [](const Widget* hit) { return FloatsOverTheWorld(hit->Object()); });
 }
 
+/// Off the marker, or further than a tap's wobble: a finger on a small screen may draw a stroke or two within it.
+bool IsDraggedOffTheMarker() {
+    constexpr float Wobbles = 2;
+    const Vec2 now = InputController::GetCursorPosition();
+    return PointerRouter::IsDragging() &&
+           (!IsOnMarker(now) || glm::distance(now, press.At) > Wobbles * PointerRouter::DragThreshold());
+}
+
 /// A press that began on the world goes on over the markers: a stroke that stopped at one would lay track, or mark
 /// objects, short of where the pointer went. The interface's own buttons still hold it.
 bool IsOnFixedButton(Vec2 position) {
@@ -176,21 +184,25 @@ void InputController::Hold() {
     const InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
     if (mode.IsBuildingRails)
         Scroller::IsDirty = false;
-    if (mode.IsBuildingRails && press.BeganOnMarker && !press.BeganInWorld && PointerRouter::IsDragging())
+    if (mode.IsBuildingRails && press.BeganOnMarker && !press.BeganInWorld && IsDraggedOffTheMarker())
         return TakeOverFromMarker();
     if (mode.IsBuildingRails || (mode.IsDestroying && Clock::Frame() % 2 == 0))
         Click();
 }
 
 // A marker floats over the ground it stands for, often over the very track a player would draw from. A tap on it is
-// the marker's own; once the press is dragged, it is the track tool's, and the stroke starts where the press landed,
-// on the ground beneath the marker, not where the pointer has got to by then.
+// the marker's own, however unsteady; once the press is dragged off it, it is the track tool's, and the stroke starts
+// where the press landed, on the ground beneath the marker, not where the pointer has got to by then.
 void InputController::TakeOverFromMarker() {
     PointerRouter::GiveUpPress();
     press.BeganInWorld = true;
-    aimedAt = press.At;
+    struct Aim {
+        explicit Aim(Vec2 at) { aimedAt = at; }
+        ~Aim() { aimedAt.reset(); }
+        Aim(const Aim&) = delete;
+        Aim& operator=(const Aim&) = delete;
+    } const aim(press.At);
     Click();
-    aimedAt.reset();
 }
 
 void InputController::Release() {
