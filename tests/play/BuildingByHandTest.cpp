@@ -18,6 +18,7 @@
 #include "track_input/camera/MovableCamera.h"
 #include "track_input/painter/BridgePainter.h"
 #include "track_input/painter/RailsPainter.h"
+#include "track_input/painter/RailsRuntimeUtils.h"
 
 namespace Branwick {
 namespace {
@@ -341,6 +342,59 @@ TEST_P(BuildingByHandTest, AStrokeThatDoesNotJoinTheTrackAheadStopsACellShortOfI
     Draw({24, 32}, {26, 34});
     EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 33));
     Press("CancelTrack");
+}
+
+// A hand that drags along a row and then up a column turns square inside the corner cell, where no rail can, and the
+// stroke used to run on past the corner and end beside the line it was aimed at. It must reach the line's end, also
+// when the hand lets go in the cell just before it. Points are on the ground, in cells, and miss the middles.
+TEST_P(BuildingByHandTest, AnLShapedDragThatTurnsInsideOneCellReachesTheEndItWasAimedAt) {
+    // Two short lines ending at (27, 35), open to the south, and at (25, 29), open to the north.
+    for (const Vector2I cell : {Vector2I(27, 35), Vector2I(27, 36), Vector2I(25, 29), Vector2I(25, 28)})
+        Level.Track(cell, Direction_N_S);
+    Begin();
+    Choose(Rails);
+    struct Case {
+        const char* Name;
+        Vector2I Front;
+        Direction Into;
+        /// x and y of each point in turn.
+        std::vector<float> Points;
+    };
+    for (const auto& [name, front, into, points] : {
+             Case{"up into the end",
+                  {27, 34},
+                  Direction::N,
+                  {22.3f, 32.7f, 23.6f, 32.4f, 24.5f, 32.6f, 25.4f, 32.5f, 26.6f, 32.4f, 27.5f, 32.55f, 27.45f, 33.5f,
+                   27.6f, 34.4f, 27.5f, 35.4f}},
+             Case{"let go before the end",
+                  {27, 34},
+                  Direction::N,
+                  {22.6f, 32.2f, 23.5f, 32.6f, 24.6f, 32.4f, 25.5f, 32.5f, 26.4f, 32.6f, 27.55f, 32.4f, 27.4f, 33.55f,
+                   27.5f, 34.45f}},
+             Case{
+                 "down a short leg",
+                 {25, 30},
+                 Direction::S,
+                 {22.4f, 32.3f, 23.5f, 32.5f, 24.45f, 32.6f, 25.5f, 32.45f, 25.6f, 31.5f, 25.45f, 30.5f, 25.5f, 29.6f}},
+             Case{"quickly, past a cell",
+                  {25, 30},
+                  Direction::S,
+                  {22.4f, 32.6f, 23.6f, 32.5f, 25.45f, 32.55f, 25.5f, 31.4f, 25.55f, 29.45f}},
+         }) {
+        SCOPED_TRACE(name);
+        std::vector<Vec2> screen;
+        for (std::size_t i = 0; i + 1 < points.size(); i += 2)
+            screen.push_back(ScreenPointOfGround({points[i], points[i + 1]}));
+        Player::Drag(screen, 3);
+        Step(10);
+        const std::vector<Vector2I>& path = RailsPainter::GetPainter(false).Path();
+        ASSERT_GE(path.size(), 2u);
+        EXPECT_EQ(path.front(), Stub);
+        EXPECT_TRUE(std::ranges::count(path, front) == 1 &&
+                    RailsRuntimeUtils::GetBuildingRails(front, Game::Model().TerrainModel).Contains(into))
+            << "the stroke ends at " << path.back().ToString() << " and does not run into the line";
+        Press("CancelTrack");
+    }
 }
 
 TEST_P(BuildingByHandTest, TrackUnderABridgeIsDemolishedWithoutATrace) {

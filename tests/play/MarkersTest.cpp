@@ -1,6 +1,8 @@
 // The markers over productions, cities and trains, read and pressed as a player does.
 #include "game_state/model/BWModel.h"
 #include "game_state/parameters/GameConfiguration.h"
+#include "game_state/rules/RailsModelUtils.h"
+#include "game_state/rules/RailsUtils.h"
 #include "interface/markers/CityVC.h"
 #include "interface/markers/ColorStationVC.h"
 #include "interface/markers/ProductionRequiredResourceVC.h"
@@ -8,10 +10,14 @@
 #include "interface/markers/SendTrainsComponent.h"
 #include "interface/markers/TrainVC.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/pointer/PointerRouter.h"
 #include "scene/money/MoneyUtils.h"
 #include "scene/settings/TutorialRestrictions.h"
 #include "support/Player.h"
 #include "support/app/RunningLevelTest.h"
+#include "track_input/camera/MovableCamera.h"
+#include "track_input/painter/RailsPainter.h"
+#include "track_input/pointer/InputController.h"
 
 namespace Branwick {
 namespace {
@@ -161,6 +167,57 @@ TEST_F(MarkersTest, APendingStrokeBlocksTheButtonsAndSaysWhy) {
     SendTrainsComponent({Workers}).SendTrains();
     Step();
     EXPECT_TRUE(Train().Engine.IsDispatched.V());
+}
+
+// A station's marker floats over its track. In the track tool a tap on the marker is still the marker's, but a press
+// on it that is dragged away draws from the track under the press, and letting go back over the marker sends nothing.
+TEST_F(MarkersTest, APressOnAMarkerDraggedAwayDrawsFromTheTrackBeneath) {
+    Play("place station 20,22 face:E as:home stock:2\ntrack home 28,23\ntrack 14,25 25,25");
+    Player::Click("Modes/Rails");
+    StepSeconds(1.1f);
+    const SceneObject& button = Part("home", "DispatchButton");
+    const auto trackOf = [](Vector2I cell) {
+        return RailsModelUtils::GetRails(Game::Model().TerrainModel, Game::Model().RailsModel, cell);
+    };
+    // A point of the marker over the middle of the line that passes behind the station.
+    std::optional<std::pair<Vec2, Vector2I>> pressed;
+    const Rect rect = button.Get<Widget>().ScreenRect();
+    for (float y = rect.Min.y + 2; y < rect.Max.y && !pressed; y += 3)
+        for (float x = rect.Min.x + 2; x < rect.Max.x && !pressed; x += 3) {
+            const std::optional<Vec3> ground = MovableCamera::GroundAt({x, y});
+            const std::vector<Widget*> hits = PointerRouter::WidgetsAt({x, y});
+            if (!ground || hits.empty() || !hits.front()->Object().IsWithin(button))
+                continue;
+            const Vector2I cell = InputController::NearestCell(*ground);
+            if (trackOf(cell) == RailsUtils::Direction_E_W &&
+                trackOf(cell + Vector2I(1, 0)) == RailsUtils::Direction_E_W)
+                pressed.emplace(Vec2(x, y), cell);
+        }
+    ASSERT_TRUE(pressed) << "no track under the marker";
+    const auto [point, cell] = *pressed;
+
+    Player::Drag({point, ScreenPointOf(cell + Vector2I(1, 1)), ScreenPointOf(cell + Vector2I(2, 2)),
+                  ScreenPointOf(cell + Vector2I(3, 3))});
+    Step(3);
+    const std::vector<Vector2I>& path = RailsPainter::GetPainter(false).Path();
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_EQ(path.front(), cell);
+    EXPECT_EQ(path.back(), cell + Vector2I(3, 3));
+    Player::Click("CancelTrack");
+
+    Player::Drag({point, ScreenPointOf(cell + Vector2I(1, 1)), ScreenPointOf(cell + Vector2I(2, 2)), point});
+    Step(3);
+    EXPECT_FALSE(Train().Engine.IsDispatched.V());
+    EXPECT_FALSE(Player::Sees("Tips/Tip")) << "the press was the track tool's, not a press on the blocked button";
+    // Back on its first cell, the stroke has shrunk to that cell: nothing is left to accept or cancel, nor to block.
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell});
+    EXPECT_FALSE(Player::Sees(ProductionVC::DISABLE_IMAGE));
+
+    // An unsteady tap, which moves further than a click may but stays on the marker, is still the marker's.
+    Player::Drag({point, point + 14.0f * glm::normalize(rect.Center() - point)}, 2);
+    Step();
+    EXPECT_TRUE(Train().Engine.IsDispatched.V());
+    EXPECT_EQ(RailsPainter::GetPainter(false).Path(), std::vector<Vector2I>{cell}) << "the tap went on with the stroke";
 }
 
 // A stroke that ends just below a station would have its tick and cross, or its price, on the station's marker; and the

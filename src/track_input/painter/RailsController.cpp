@@ -208,8 +208,11 @@ void RailsController::UpdateAvailableCells() {
         for (const Vector2I cell : _availableCells)
             highlights[IndexOf(cell)] = CellHilight::CanBuildRails;
 
+    // A stroke dragged back onto its first cell has no buttons to accept or cancel it with, and blocks nothing.
     if (RailsPainter().IsPainging())
         TrackTools::CoverProductions.Raise(true);
+    else if (IsActive())
+        TrackTools::CoverProductions.Raise(false);
     PublishPath(RailsPainter().Path());
 }
 

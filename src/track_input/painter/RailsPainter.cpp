@@ -1,6 +1,8 @@
 #include "track_input/painter/RailsPainter.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/RailsModelUtils.h"
@@ -69,6 +71,24 @@ Direction OtherEnd(Direction side, DirectionMask track) {
     return side.Negative();
 }
 
+/// Whether track beyond that side of the cell has an end there, which a rail to that side would meet.
+bool FacesAnEnd(const BWModel& model, Vector2I cell, Direction side) {
+    return TrackOf(model, cell + side.Delta()).Contains(side.Negative());
+}
+
+/// Where the last rail of a stroke that came in through `side` leads: to an end of the cell's own track, else straight
+/// on, unless only a turn of 45 degrees meets the end of track beside it. A stroke let go of just before an end then
+/// joins it, where straight on it would stop beside the end, unjoined.
+Direction OnwardAtTheEnd(const BWModel& model, Vector2I cell, Direction side, DirectionMask track) {
+    const Direction straight = side.Negative();
+    if (const Direction end = OtherEnd(side, track); end != straight || FacesAnEnd(model, cell, straight))
+        return end;
+    for (const Direction& turn : {straight.NextCCW(), straight.NextCW()})
+        if (FacesAnEnd(model, cell, turn) && RailsPainter::CanBuildOnSurface(model, cell.X, cell.Y, side | turn))
+            return turn;
+    return straight;
+}
+
 /// Whether the stroke's last step goes into a building's fixed track where no rail in that cell could meet an end of
 /// it: the stroke can only cross it there, and a crossing at the end of a stroke hides that nothing is joined.
 bool EntersFixedTrackFromTheSide(const BWModel& model, const Cells& path) {
@@ -121,9 +141,14 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
         return CutBackTo(model, onPath - _path.begin());
 
     const Vector2I startCell = _path.back();
-    const bool reached = DoMoveTo(model, target);
+    bool reached = DoMoveTo(model, target);
     if (RunsInto(model, _path, target))
         return;
+    if (beforeLength >= 2 && _path.back() != target && CutTheCorner(model, target)) {
+        reached = true;
+        if (RunsInto(model, _path, target))
+            return;
+    }
     if (beforeLength >= 2 && reached)
         DoMoveToAuto(model, startCell, target);
     else if (beforeLength <= 1 && (!reached || EntersFixedTrackFromTheSide(model, _path)) &&
@@ -211,6 +236,41 @@ void RailsPainter::CutBackTo(const BWModel& model, std::size_t position) {
     _path.resize(position);
     _availableCells = {cell};
     MoveToOneCell(model, cell);
+}
+
+/// A pointer that turns square inside a cell has led the stroke into that cell still going straight, and no rail turns
+/// so sharply: the stroke ends beside where the pointer went on. Gives up its last cells, one more at a time, while a
+/// walk from there lands on the target. A landing that meets an end of the target's track beats one that would make a
+/// junction of it; with neither, the stroke is drawn again as it was.
+bool RailsPainter::CutTheCorner(const BWModel& model, Vector2I target) {
+    constexpr std::size_t MostGivenUp = 3;
+    const auto joinsAnEnd = [&] {
+        const DirectionMask track = TrackOf(model, target);
+        return track.IsEmpty() || track.Contains(Direction::FromDelta(_path[_path.size() - 2] - target));
+    };
+    const Cells old = _path;
+    std::optional<std::size_t> landing;
+    for (std::size_t givenUp = 1; givenUp <= MostGivenUp && givenUp < old.size(); ++givenUp) {
+        CutBackTo(model, old.size() - 1 - givenUp);
+        if (DoMoveTo(model, target) && _path.back() == target && _path.size() >= 2) {
+            if (joinsAnEnd())
+                return true;
+            landing = landing.value_or(givenUp);
+        }
+        Retrace(model, old);
+    }
+    if (!landing)
+        return false;
+    CutBackTo(model, old.size() - 1 - *landing);
+    DoMoveTo(model, target);
+    return true;
+}
+
+/// Draws the stroke again through exactly these cells, which it held before.
+void RailsPainter::Retrace(const BWModel& model, const Cells& cells) {
+    Start(model, cells.front());
+    for (const Vector2I cell : std::span(cells).subspan(1))
+        MoveToOneCell(model, cell);
 }
 
 /// Track under the pointer can only be joined from some sides: walks out of it, and then the same way back in.
@@ -325,8 +385,9 @@ void RailsPainter::ShowBuildingRails(const BWModel& model) const {
         const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, cell);
         // Not empty where the stroke meets itself.
         const DirectionMask earlier = runtime.BuildingRails.at(index);
-        const Direction to = position + 1 < _path.size() ? Direction::FromDelta(_path[position + 1] - cell)
-                                                         : OtherEnd(from, TrackOf(model, cell) | earlier);
+        const Direction to = position + 1 < _path.size()
+                                 ? Direction::FromDelta(_path[position + 1] - cell)
+                                 : OnwardAtTheEnd(model, cell, from, TrackOf(model, cell) | earlier);
 
         runtime.BuildingRails[index] = RailsUtils::IsValidPair(earlier | from | to) ? earlier | from | to : from | to;
         runtime.BuildingDirection[index] = to;

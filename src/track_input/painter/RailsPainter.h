@@ -54,6 +54,8 @@ private:
     bool DoMoveTo(const BWModel& model, Vector2I target, const Cells& preferred = {});
     Vector2I BestStep(Vector2I target, const Cells& preferred) const;
     void CutBackTo(const BWModel& model, std::size_t position);
+    bool CutTheCorner(const BWModel& model, Vector2I target);
+    void Retrace(const BWModel& model, const Cells& cells);
 
     bool RetraceFromTarget(const BWModel& model, Vector2I startCell, Vector2I target);
     void RouteTo(const BWModel& model, Vector2I startCell, Vector2I target);

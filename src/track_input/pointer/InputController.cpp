@@ -33,15 +33,21 @@ constexpr LayerMask Clickable = MaskOf(Layers::Terrain) | MaskOf(Layers::LevelOb
 struct Press {
     /// A widget may be gone by the time it is released, and the release must not fall through to the world.
     bool BeganInWorld = false;
+    /// On a marker of the world and nothing else; a drag from there may still draw track.
+    bool BeganOnMarker = false;
+    Vec2 At;
     /// Until the press has clicked the terrain.
     bool IsChangeArrow = true;
 } press;
 Vec2 lastCursorPosition;
+/// Where the cursor is taken to be instead of under the pointer, for one click.
+std::optional<Vec2> aimedAt;
 /// The level object that the pointer hovers over, looked for only when the pointer moves.
 Handle<SceneObject> hovered;
 
 const ResetOnShutdown reset{[] {
     lastCursorPosition = {};
+    aimedAt.reset();
     hovered = {};
 }};
 
@@ -58,6 +64,20 @@ bool FloatsOverTheWorld(const SceneObject& object) {
     return false;
 }
 
+bool IsOnMarker(Vec2 position) {
+    const std::vector<Widget*> hits = PointerRouter::WidgetsAt(position);
+    return !hits.empty() &&
+           std::ranges::all_of(hits, [](const Widget* hit) { return FloatsOverTheWorld(hit->Object()); });
+}
+
+/// Off the marker, or further than a tap's wobble: a finger on a small screen may draw a stroke or two within it.
+bool IsDraggedOffTheMarker() {
+    constexpr float Wobbles = 2;
+    const Vec2 now = InputController::GetCursorPosition();
+    return PointerRouter::IsDragging() &&
+           (!IsOnMarker(now) || glm::distance(now, press.At) > Wobbles * PointerRouter::DragThreshold());
+}
+
 /// A press that began on the world goes on over the markers: a stroke that stopped at one would lay track, or mark
 /// objects, short of where the pointer went. The interface's own buttons still hold it.
 bool IsOnFixedButton(Vec2 position) {
@@ -69,6 +89,8 @@ bool IsOnFixedButton(Vec2 position) {
 }
 
 Vec2 InputController::GetCursorPosition() {
+    if (aimedAt)
+        return *aimedAt;
     if (!Pointer::Touches().empty())
         lastCursorPosition = Pointer::Touches().front().Position;
     else if (LevelLoader::IsEditing())
@@ -122,8 +144,11 @@ void InputController::OnWake() {
 void InputController::OnUpdate() {
     if (Pointer::WentDown() || !Pointer::IsHeld())
         Scroller::CantZoom = Scroller::CantMove = false;
-    if (Pointer::WentDown())
-        press = {.BeganInWorld = !Hotkey::Suspend() && !IsOverInterface(GetCursorPosition())};
+    if (Pointer::WentDown()) {
+        const Vec2 at = GetCursorPosition();
+        const bool isFree = !Hotkey::Suspend();
+        press = {.BeganInWorld = isFree && !IsOverInterface(at), .BeganOnMarker = isFree && IsOnMarker(at), .At = at};
+    }
 
     if (Pointer::WentUp())
         Release();
@@ -159,8 +184,25 @@ void InputController::Hold() {
     const InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
     if (mode.IsBuildingRails)
         Scroller::IsDirty = false;
+    if (mode.IsBuildingRails && press.BeganOnMarker && !press.BeganInWorld && IsDraggedOffTheMarker())
+        return TakeOverFromMarker();
     if (mode.IsBuildingRails || (mode.IsDestroying && Clock::Frame() % 2 == 0))
         Click();
+}
+
+// A marker floats over the ground it stands for, often over the very track a player would draw from. A tap on it is
+// the marker's own, however unsteady; once the press is dragged off it, it is the track tool's, and the stroke starts
+// where the press landed, on the ground beneath the marker, not where the pointer has got to by then.
+void InputController::TakeOverFromMarker() {
+    PointerRouter::GiveUpPress();
+    press.BeganInWorld = true;
+    struct Aim {
+        explicit Aim(Vec2 at) { aimedAt = at; }
+        ~Aim() { aimedAt.reset(); }
+        Aim(const Aim&) = delete;
+        Aim& operator=(const Aim&) = delete;
+    } const aim(press.At);
+    Click();
 }
 
 void InputController::Release() {

@@ -31,7 +31,7 @@ public:
     /// The pointer is pressed, or just released, on the world: not on a button of the interface, nor behind a modal
     /// screen. The markers over the world do not count.
     static bool IsPointerInWorld();
-    /// Whether the present press began on the world, clear of every widget.
+    /// Whether the present press began on the world, clear of every widget, or was dragged off a marker in rails mode.
     static bool IsWorldPress();
 
     /// Whether a click on a level object may switch the junction under it: once, as a press ends.
@@ -46,6 +46,7 @@ private:
     int UpdateOrder() const override { return -50; }
 
     void Hold();
+    void TakeOverFromMarker();
     void Release();
     /// Tells the level object that the pointer has come over it.
     static void Hover();

@@ -29,12 +29,6 @@ struct State {
     std::array<std::optional<Press>, Buttons.size()> Presses;
 } state;
 
-/// In pixels. A finger covers more of them on a denser screen.
-float DragThreshold() {
-    constexpr float AtReferenceSize = 10;
-    return AtReferenceSize * std::max(Screen::Size().y / Canvas::ReferenceSize.y, 1.f);
-}
-
 std::vector<PointerHandler*> HandlersOn(const SceneObject& object, Takes takes) {
     auto handlers = object.FindAll<PointerHandler>();
     std::erase_if(handlers, [&](PointerHandler* handler) {
@@ -85,7 +79,7 @@ void Move(Press& press, const PointerEvent& now) {
     event.Delta = now.Position - event.Position;
     event.Position = now.Position;
     event.Over = now.Over;
-    if (!event.Dragging && glm::distance(event.Position, event.PressPosition) > DragThreshold()) {
+    if (!event.Dragging && glm::distance(event.Position, event.PressPosition) > PointerRouter::DragThreshold()) {
         event.Dragging = true;
         if (press.Dragged && press.Dragged != press.Pressed)
             Tell(std::exchange(press.Pressed, {}), &PointerHandler::TakesPress, &PointerHandler::OnPointerUp, event);
@@ -151,6 +145,22 @@ PointerHit PointerRouter::TopmostAt(const Vec2& screenPoint) {
                                                     : std::nullopt)
         return {hit->Target->Object(), hit->Point};
     return {};
+}
+
+float PointerRouter::DragThreshold() {
+    constexpr float AtReferenceSize = 10;
+    return AtReferenceSize * std::max(Screen::Size().y / Canvas::ReferenceSize.y, 1.f);
+}
+
+bool PointerRouter::IsDragging() {
+    const auto& press = state.Presses[0];
+    return press && press->Event.Dragging;
+}
+
+void PointerRouter::GiveUpPress() {
+    if (auto& press = state.Presses[0]; press && press->Pressed)
+        Tell(std::exchange(press->Pressed, {}), &PointerHandler::TakesPress, &PointerHandler::OnPointerUp,
+             press->Event);
 }
 
 bool PointerRouter::IsOverWidget() {

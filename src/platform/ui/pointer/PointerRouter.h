@@ -23,6 +23,13 @@ namespace PointerRouter {
 std::vector<Widget*> WidgetsAt(const Vec2& screenPoint);
 PointerHit TopmostAt(const Vec2& screenPoint);
 bool IsOverWidget();
+/// How far, in pixels, a press may move and still be a click. A finger covers more of them on a denser screen.
+float DragThreshold();
+/// Whether the left button's press has moved too far from where it went down for a click.
+bool IsDragging();
+/// Something outside the widgets has taken the left button's press: what it was pressed on hears it go up now, and
+/// is not clicked when it ends.
+void GiveUpPress();
 
 }
 
