@@ -1,5 +1,6 @@
-// Every screen on every shape of window a player may have, from a phone held upright to 24:10: each control lies on
-// the screen with nothing over its middle, and no text is cut short. Each shape leaves a picture of each screen.
+// Every screen on every shape of window a player may have, from the smallest window and a phone held upright to 32:9:
+// each control lies on the screen with nothing over its middle, and no text is cut short. Each shape leaves a picture
+// of each screen.
 #include "game_state/model/BWModel.h"
 #include "interface/markers/ProductionVC.h"
 #include "platform/core/Screen.h"
@@ -23,7 +24,8 @@ namespace {
 
 using Player::Click, Player::Sees;
 
-constexpr std::array<glm::ivec2, 12> Shapes = {{{640, 480},
+constexpr std::array<glm::ivec2, 15> Shapes = {{{640, 360},
+                                                {640, 480},
                                                 {800, 600},
                                                 {800, 1000},
                                                 {720, 1280},
@@ -34,7 +36,9 @@ constexpr std::array<glm::ivec2, 12> Shapes = {{{640, 480},
                                                 {2560, 1080},
                                                 {3440, 1440},
                                                 {3840, 1600},
-                                                {1000, 1000}}};
+                                                {5120, 1440},
+                                                {1000, 1000},
+                                                {640, 1600}}};
 
 std::string NameOf(const glm::ivec2& shape) {
     return fmt::format("{}x{}", shape.x, shape.y);
