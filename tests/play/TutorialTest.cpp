@@ -277,6 +277,9 @@ TEST_F(TutorialTest, EveryScreenShapeSeesTheJunctionsOfTheSecondLesson) {
             EXPECT_GT(glm::distance(ScreenPointOf(junction), ScreenPointOf(junction + Vector2I{1, 0})), 20)
                 << junction.X << "," << junction.Y;
         }
+        // The junction is to be turned towards the camp, whose marker shows where that is.
+        const Rect camp = Marker("camp").Object().Get<Widget>().ScreenRect();
+        EXPECT_TRUE(screen.Contains(camp.Min) && screen.Contains(camp.Max));
         SaveScreenshot(fmt::format("lesson_junctions_{}x{}", width, height));
         On("Tutor1_11", "Tutorial/Next");
         Read("Tutor1_12");
