@@ -350,6 +350,8 @@ TEST_F(LevelEditorTest, AStationWhoseResourceCanBeChosenStartsWithItsTemplates) 
 
 TEST_F(LevelEditorTest, TheGizmoMovesTurnsScalesLiftsAndCopies) {
     Place("Forest", "oak", Middle);
+    ASSERT_LT(Selected().Offset.V().x, 0) << "the click lands a little west of the cell's middle";
+    EXPECT_EQ(TextOf("OffsetX"), "0.00") << "no sign on what rounds to nothing";
     Enter("Rotation", "0");
     ASSERT_EQ(Selected().Cell.V(), Middle);
 

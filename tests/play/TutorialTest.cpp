@@ -259,6 +259,36 @@ TEST_F(TutorialTest, AnUprightScreenSeesWhatTheFirstLessonShows) {
     }
 }
 
+// Every junction that the second lesson talks of is on the screen and large enough to see, also where the whole level's
+// width makes its cells small.
+TEST_F(TutorialTest, EveryScreenShapeSeesTheJunctionsOfTheSecondLesson) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {800, 1000}, {720, 1280}, {1080, 2340}, {640, 480}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        ClearTheWayToTheSawmill();
+        Read("Tutor1_7");
+        Player::Drag({ScreenPointOf({30, 24}), ScreenPointOf({30, 22}), ScreenPointOf({30, 19})}, 6);
+        On("Tutor1_9", "AcceptTrack");
+        On("Tutor1_10", "Modes/Junctions");
+        Read("Tutor1_11");
+        const Rect screen{{}, Screen::Size()};
+        for (const Vector2I junction : {Vector2I{18, 17}, {19, 17}, {23, 17}, {25, 19}, {30, 24}}) {
+            EXPECT_TRUE(screen.Contains(ScreenPointOf(junction))) << junction.X << "," << junction.Y;
+            EXPECT_GT(glm::distance(ScreenPointOf(junction), ScreenPointOf(junction + Vector2I{1, 0})), 20)
+                << junction.X << "," << junction.Y;
+        }
+        // The junction is to be turned towards the camp, whose marker shows where that is.
+        const Rect camp = Marker("camp").Object().Get<Widget>().ScreenRect();
+        EXPECT_TRUE(screen.Contains(camp.Min) && screen.Contains(camp.Max));
+        SaveScreenshot(fmt::format("lesson_junctions_{}x{}", width, height));
+        On("Tutor1_11", "Tutorial/Next");
+        Read("Tutor1_12");
+        Player::ClickAt(ScreenPointOf({19, 17}));
+        Read("Tutor1_13");
+        EXPECT_TRUE(screen.Contains(Player::CentreOf(*Marker("village").Object().FindDescendant("DispatchButton"))));
+    }
+}
+
 TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArrived) {
     SendTheSecondLevelsFirstTrain();
     Read("Tutor1_14");

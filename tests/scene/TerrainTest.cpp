@@ -103,6 +103,7 @@ TEST_F(TerrainTest, WaterTakesItsColourFromItsMetadata) {
     EXPECT_EQ(mesh.LocalBounds(), (Bounds{{-1, 0, -1.5f}, {1, 0, 1.5f}}));
 }
 
+// From a phone held upright to 24:10, the ground reaches every edge of the screen, also past the terrain.
 TEST_F(TerrainTest, FillsTheScreenFromTheHead) {
     std::set<std::string> names;
     for (const auto& tile : TerrainAtlas::Instance().Tiles())
@@ -115,11 +116,13 @@ TEST_F(TerrainTest, FillsTheScreenFromTheHead) {
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.FieldOfView = HeadView::FieldOfView;
     camera.Background = {1, 0, 1};
-    camera.Object().SetPosition(HeadView::Fit(72, HeadView::WideFrame, camera.Aspect()).Head);
     camera.Object().SetRotation(HeadView::Rotation());
-
-    const Bitmap picture = SaveScreenshot("terrain");
-    EXPECT_EQ(std::ranges::count(picture.Pixels(), Color32(255, 0, 255)), 0);
+    for (const auto& [width, height] : {std::pair(960, 540), {400, 500}, {360, 780}, {500, 500}, {960, 400}}) {
+        Screen::Resize(width, height);
+        camera.Object().SetPosition(HeadView::Fit(72, HeadView::WideFrame, camera.Aspect()).Head);
+        const Bitmap picture = SaveScreenshot(fmt::format("terrain_{}x{}", width, height));
+        EXPECT_EQ(std::ranges::count(picture.Pixels(), Color32(255, 0, 255)), 0) << width << "x" << height;
+    }
     camera.Object().SetPosition(Vec3(28, 0, 40) - camera.Object().Forward() * 30.0f);
     SaveScreenshot("terrain_close");
 }

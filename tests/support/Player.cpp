@@ -6,7 +6,9 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
 #include "platform/input/InputFeed.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/controls/Control.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "support/RuntimeTest.h"
 
@@ -40,6 +42,44 @@ void ScrollTo(const SceneObject& widget) {
             return;
         TurnWheel(window.Center(), centre.y < window.Min.y || centre.x >= window.Max.x ? -1 : 1);
     }
+}
+
+float Opacity(const SceneObject& object) {
+    float opacity = 1;
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (const auto* widget = above->Find<Widget>())
+            opacity *= widget->Opacity;
+    return opacity;
+}
+
+/// Whether `top` belongs to a screen or dialog that covers the whole screen over `below`, as a settings screen covers
+/// the menu, or to a window that `below` opens beside itself, as a picker's button opens its list: the branch that
+/// holds it, below what the two share, fills the screen, or is a sibling of `below`.
+bool IsScreenAbove(const SceneObject& top, const SceneObject& below) {
+    const SceneObject* branch = &top;
+    while (branch->Parent() && !below.IsWithin(*branch->Parent()))
+        branch = branch->Parent();
+    if (branch->Parent() == below.Parent())
+        return true;
+    for (const SceneObject* part = &top;; part = part->Parent()) {
+        if (const auto* widget = part->Find<Widget>()) {
+            const Rect area = widget->ScreenRect();
+            if (area.Min.x <= 1 && area.Min.y <= 1 && area.Max.x >= Screen::Size().x - 1 &&
+                area.Max.y >= Screen::Size().y - 1)
+                return true;
+        }
+        if (part == branch)
+            return false;
+    }
+}
+
+/// Scrolled out of its view, or outside whatever else clips it.
+bool IsClippedAway(const SceneObject& object, const Vec2& point) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        if (const auto* widget = above->Find<Widget>();
+            widget && widget->Clips && !widget->ScreenRect().Contains(point))
+            return true;
+    return false;
 }
 
 }
@@ -83,6 +123,31 @@ std::vector<std::string> CutLabels() {
         if (label->IsCut())
             paths.push_back(label->Object().Path());
     return paths;
+}
+
+std::vector<std::string> MisplacedControls() {
+    std::vector<std::string> faults;
+    const Rect screen{Vec2(-1), Screen::Size() + 1.0f};
+    for (const Control* control : Scenes::FindAll<Control>()) {
+        const SceneObject& object = control->Object();
+        const auto* widget = object.Find<Widget>();
+        const Canvas* canvas = widget ? widget->OwnCanvas() : nullptr;
+        if (!canvas || canvas->InWorld || Opacity(object) < 0.01f)
+            continue;
+        const Rect shown = widget->ScreenRect(canvas);
+        if (IsClippedAway(object, shown.Center()))
+            continue;
+        // A disabled control may be put away off the screen, as a card slides its engine out while it runs.
+        if (!control->IsInteractable() && !shown.Overlaps(screen))
+            continue;
+        if (!screen.Contains(shown.Min) || !screen.Contains(shown.Max)) {
+            faults.push_back(object.Path() + " reaches past the screen");
+        } else if (const auto top = PointerRouter::TopmostAt(shown.Center()).Object;
+                   top && !top->IsWithin(object) && !object.IsWithin(*top) && !IsScreenAbove(*top, object)) {
+            faults.push_back(object.Path() + " lies under " + top->Path());
+        }
+    }
+    return faults;
 }
 
 void MoveTo(const Vec2& point) {

@@ -28,6 +28,9 @@ std::string TextOf(std::string_view path);
 Vec2 CentreOf(const SceneObject& widget);
 /// The visible labels that are cut short, by path. A finished screen has none.
 std::vector<std::string> CutLabels();
+/// The controls of the screen's canvases that a player could not press: reaching past the screen's edge, or with
+/// another widget over their middle. Each says what is wrong. Those scrolled out of their view are left out.
+std::vector<std::string> MisplacedControls();
 
 /// Each of these steps the frames it takes.
 void MoveTo(const Vec2& point);

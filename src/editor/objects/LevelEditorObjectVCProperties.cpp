@@ -18,6 +18,14 @@ using Mechanics = ProductionObjectSpecialMechanics;
 
 constexpr const char* DefaultWaterColor = "#5392A7";
 
+/// With two places, and no sign on what rounds to nothing, as a nudge of the gizmo leaves "-0.00".
+std::string Hundredths(float value) {
+    std::string text = fmt::format("{:.2f}", value);
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 // A user-made object's title, else the template's id with blanks for underscores, as the palette names them.
 // The workshop is asked, for a level names its templates after the objects that use them.
 std::string TitleOf(const LevelObject& selected) {
@@ -86,11 +94,11 @@ void LevelEditorObjectVC::ShowObject(const LevelObject& selected, const LevelObj
     Ui.Title->SetText(TitleOf(selected));
     Fill(Ui.CellX, std::to_string(object.Cell.V().X));
     Fill(Ui.CellY, std::to_string(object.Cell.V().Y));
-    Fill(Ui.OffsetX, fmt::format("{:.2f}", object.Offset.V().x));
-    Fill(Ui.OffsetY, fmt::format("{:.2f}", object.Offset.V().y));
-    Fill(Ui.OffsetZ, fmt::format("{:.2f}", object.Offset.V().z));
+    Fill(Ui.OffsetX, Hundredths(object.Offset.V().x));
+    Fill(Ui.OffsetY, Hundredths(object.Offset.V().y));
+    Fill(Ui.OffsetZ, Hundredths(object.Offset.V().z));
     Fill(Ui.Rotation, fmt::format("{:.0f}", object.Rotation.V()));
-    Fill(Ui.Scale, fmt::format("{:.2f}", object.Scale.V()));
+    Fill(Ui.Scale, Hundredths(object.Scale.V()));
     Ui.Scale->SetInteractable(!parameters.NonScaleable);
 
     Ui.SpecialActionId.Show(object.SpecialObjectId);

@@ -18,6 +18,10 @@ namespace {
 
 using Island::SeaLevel;
 
+/// The lens the island is framed with, on a screen of that shape or wider.
+constexpr float MenuFieldOfView = 30;
+constexpr float MenuAspect = 1.75f;
+
 struct Prop {
     const char* Model;
     Vec3 Position;
@@ -167,8 +171,12 @@ void AddCameraAndSun() {
     camera.Far = 70;
     camera.Background = Island::SeaColor;
     eye.Add<MenuCamera>();
-    // On a narrow screen the lens opens, to keep the island between the menu's two columns.
-    const auto fit = [&camera] { camera.FieldOfView = 30 * std::clamp(1.75f / camera.Aspect(), 1.f, 2.f); };
+    // On a narrow screen the lens opens as far as it takes to see the island as wide as a wide screen does, which keeps
+    // it between the menu's two columns, also on a phone held upright.
+    const auto fit = [&camera] {
+        const float across = std::tan(glm::radians(MenuFieldOfView / 2)) * MenuAspect;
+        camera.FieldOfView = std::max(MenuFieldOfView, glm::degrees(2 * std::atan(across / camera.Aspect())));
+    };
     Screen::Resized.Subscribe(camera, fit);
     fit();
 

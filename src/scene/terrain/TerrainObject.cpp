@@ -47,6 +47,37 @@ CellPoints PointsOf(const TerrainModel& model, Vector2I cell) {
     return points;
 }
 
+/// The points of a cell that its side of the grid pulls outwards, and the way that side faces.
+struct Side {
+    std::array<Point, 3> Points;
+    Vec3 Outwards;
+};
+
+/// West, east, south and north, of the cells that have them.
+std::vector<Side> SidesOf(const TerrainModel& model, Vector2I cell) {
+    std::vector<Side> sides;
+    if (cell.X == 0)
+        sides.push_back({{SW, W, NW}, {-1, 0, 0}});
+    if (cell.X == model.Width.V() - 1)
+        sides.push_back({{SE, E, NE}, {1, 0, 0}});
+    if (cell.Y == 0)
+        sides.push_back({{SW, S, SE}, {0, 0, -1}});
+    if (cell.Y == model.Height.V() - 1)
+        sides.push_back({{NW, N, NE}, {0, 0, 1}});
+    return sides;
+}
+
+bool IsGridCorner(const TerrainModel& model, Vector2I cell, Point point) {
+    const bool west = cell.X == 0, east = cell.X == model.Width.V() - 1;
+    const bool south = cell.Y == 0, north = cell.Y == model.Height.V() - 1;
+    return (point == SW && west && south) || (point == SE && east && south) || (point == NW && west && north) ||
+           (point == NE && east && north);
+}
+
+bool IsOn(const Side& side, Point point) {
+    return std::ranges::find(side.Points, point) != side.Points.end();
+}
+
 /// Pulls each side of the grid out to an apex half a side away; the corners stay. Returns whether the cell has a share.
 bool StretchBorder(const TerrainModel& model, Vector2I cell, CellPoints& points) {
     const int width = model.Width.V(), height = model.Height.V();
@@ -81,6 +112,10 @@ void TerrainObject::OnWake() {
     Object().SetLayer(Layer);
     Object().Add<MeshRenderer>(_mesh, Material()).AlwaysScenery = true;
     Object().Add<MeshCollider>(_mesh);
+    // Seen only, never hit: no cell lies out there.
+    auto& beyond = Object().CreateChild("Beyond").Add<MeshRenderer>(_beyond, Material());
+    beyond.AlwaysScenery = true;
+    beyond.CastsShadows = false;
     Created.Raise(Object());
 }
 
@@ -93,6 +128,7 @@ void TerrainObject::Rebuild(const TerrainModel& model) {
 
     _rnd.Seed = model.RandomSeed.V();
     _mesh->Clear();
+    _beyond->Clear();
     for (int y = ChunkY; y < ChunkY + ChunkHeigh; ++y)
         for (int x = ChunkX; x < ChunkX + ChunkWidth; ++x)
             AddCell(model, {x, y});
@@ -111,6 +147,9 @@ void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
     CellPoints points = PointsOf(model, cell);
     const bool stretched = StretchBorder(model, cell, points);
     const Vec3 origin(ChunkX, 0, ChunkY);
+    const std::vector<Side> sides = SidesOf(model, cell);
+    const float reach = BeyondReach * static_cast<float>(std::max(model.Width.V(), model.Height.V()));
+    std::vector<Vec3> cornersOut;
 
     for (const Quarter& quarter : Quarters) {
         for (const Triangle& triangle : quarter.Cuts[_rnd.NextInt(2)]) {
@@ -123,16 +162,52 @@ void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
                                             : GroundShading::OfFacet((corners[0] + corners[1] + corners[2]) / 3.0f,
                                                                      normal, model.RandomSeed.V());
 
-            for (const Vec3& corner : corners) {
-                _mesh->Indices.push_back(static_cast<std::uint32_t>(_mesh->Positions.size()));
-                _mesh->Positions.push_back(corner - origin);
-                _mesh->Normals.push_back(normal);
-                _mesh->Colors.push_back(shade);
-                _mesh->Uvs[0].emplace_back(uv, 0, 0);
-                _mesh->Uvs[1].emplace_back(corner.x, corner.z, 0, 0);
-            }
+            for (const Vec3& corner : corners)
+                AddVertex(*_mesh, corner - origin, normal, shade, uv);
+            for (const Side& side : sides)
+                for (std::size_t i = 0; i < triangle.size(); ++i)
+                    if (const Point from = triangle[i], to = triangle[(i + 1) % 3]; IsOn(side, from) && IsOn(side, to))
+                        AddBeyond(points[from] - origin, points[to] - origin, side.Outwards * reach, shade, uv);
+            for (const Point point : triangle)
+                if (IsGridCorner(model, cell, point) &&
+                    std::ranges::find(cornersOut, points[point]) == cornersOut.end()) {
+                    cornersOut.push_back(points[point]);
+                    AddCornerBeyond(points[point], origin, reach, shade, uv);
+                }
         }
     }
+}
+
+void TerrainObject::AddVertex(Mesh& mesh, const Vec3& position, const Vec3& normal, Color32 shade, Vec2 uv) {
+    mesh.Indices.push_back(static_cast<std::uint32_t>(mesh.Positions.size()));
+    mesh.Positions.push_back(position);
+    mesh.Normals.push_back(normal);
+    mesh.Colors.push_back(shade);
+    mesh.Uvs[0].emplace_back(uv, 0, 0);
+    mesh.Uvs[1].emplace_back(position.x + static_cast<float>(ChunkX), position.z + static_cast<float>(ChunkY), 0, 0);
+}
+
+void TerrainObject::AddBeyond(const Vec3& from, const Vec3& to, const Vec3& outwards, Color32 shade, Vec2 uv) {
+    std::array quad = {from, to, to + outwards, from + outwards};
+    if (glm::cross(quad[1] - quad[0], quad[2] - quad[0]).y < 0)
+        std::swap(quad[1], quad[3]);
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        const Vec3 normal = FaceNormal(quad[a], quad[b], quad[c]);
+        for (const int corner : {a, b, c})
+            AddVertex(*_beyond, quad[corner], normal, shade, uv);
+    }
+}
+
+void TerrainObject::AddCornerBeyond(const Vec3& corner, const Vec3& origin, float reach, Color32 shade, Vec2 uv) {
+    const Vec3 eastWest(corner.x <= 0 ? -reach : reach, 0, 0);
+    const Vec3 northSouth(0, 0, corner.z <= 0 ? -reach : reach);
+    const Vec3 from = corner - origin;
+    std::array quad = {from, from + eastWest, from + eastWest + northSouth, from + northSouth};
+    if (glm::cross(quad[1] - quad[0], quad[2] - quad[0]).y < 0)
+        std::swap(quad[1], quad[3]);
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}})
+        for (const int point : {a, b, c})
+            AddVertex(*_beyond, quad[point], Axis::Up, shade, uv);
 }
 
 }  // namespace Branwick::inline Client
