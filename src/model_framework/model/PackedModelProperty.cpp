@@ -2,6 +2,11 @@
 
 namespace Branwick::inline Mirrorcast {
 
+int PackedModelProperty<std::string>::EmptyNumber() {
+    static const int number = NameNumbers::Of("");
+    return number;
+}
+
 void PackedModelProperty<std::string>::SetV(std::optional<std::string> value) {
     _isAbsent = !value;
     _value = std::move(value).value_or("");

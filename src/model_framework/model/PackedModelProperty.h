@@ -80,7 +80,7 @@ public:
 
     static std::string TypeName() { return ModelProperty<std::string>::TypeName(); }
 
-    explicit PackedModelProperty(int& number) : _number(&number) { *_number = NameNumbers::Of(""); }
+    explicit PackedModelProperty(int& number) : _number(&number) { *_number = EmptyNumber(); }
 
     const std::string& V() const { return _value; }
     bool IsAbsent() const { return _isAbsent; }
@@ -95,9 +95,11 @@ public:
     void Deserialize(BinaryReader& reader) override;
 
     int& SlotOf() { return *_number; }
-    static void Clear(int& number) { number = NameNumbers::Of(""); }
+    static void Clear(int& number) { number = EmptyNumber(); }
 
 private:
+    static int EmptyNumber();
+
     std::string _value;
     bool _isAbsent = true;
     int* _number;
