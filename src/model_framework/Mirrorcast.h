@@ -6,3 +6,4 @@
 #include "model_framework/model/ListModelProperty.h"
 #include "model_framework/model/Model.h"
 #include "model_framework/model/ModelProperty.h"
+#include "model_framework/model/PackedModelProperty.h"

@@ -155,7 +155,7 @@ TEST_F(MergeCopy, CopiesEveryNumberAndFlag) {
         auto* leaf = dynamic_cast<IValueProperty*>(node);
         if (!leaf || !leaf->ToNumber() || leaf->Name().starts_with("GeneralModel.Money"))
             continue;
-        const bool isFlag = dynamic_cast<ModelProperty<bool>*>(leaf);
+        const bool isFlag = leaf->ToString() == "True" || leaf->ToString() == "False";
         leaf->SetFromText(isFlag ? (leaf->ToNumber() == 1 ? "False" : "True") : leaf->ToNumber() == 2 ? "1" : "2");
         leaves.emplace_back(leaf->Name(), leaf->ToString());
     }

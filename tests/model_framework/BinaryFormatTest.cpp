@@ -178,6 +178,74 @@ TEST(BinaryFormat, UnknownFieldsAreSkippedAndMissingOnesAreBlank) {
     EXPECT_EQ(fare->V(), (SampleFare{SampleWeather::Clear, 7}));
 }
 
+// SampleSettings with its values in a block of the record's.
+class PackedSettings : public ComplexModelProperty {
+    struct Block {
+        int Funds = 0;
+        int TitleNumber = -1;
+        SampleWeather Weather{};
+        glm::vec3 Offset{};
+        Direction Heading;
+        bool IsOpen = false;
+    } _block;
+
+public:
+    MODEL_RECORD(PackedSettings);
+    PackedModelProperty<int> MODEL_FIELD(Funds, _block.Funds);
+    PackedModelProperty<std::string> MODEL_FIELD(Title, _block.TitleNumber);
+    PackedModelProperty<SampleWeather> MODEL_FIELD(Weather, _block.Weather);
+    PackedModelProperty<glm::vec3> MODEL_FIELD(Offset, _block.Offset);
+    PackedModelProperty<Direction> MODEL_FIELD(Heading, _block.Heading);
+    PackedModelProperty<bool> MODEL_FIELD(IsOpen, _block.IsOpen);
+
+    const Block& Values() const { return _block; }
+};
+
+TEST(BinaryFormat, PackedLeavesAreStoredAsPlainOnesAndTheirBlockFollowsEveryWrite) {
+    SampleSettings plain;
+    PackedSettings packed;
+    EXPECT_EQ(packed.Values().TitleNumber, NameNumbers::Of(""));
+    for (auto* record : std::initializer_list<IModelPropertyContainer*>{&plain, &packed}) {
+        dynamic_cast<IValueProperty&>(*record->GetProperty("Funds")).SetFromText("-7");
+        dynamic_cast<IValueProperty&>(*record->GetProperty("Title")).SetFromText("Branch line");
+        dynamic_cast<IValueProperty&>(*record->GetProperty("Weather"))
+            .SetFromText("1");  // Rain, in the order of values
+        dynamic_cast<IValueProperty&>(*record->GetProperty("IsOpen")).SetFromText("True");
+    }
+    plain.Offset.SetV({1, 2.5f, -3});
+    packed.Offset.SetV({1, 2.5f, -3});
+    plain.Heading.SetV(Direction::SW);
+    packed.Heading.SetV(Direction::SW);
+    const Bytes stream = WriteModel(plain);
+    EXPECT_EQ(WriteModel(packed), stream);
+    EXPECT_EQ(packed.Values().Funds, -7);
+    EXPECT_EQ(packed.Values().TitleNumber, NameNumbers::Of("Branch line"));
+    EXPECT_EQ(packed.Values().Weather, SampleWeather::Rain);
+    EXPECT_TRUE(packed.Values().IsOpen);
+
+    const auto read = ReadModel<PackedSettings>(stream);
+    EXPECT_EQ(WriteModel(*read), stream);
+    EXPECT_EQ(read->Values().Offset, glm::vec3(1, 2.5f, -3));
+    EXPECT_EQ(read->Values().Heading.Delta(), Vector2I(-1, -1));
+    EXPECT_EQ(read->Values().TitleNumber, NameNumbers::Of("Branch line"));
+
+    PackedSettings copy;
+    copy.Title.Set(read->Title);
+    copy.Funds.Set(read->Funds);
+    EXPECT_EQ(copy.Values().TitleNumber, read->Values().TitleNumber);
+    EXPECT_EQ(copy.Values().Funds, -7);
+    copy.Title.SetV(std::nullopt);
+    EXPECT_EQ(copy.Values().TitleNumber, NameNumbers::Of(""));
+
+    // What a stream lacks is renewed in its slot, as a plain leaf would be.
+    const auto sparse = ReadModel<PackedSettings>(Stream(false, 1, Entry("Funds", ModelProperty<int>::TypeName(), 5)));
+    EXPECT_EQ(sparse->Values().Funds, 5);
+    EXPECT_EQ(sparse->Values().TitleNumber, NameNumbers::Of(""));
+    EXPECT_TRUE(sparse->Title.IsAbsent());
+    EXPECT_EQ(sparse->Values().Weather, SampleWeather{});
+    EXPECT_FALSE(sparse->Values().IsOpen);
+}
+
 TEST(BinaryFormat, ARenamedTypeIsFoundThroughTheRemappingTable) {
     const std::string oldType = TypeNames::Generic(TypeNames::Leaf, {TypeNames::Game("SampleClimate")});
     const Bytes stream = Stream(false, 1, Entry("Weather", oldType, 10));

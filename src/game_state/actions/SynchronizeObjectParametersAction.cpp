@@ -27,11 +27,11 @@ const CityObjectParameters* SynchronizeObjectParametersAction::FindCity(const st
 }
 
 const EngineParameters* SynchronizeObjectParametersAction::FindEngine(const std::string& prefabId) const {
-    return Find(EngineObjectParameters, prefabId);
+    return EngineObjectParameters.Find(prefabId);
 }
 
 const VagonParameters* SynchronizeObjectParametersAction::FindVagon(const std::string& prefabId) const {
-    return Find(VagonObjectParameters, prefabId);
+    return VagonObjectParameters.Find(prefabId);
 }
 
 std::string SynchronizeObjectParametersAction::EngineOfEpoch(int epoch) const {

@@ -6,6 +6,7 @@
 #include "game_state/parameters/GameConfiguration.h"
 #include "game_state/parameters/LevelObjectParameters.h"
 #include "game_state/parameters/ProductionObjectParameters.h"
+#include "utility/collections/NamedTable.h"
 
 #include <string>
 #include <unordered_map>
@@ -20,8 +21,9 @@ struct SynchronizeObjectParametersAction {
     ByTemplate<Shared::LevelObjectParameters> LevelObjectParameters;
     ByTemplate<Shared::ProductionObjectParameters> ProductionObjectParameters;
     ByTemplate<Shared::CityObjectParameters> CityObjectParameters;
-    ByTemplate<EngineParameters> EngineObjectParameters;
-    ByTemplate<VagonParameters> VagonObjectParameters;
+    // A pass of the trains looks these up for every vehicle, by the number of its template's name.
+    NamedTable<EngineParameters> EngineObjectParameters;
+    NamedTable<VagonParameters> VagonObjectParameters;
     std::vector<std::string> TrainPrefabIds;  // the engine of each epoch, as chosen in the garage
     std::string LongNonControllableTrainPrefabId;
     std::string HogwartsTrainPrefabId;

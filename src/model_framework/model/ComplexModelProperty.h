@@ -81,11 +81,19 @@ private:
         const FieldType* Type;
     };
 
+    // A leaf whose value lies in its record's block keeps its slot.
     template <class Node>
     static void Renew(IModelProperty& property) {
         Node* const node = static_cast<Node*>(&property);
-        std::destroy_at(node);
-        std::construct_at(node);
+        if constexpr (std::is_default_constructible_v<Node>) {
+            std::destroy_at(node);
+            std::construct_at(node);
+        } else {
+            typename Node::Slot& slot = node->SlotOf();
+            std::destroy_at(node);
+            std::construct_at(node, slot);
+            Node::Clear(slot);
+        }
     }
 
     void AddField(const Field& field);

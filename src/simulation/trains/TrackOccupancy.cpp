@@ -95,7 +95,7 @@ const std::vector<int>& OccupantsByCell(const BWModel& model) {
 std::vector<int> ClearOnStation(TrainsModel& trains) {
     std::vector<int> onStationTrainIds;
     for (const auto& [id, train] : trains.Trains) {
-        if (train.OnStation.V()) {
+        if (train.Hot().OnStation) {
             train.OnStation.SetV(false);
             onStationTrainIds.push_back(id);
         }

@@ -101,9 +101,9 @@ void AddContacts(std::span<const CollisionBox> boxes, int first, int second, std
 
 CollisionBox BoxOf(const BWModel& model, const BWController& controller, const VagonModel& vehicle, int trainId,
                    int index, bool engine) {
-    const std::string& prefabId = vehicle.PrefabId.V();
-    const float length = engine ? controller.Configuration.EngineObjectParameters.at(prefabId).Length
-                                : controller.Configuration.VagonObjectParameters.at(prefabId).Length;
+    const int prefab = vehicle.Hot().PrefabNumber;
+    const float length = engine ? controller.Configuration.EngineObjectParameters.At(prefab).Length
+                                : controller.Configuration.VagonObjectParameters.At(prefab).Length;
     CollisionBox box =
         CreateCollisionBox(RailsModelUtils::GetSingleRailsCurve(model.TerrainModel, model.RailsModel, vehicle),
                            vehicle.CellDistance.V(), length, trainId, index);
@@ -120,7 +120,7 @@ const std::vector<CollisionBox>& BuildBoxes(const BWModel& model, const BWContro
     boxes.clear();
     const std::uint64_t curves = RailsModelUtils::RailCurvesGeneration(model.TerrainModel, model.RailsModel);
     for (const auto& [id, train] : model.TrainsModel.Trains) {
-        if (!train.Engine.IsDispatched.V())
+        if (!train.Engine.Hot().IsDispatched)
             continue;
         if (const LaidOutRun* run = LaidOutRuns.Find(RunKey(id)); run && run->Curves == curves) {
             boxes.insert(boxes.end(), LaidOut.begin() + std::ptrdiff_t(run->Begin),
@@ -130,7 +130,7 @@ const std::vector<CollisionBox>& BuildBoxes(const BWModel& model, const BWContro
         int index = 0;
         boxes.push_back(BoxOf(model, controller, train.Engine, id, index, true));
         for (int car = std::max(train.ArrivedVagons.V(), 0); car < train.Vagons.Count(); ++car)
-            if (train.Vagons[car].IsDispatched.V())
+            if (train.Vagons[car].Hot().IsDispatched)
                 boxes.push_back(BoxOf(model, controller, train.Vagons[car], id, ++index, false));
     }
     return boxes;

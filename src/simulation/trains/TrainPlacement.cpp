@@ -20,13 +20,14 @@ namespace Branwick::inline Server {
 namespace {
 
 // A write marks a field changed even when its value stays, and every car is put in its place each pass: most of its
-// place is as it was.
-template <class T>
-void Keep(ModelProperty<T>& field, const T& value) {
+// place is as it was. The value now is read from the vehicle's hot values, which lie in one line of memory, rather than
+// through the field.
+template <class Field, class T>
+void Keep(Field& field, const T& now, const T& value) {
     if constexpr (std::is_same_v<T, float>) {
-        if (std::bit_cast<std::uint32_t>(field.V()) == std::bit_cast<std::uint32_t>(value))
+        if (std::bit_cast<std::uint32_t>(now) == std::bit_cast<std::uint32_t>(value))
             return;
-    } else if (field.V() == value) {
+    } else if (now == value) {
         return;
     }
     field.SetV(value);
@@ -41,8 +42,8 @@ struct TrackPlace {
     bool InTunnel = false;
 
     static TrackPlace Of(const VagonModel& vehicle) {
-        return {vehicle.Cell.V(), vehicle.InDirection.V(), vehicle.RailsMask.V(), vehicle.OnBridge.V(),
-                vehicle.InTunnel.V()};
+        const VagonModel::HotValues& hot = vehicle.Hot();
+        return {hot.Cell, hot.InDirection, hot.RailsMask, hot.OnBridge, hot.InTunnel};
     }
 
     bool IsOnGround() const { return !OnBridge && !InTunnel; }
@@ -70,12 +71,13 @@ struct TrackPlace {
     }
 
     void Put(VagonModel& vehicle, float distance) const {
-        Keep(vehicle.Cell, Cell);
-        Keep(vehicle.OnBridge, OnBridge);
-        Keep(vehicle.InTunnel, InTunnel);
-        Keep(vehicle.InDirection, In);
-        Keep(vehicle.CellDistance, distance);
-        Keep(vehicle.RailsMask, Rail);
+        const VagonModel::HotValues& now = vehicle.Hot();
+        Keep(vehicle.Cell, now.Cell, Cell);
+        Keep(vehicle.OnBridge, now.OnBridge, OnBridge);
+        Keep(vehicle.InTunnel, now.InTunnel, InTunnel);
+        Keep(vehicle.InDirection, now.InDirection, In);
+        Keep(vehicle.CellDistance, now.CellDistance, distance);
+        Keep(vehicle.RailsMask, now.RailsMask, Rail);
     }
 };
 
@@ -151,15 +153,15 @@ bool IsLongTrainAstray(const BWModel& model, const BWController& controller, con
 }
 
 void Hide(VagonModel& car) {
-    if (car.IsDispatched.V())
+    if (car.Hot().IsDispatched)
         car.IsDispatched.SetV(false);
 }
 
 void Show(TrainModel& train, VagonModel& car) {
-    if (car.IsDispatched.V())
+    if (car.Hot().IsDispatched)
         return;
     car.IsDispatched.SetV(true);
-    if (train.Teleported.V())
+    if (train.Hot().Teleported)
         train.Teleported.SetV(false);
 }
 
@@ -252,22 +254,23 @@ void TrainPlacement::LayOutCars(BWModel& model, const BWController& controller, 
     if (place.IsOnGround())
         TrackOccupancy::Occupy(model, place.Cell, trainId);
     BSpline3 curve = place.Curve(model, curves);
-    const float engineLength = configuration.EngineObjectParameters.at(train.Engine.PrefabId.V()).Length;
-    TrainCollisions::AddLaidOut(place.Box(curve, train.Engine.CellDistance.V(), engineLength, trainId, 0));
+    const VagonModel::HotValues& engine = train.Engine.Hot();
+    const float engineLength = configuration.EngineObjectParameters.At(engine.PrefabNumber).Length;
+    TrainCollisions::AddLaidOut(place.Box(curve, engine.CellDistance, engineLength, trainId, 0));
 
     // From the entry of the current cell to the rear of the vehicle laid last; negative when that is further back.
-    float distance = train.Engine.CellDistance.V() - engineLength * 0.5f;
+    float distance = engine.CellDistance - engineLength * 0.5f;
     int cellsBehind = 0;
     int shown = 0;
 
     for (int index = 0; index < train.Vagons.Count(); ++index) {
         VagonModel& car = train.Vagons[index];
-        if (index < train.ArrivedVagons.V()) {
+        if (index < train.Hot().ArrivedVagons) {
             Hide(car);
             continue;
         }
 
-        const float length = configuration.VagonObjectParameters.at(car.PrefabId.V()).Length;
+        const float length = configuration.VagonObjectParameters.At(car.Hot().PrefabNumber).Length;
         const float halfLength = length * 0.5f;
         distance -= halfLength;
         while (distance < 0 && ++cellsBehind < passed.Count()) {

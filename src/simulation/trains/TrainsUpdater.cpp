@@ -26,12 +26,13 @@ constexpr std::size_t ForgottenTrainsKept = 64;
 const ResetOnShutdown reset{[] { TrainsUpdater::SlowedCells.clear(); }};
 
 void Accelerate(TrainModel& train, const GameConfiguration& settings, const EngineParameters& engine, float step) {
-    const float speed = train.Speed.V() + step * settings.GetEngineAcceleration(engine, train.RewardedVagonsCount.V());
+    const TrainModel::HotValues& now = train.Hot();
+    const float speed = now.Speed + step * settings.GetEngineAcceleration(engine, now.RewardedVagonsCount);
     const float topSpeed = settings.GetEngineSpeed(engine);
     train.Speed.SetV(std::min(speed, topSpeed));
 
     // Until then a one-way station must not turn the train round a second time.
-    if (speed > topSpeed && train.ForceReverse.V())
+    if (speed > topSpeed && now.ForceReverse)
         train.ForceReverse.SetV(false);
 }
 
@@ -52,17 +53,17 @@ void Brake(BWModel& model, BWController& controller, TrainModel& train, const En
 // At most one cell is entered per pass; whatever is left over is carried into the next.
 void MoveEngine(BWModel& model, BWController& controller, int trainId, TrainModel& train, float step) {
     VagonModel& engine = train.Engine;
-    const bool inFog = std::ranges::count(TrainsUpdater::SlowedCells, engine.Cell.V()) > 0;
-    const float distance = engine.CellDistance.V() + (inFog ? FogSpeedFactor : 1) * (step * train.Speed.V());
+    const VagonModel::HotValues& now = engine.Hot();
+    const bool inFog = std::ranges::count(TrainsUpdater::SlowedCells, now.Cell) > 0;
+    const float distance = now.CellDistance + (inFog ? FogSpeedFactor : 1) * (step * train.Hot().Speed);
     engine.CellDistance.SetV(distance);
 
     const float length = TrainCurves::Of(trainId)
-                             .Get(model, engine.Cell.V(), Direction::None, engine.RailsMask.V(), engine.OnBridge.V(),
-                                  engine.InTunnel.V())
+                             .Get(model, now.Cell, Direction::None, now.RailsMask, now.OnBridge, now.InTunnel)
                              .Length();
     if (distance >= length) {
         const Direction exit = engine.OutDirection();
-        TrainsUpdater::PlaceEngineToCell(model, controller, trainId, engine.Cell.V() + exit.Delta(), exit.Negative(),
+        TrainsUpdater::PlaceEngineToCell(model, controller, trainId, now.Cell + exit.Delta(), exit.Negative(),
                                          distance - length);
     }
 }
@@ -70,12 +71,13 @@ void MoveEngine(BWModel& model, BWController& controller, int trainId, TrainMode
 // Returns whether the train is under power.
 bool Advance(BWModel& model, BWController& controller, int trainId, float step) {
     TrainModel* const train = model.TrainsModel.Trains.Find(trainId);
-    const auto isOnField = [train] { return train && train->Engine.IsDispatched.V(); };
+    const auto isOnField = [train] { return train && train->Engine.Hot().IsDispatched; };
     if (!isOnField())
         return false;
 
-    const EngineParameters& engine = controller.Configuration.EngineObjectParameters.at(train->Engine.PrefabId.V());
-    const bool running = !train->IsStopped.V();
+    const EngineParameters& engine =
+        controller.Configuration.EngineObjectParameters.At(train->Engine.Hot().PrefabNumber);
+    const bool running = !train->Hot().IsStopped;
     if (running)
         Accelerate(*train, controller.Configuration.Settings, engine, step);
     else
@@ -92,7 +94,7 @@ bool Advance(BWModel& model, BWController& controller, int trainId, float step) 
 void RemoveFinishedSpecialTrains(BWModel& model) {
     std::vector<int> finished;
     for (const auto& [id, train] : model.TrainsModel.Trains)
-        if (train.IsSpecial.V() && !train.Engine.IsDispatched.V())
+        if (train.Hot().IsSpecial && !train.Engine.Hot().IsDispatched)
             finished.push_back(id);
     for (const int id : finished)
         model.TrainsModel.Trains.Remove(id);
