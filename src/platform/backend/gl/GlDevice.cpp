@@ -26,10 +26,14 @@ enum Feature : unsigned {
     DistanceField = 1 << 10,
     Placed = 1 << 11,
     Faceted = 1 << 12,
+    Fetched = 1 << 13,
 };
 constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
                                       "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
-                                      "FACETED"};
+                                      "FACETED",  "FETCHED"};
+/// What a shader needs to read the colour and depth under it.
+constexpr std::array FetchExtensions = {"GL_EXT_shader_framebuffer_fetch",
+                                        "GL_ARM_shader_framebuffer_fetch_depth_stencil"};
 
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
@@ -85,6 +89,17 @@ bool AreFacesEven(const Batch& batch) {
             return false;
     }
     return true;
+}
+
+bool HasExtensions(std::span<const char* const> names) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    std::vector<std::string_view> known;
+    for (GLint i = 0; i < count; ++i)
+        if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))))
+            known.emplace_back(name);
+    return std::ranges::all_of(names,
+                               [&](std::string_view name) { return std::ranges::find(known, name) != known.end(); });
 }
 
 bool RendererIsSoftware() {
@@ -201,6 +216,7 @@ void SetViewUniforms(const GlProgram& program, const DrawList& list) {
 
 GlDevice::GlDevice()
     : _isSoftware(RendererIsSoftware()),
+      _canFetch(HasExtensions(FetchExtensions)),
       _flatGeometry(FlatAttributes, sizeof(FlatBatch::Vertex)),
       _patchGeometry(PatchAttributes, sizeof(Vec2)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
@@ -437,12 +453,12 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     image.Bind();
     BindToUnit(MainUnit, _images->Scenery->ColorTexture());
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
-    const GlProgram& program = Use(Shaders::MoverShadows, Soft);
+    const GlProgram& program = Use(Shaders::MoverShadows, Soft | (_canFetch ? +Fetched : 0));
     SetViewUniforms(program, list);
     program.Set("uShadowTexel", 1.0f / static_cast<float>(_moverShadows->Width()));
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
     program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye, _moverMapFromSun)) * clipToEye));
-    DrawPatches(list.Shadows.MoverPatches);
+    DrawPatches(list.Shadows.MoverPatches, _canFetch);
     BindToUnit(MainUnit, 0);
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
@@ -556,12 +572,15 @@ void GlDevice::DrawBatch(const Batch& batch) {
     Count(batch.Indices.size());
 }
 
-void GlDevice::DrawPatches(std::span<const Vec2> triangles) {
-    glDisable(GL_DEPTH_TEST);
+void GlDevice::DrawPatches(std::span<const Vec2> triangles, bool readingDepth) {
+    Switch(GL_DEPTH_TEST, readingDepth);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
     glDisable(GL_CULL_FACE);
     _patchGeometry.Upload(std::as_bytes(triangles), {});
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     Count(triangles.size());
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlDevice::Count(std::size_t indexCount) {
@@ -577,6 +596,9 @@ const GlProgram& GlDevice::Use(std::string_view source, unsigned features) {
     }
 
     std::string defines;
+    if (features & Fetched)
+        for (const char* extension : FetchExtensions)
+            defines += std::string("#extension ") + extension + " : require\n";
     for (std::size_t bit = 0; bit < FeatureMacros.size(); ++bit)
         if (features & (1u << bit))
             defines += std::string("#define ") + FeatureMacros[bit] + "\n";

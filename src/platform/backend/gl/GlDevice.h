@@ -61,11 +61,14 @@ private:
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
-    void DrawPatches(std::span<const Vec2> triangles);
+    /// Reading the depth under them takes a depth test, one that always passes.
+    void DrawPatches(std::span<const Vec2> triangles, bool readingDepth = false);
     void Count(std::size_t indexCount);
     const GlProgram& Use(std::string_view source, unsigned features = 0);
 
     bool _isSoftware;
+    /// Whether a shader can read the colour and depth under it.
+    bool _canFetch;
     int _maxTextureSide = 0;
     std::map<std::pair<const char*, unsigned>, GlProgram> _programs;
     GlGeometry _flatGeometry;
