@@ -240,6 +240,36 @@ TEST_F(RendererTest, AFrameThatWouldLookLikeTheLastIsNotDrawn) {
     EXPECT_EQ(TakeScreenshot().At(5, 5), Blue);
 }
 
+/// A frame copies the scenery's picture back only where the last one drew over it, so whatever moved must leave the
+/// picture just as a frame drawn from scratch would.
+TEST_F(RendererTest, WhatMovesLeavesNothingBehind) {
+    SceneObject& tower = Put(Box({1, 3, 1}, Red), {-6, 0, 0}).Object();
+    SceneObject& glass = Put(Box({1, 1, 1}, Blue), {6, 0, 0}, Unlit(Blending::Alpha)).Object();
+    MeshRenderer& shadowless = Put(Box({1, 1, 1}, Green), {0, 0, 4});
+    shadowless.CastsShadows = false;
+    Vec2 corner(0);
+    const Subscription overlay = Graphics::DrawingOverlay.Subscribe([&](FlatBatch& batch) {
+        batch.AddQuad(nullptr, {corner, corner + Vec2(40, 30)}, {}, Green);
+    });
+    TakeScreenshot();
+    for (int frame = 1; frame <= 12; ++frame) {
+        tower.SetPosition({-6.0f + static_cast<float>(frame), 0, static_cast<float>(frame % 3)});
+        glass.SetPosition({6.0f - static_cast<float>(frame), 0, -static_cast<float>(frame % 4)});
+        shadowless.Object().SetPosition({static_cast<float>(frame % 5) - 2, 0, 4});
+        corner = Vec2(20, 10) * static_cast<float>(frame);
+        Graphics::DrawFrame();
+    }
+    const Bitmap moved = TakeScreenshot();
+
+    // Stepping the camera aside and back draws everything anew.
+    Eye.Object().SetPosition({0.5f, 12, -6});
+    TakeScreenshot();
+    Eye.Object().SetPosition({0, 12, -6});
+    const Bitmap fresh = TakeScreenshot();
+    EXPECT_EQ(std::ranges::mismatch(moved.Pixels(), fresh.Pixels()).in1 - moved.Pixels().begin(),
+              static_cast<std::ptrdiff_t>(moved.Pixels().size()));
+}
+
 TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {
     Bitmap halves(1, 2, Red);
     halves.At(0, 1) = Blue;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace Branwick {
@@ -26,10 +27,14 @@ enum Feature : unsigned {
     DistanceField = 1 << 10,
     Placed = 1 << 11,
     Faceted = 1 << 12,
+    Fetched = 1 << 13,
 };
 constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
                                       "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
-                                      "FACETED"};
+                                      "FACETED",  "FETCHED"};
+/// What a shader needs to read the colour and depth under it.
+constexpr std::array FetchExtensions = {"GL_EXT_shader_framebuffer_fetch",
+                                        "GL_ARM_shader_framebuffer_fetch_depth_stencil"};
 
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
@@ -68,6 +73,7 @@ struct GlBatch : DeviceResource {
     std::uint64_t Stamp = 0;
     /// Known once asked for, until the batch changes.
     std::optional<bool> Faceted;
+    std::optional<Bounds> Box;
 };
 
 /// Whether the corners of every triangle share their normal and colour, and on the ground their tile too, so that
@@ -85,6 +91,17 @@ bool AreFacesEven(const Batch& batch) {
             return false;
     }
     return true;
+}
+
+bool HasExtensions(std::span<const char* const> names) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    std::vector<std::string_view> known;
+    for (GLint i = 0; i < count; ++i)
+        if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))))
+            known.emplace_back(name);
+    return std::ranges::all_of(names,
+                               [&](std::string_view name) { return std::ranges::find(known, name) != known.end(); });
 }
 
 bool RendererIsSoftware() {
@@ -105,6 +122,7 @@ GlBatch& Held(const Batch& batch) {
         held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
         held->Stamp = batch.Stamp;
         held->Faceted.reset();
+        held->Box.reset();
     }
     return *held;
 }
@@ -114,6 +132,28 @@ bool IsFaceted(const Batch& batch) {
     if (!held.Faceted)
         held.Faceted = AreFacesEven(batch);
     return *held.Faceted;
+}
+
+/// Round the batch's vertices, relative to its origin.
+const Bounds& BoxOf(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Box) {
+        Bounds box{Vec3(0), Vec3(0)};
+        for (std::size_t i = 0; i < batch.Vertices.size(); ++i)
+            i == 0 ? void(box = {batch.Vertices[0].Position, batch.Vertices[0].Position})
+                   : box.Include(batch.Vertices[i].Position);
+        held.Box = box;
+    }
+    return *held.Box;
+}
+
+/// Takes a mesh to where the instance places it.
+Mat4 PlaceOf(const Instance& instance) {
+    Mat4 place(1.0f);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            place[column][row] = instance.Place[row][column];
+    return place;
 }
 
 void Switch(GLenum capability, bool on) {
@@ -201,6 +241,7 @@ void SetViewUniforms(const GlProgram& program, const DrawList& list) {
 
 GlDevice::GlDevice()
     : _isSoftware(RendererIsSoftware()),
+      _canFetch(HasExtensions(FetchExtensions)),
       _flatGeometry(FlatAttributes, sizeof(FlatBatch::Vertex)),
       _patchGeometry(PatchAttributes, sizeof(Vec2)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
@@ -222,27 +263,40 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
 
     DrawSceneryShadows(list);
     UploadInstances(list);
-    Fit(_images->Final, list.Width, list.Height);
+    bool remade = Fit(_images->Final, list.Width, list.Height);
     UpdateScenery(list, Fit(_images->Scenery, width, height));
 
-    if (list.Oversampling > 1)
-        Fit(_images->Oversampled, width, height);
+    const bool oversampled = list.Oversampling > 1;
+    if (oversampled)
+        remade |= Fit(_images->Oversampled, width, height);
     else
         _images->Oversampled.reset();
     const GlTarget& image = _images->Oversampled ? *_images->Oversampled : *_images->Final;
+    if (remade || _images->WasOversampled != oversampled)
+        _images->MarkAll();
+    _images->WasOversampled = oversampled;
 
     // The movers' shadow map comes first, which spares the rasteriser a change of image.
     const bool moversCast = CastMoverShadows(list);
-    _images->Scenery->CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    CopyBack(image);
     BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
     DrawMovers(list);
     DrawSurfaces(list, list.Blended);
+    for (const Batch* batch : list.Blended) {
+        const Mat4 toClip = ToClip(list, batch->Origin);
+        _images->Drawn.Mark(toClip, BoxOf(*batch));
+        // What is blended leaves the depth as it was; an opaque batch among it would not.
+        if (batch->Look.Blend == Blending::Opaque)
+            _images->Deepened.Mark(toClip, BoxOf(*batch));
+    }
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
+    MarkDrawn(list.Canvases, ToClip(list, Vec3(0)), true);
     if (!list.OnTop.empty()) {
         ClearDepth();
         DrawSurfaces(list, list.OnTop);
+        _images->MarkAll();
     }
     BindToUnit(DepthUnit, 0);
 
@@ -254,8 +308,11 @@ void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) 
     _statistics = &statistics;
     const GlTarget& image = *_images->Final;
     image.Bind();
-    DrawFlat(batch, glm::ortho(0.0f, static_cast<float>(image.Width()), 0.0f, static_cast<float>(image.Height())),
-             false);
+    const Mat4 toClip = glm::ortho(0.0f, static_cast<float>(image.Width()), 0.0f, static_cast<float>(image.Height()));
+    DrawFlat(batch, toClip, false);
+    // When the world is drawn larger, this image is not the one it is drawn into.
+    if (!_images->Oversampled)
+        MarkDrawn(batch, toClip, false);
 }
 
 Bitmap GlDevice::ReadImage() {
@@ -351,6 +408,9 @@ void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
     }
 
     const std::size_t wanted = list.SmoothAtOnce ? Jitters.size() : _images->Refinements + (changed ? 0 : 1);
+    // Refining draws into the final image meanwhile.
+    if (changed || _images->Refinements < std::min(wanted, Jitters.size()))
+        _images->MarkAll();
     while (_images->Refinements < std::min(wanted, Jitters.size()))
         RefineScenery(list);
 }
@@ -437,14 +497,127 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     image.Bind();
     BindToUnit(MainUnit, _images->Scenery->ColorTexture());
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
-    const GlProgram& program = Use(Shaders::MoverShadows, Soft);
+    const GlProgram& program = Use(Shaders::MoverShadows, Soft | (_canFetch ? +Fetched : 0));
     SetViewUniforms(program, list);
     program.Set("uShadowTexel", 1.0f / static_cast<float>(_moverShadows->Width()));
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
     program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye, _moverMapFromSun)) * clipToEye));
-    DrawPatches(list.Shadows.MoverPatches);
+    DrawPatches(list.Shadows.MoverPatches, _canFetch);
+    const auto& patches = list.Shadows.MoverPatches;
+    for (std::size_t i = 0; i + 2 < patches.size(); i += 3)
+        _images->Drawn.Mark(glm::min(glm::min(patches[i], patches[i + 1]), patches[i + 2]),
+                            glm::max(glm::max(patches[i], patches[i + 1]), patches[i + 2]), true);
     BindToUnit(MainUnit, 0);
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
+}
+
+void GlDevice::CopyBack(const GlTarget& image) {
+    const GlTarget& picture = *_images->Scenery;
+    if (_images->Drawn.All() && _images->Deepened.All()) {
+        picture.CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        for (auto [drawn, buffer] :
+             {std::pair{&_images->Drawn, GL_COLOR_BUFFER_BIT}, std::pair{&_images->Deepened, GL_DEPTH_BUFFER_BIT}}) {
+            if (drawn->All())
+                picture.CopyTo(image, buffer);
+            else
+                drawn->ForEachArea(
+                    [&](glm::ivec2 min, glm::ivec2 max) { picture.CopyAreaTo(image, min, max, buffer); });
+        }
+    }
+    _images->Drawn.Restart(image.Width(), image.Height());
+    _images->Deepened.Restart(image.Width(), image.Height());
+    image.Bind();
+}
+
+void GlDevice::MarkDrawn(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size() && !_images->Drawn.All(); i += 3) {
+        Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const Vec3& position = vertices[indices[corner]].Position;
+            Vec2 point(position);
+            if (inWorld) {
+                const Vec4 clip = toClip * Vec4(position, 1);
+                if (clip.w <= 0) {
+                    _images->Drawn.MarkAll();
+                    return;
+                }
+                point = Vec2(clip) / clip.w;
+            }
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        _images->Drawn.Mark(min, max, inWorld);
+    }
+}
+
+void GlDevice::DrawnOver::Restart(int width, int height) {
+    _size = {width, height};
+    _cells = (_size + Cell - 1) / Cell;
+    _marked.assign(static_cast<std::size_t>(_cells.x * _cells.y), 0);
+    _all = false;
+}
+
+void GlDevice::DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
+    if (inClip) {
+        min = (min * 0.5f + 0.5f) * Vec2(_size);
+        max = (max * 0.5f + 0.5f) * Vec2(_size);
+    }
+    // Also what is not a number.
+    if (!(max.x >= 0 && max.y >= 0 && min.x < static_cast<float>(_size.x) && min.y < static_cast<float>(_size.y)))
+        return;
+    const auto cell = [&](const Vec2& pixel) {
+        return glm::ivec2(glm::clamp(pixel / static_cast<float>(Cell), Vec2(0), Vec2(_cells - 1)));
+    };
+    const glm::ivec2 first = cell(min), last = cell(max);
+    for (int row = first.y; row <= last.y; ++row)
+        std::fill_n(_marked.begin() + row * _cells.x + first.x, last.x - first.x + 1, std::uint8_t{1});
+}
+
+void GlDevice::DrawnOver::Mark(const Mat4& toClip, const Bounds& box) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = toClip * Vec4(glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        if (clip.w <= 0) {
+            _all = true;
+            return;
+        }
+        min = glm::min(min, Vec2(clip) / clip.w);
+        max = glm::max(max, Vec2(clip) / clip.w);
+    }
+    Mark(min, max, true);
+}
+
+void GlDevice::DrawnOver::ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const {
+    // Runs of marked cells along each row, carried on down while the rows below have the same run.
+    struct Area {
+        int First, End, FromRow;
+    };
+    std::vector<Area> open, next;
+    for (int row = 0; row <= _cells.y; ++row) {
+        next.clear();
+        for (int column = 0; row < _cells.y && column < _cells.x;) {
+            const auto marked = [&](int at) { return _marked[static_cast<std::size_t>(row * _cells.x + at)] != 0; };
+            if (!marked(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _cells.x && marked(column))
+                ++column;
+            const auto same =
+                std::ranges::find_if(open, [&](const Area& area) { return area.First == first && area.End == column; });
+            next.push_back(same != open.end() ? *same : Area{first, column, row});
+            if (same != open.end())
+                same->End = -1;
+        }
+        for (const Area& area : open)
+            if (area.End >= 0)
+                copy(glm::ivec2(area.First, area.FromRow) * Cell, glm::min(glm::ivec2(area.End, row) * Cell, _size));
+        std::swap(open, next);
+    }
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
@@ -497,6 +670,14 @@ void GlDevice::DrawMovers(const DrawList& list) {
         }
         SetOrigin(*program, list, group.Origin);
         DrawGroup(group, _firstInstances[i]);
+
+        const Mat4 toClip = ToClip(list, group.Origin);
+        const Bounds& box = BoxOf(*group.Shape);
+        for (const Instance& instance : group.Instances) {
+            const Mat4 place = toClip * PlaceOf(instance);
+            _images->Drawn.Mark(place, box);
+            _images->Deepened.Mark(place, box);
+        }
     }
 }
 
@@ -556,12 +737,15 @@ void GlDevice::DrawBatch(const Batch& batch) {
     Count(batch.Indices.size());
 }
 
-void GlDevice::DrawPatches(std::span<const Vec2> triangles) {
-    glDisable(GL_DEPTH_TEST);
+void GlDevice::DrawPatches(std::span<const Vec2> triangles, bool readingDepth) {
+    Switch(GL_DEPTH_TEST, readingDepth);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_ALWAYS);
     glDisable(GL_CULL_FACE);
     _patchGeometry.Upload(std::as_bytes(triangles), {});
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     Count(triangles.size());
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlDevice::Count(std::size_t indexCount) {
@@ -577,6 +761,9 @@ const GlProgram& GlDevice::Use(std::string_view source, unsigned features) {
     }
 
     std::string defines;
+    if (features & Fetched)
+        for (const char* extension : FetchExtensions)
+            defines += std::string("#extension ") + extension + " : require\n";
     for (std::size_t bit = 0; bit < FeatureMacros.size(); ++bit)
         if (features & (1u << bit))
             defines += std::string("#define ") + FeatureMacros[bit] + "\n";

@@ -5,6 +5,7 @@
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,6 +30,32 @@ private:
         glm::ivec2 Min, Max;
     };
 
+    /// The cells of an image that were drawn over since it was last a copy of the scenery's picture, so that only those
+    /// need copying again.
+    class DrawnOver {
+    public:
+        /// Nothing is drawn over an image of that size yet.
+        void Restart(int width, int height);
+        /// All of it may be.
+        void MarkAll() { _all = true; }
+        bool All() const { return _all; }
+        /// From `min` up to `max`, in pixels, or in clip space with `inClip`.
+        void Mark(Vec2 min, Vec2 max, bool inClip = false);
+        /// Where the box may lie, or all of it if the box reaches behind the eye.
+        void Mark(const Mat4& toClip, const Bounds& box);
+        /// Calls `copy` with the areas drawn over, in pixels, from `min` up to `max`.
+        void ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const;
+
+    private:
+        /// Pixels a side: fewer, larger copies cost less than more, smaller ones.
+        static constexpr int Cell = 32;
+
+        glm::ivec2 _size{0};
+        glm::ivec2 _cells{0};
+        std::vector<std::uint8_t> _marked;
+        bool _all = true;
+    };
+
     /// The images of one view. The screen and pictures have a set each, so that a thumbnail costs the screen nothing.
     struct Images {
         std::optional<GlTarget> Scenery;
@@ -37,6 +64,14 @@ private:
         std::optional<std::uint64_t> SceneryKey;
         /// How many more drawings of the scenery have been averaged into it.
         std::size_t Refinements = 0;
+        /// The colour and the depth of the image that the world is drawn into. Only what is opaque writes depth.
+        DrawnOver Drawn;
+        DrawnOver Deepened;
+        void MarkAll() {
+            Drawn.MarkAll();
+            Deepened.MarkAll();
+        }
+        bool WasOversampled = false;
     };
 
     void DrawSceneryShadows(const DrawList& list);
@@ -50,6 +85,10 @@ private:
     void DrawObscurance(const DrawList& list, const GlTarget& target);
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
+    /// Makes the image a copy of the scenery's picture again, where it was drawn over.
+    void CopyBack(const GlTarget& image);
+    /// Marks where the flat triangles fall on the image.
+    void MarkDrawn(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
     /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.
@@ -61,11 +100,14 @@ private:
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
-    void DrawPatches(std::span<const Vec2> triangles);
+    /// Reading the depth under them takes a depth test, one that always passes.
+    void DrawPatches(std::span<const Vec2> triangles, bool readingDepth = false);
     void Count(std::size_t indexCount);
     const GlProgram& Use(std::string_view source, unsigned features = 0);
 
     bool _isSoftware;
+    /// Whether a shader can read the colour and depth under it.
+    bool _canFetch;
     int _maxTextureSide = 0;
     std::map<std::pair<const char*, unsigned>, GlProgram> _programs;
     GlGeometry _flatGeometry;

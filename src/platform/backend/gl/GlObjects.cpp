@@ -141,6 +141,13 @@ void GlTarget::CopyTo(const GlTarget& other, GLbitfield buffers) const {
     CopyTo(other._framebuffer, other._width, other._height, buffers);
 }
 
+void GlTarget::CopyAreaTo(const GlTarget& other, const glm::ivec2& min, const glm::ivec2& max,
+                          GLbitfield buffers) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, buffers, GL_NEAREST);
+}
+
 void BindTexture(const Texture& texture) {
     auto [firstRow, endRow] = texture.TakeChangedRows();
     auto* held = static_cast<GlTexture*>(texture.Slot().get());

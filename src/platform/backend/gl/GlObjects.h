@@ -3,6 +3,7 @@
 #include "platform/render/DeviceResource.h"
 
 #include <GLES3/gl3.h>
+#include <glm/vec2.hpp>
 
 #include <cstddef>
 #include <span>
@@ -72,6 +73,9 @@ public:
     /// Copies the given buffers, scaled to fit, and leaves the destination bound. Framebuffer 0 is the window.
     void CopyTo(GLuint framebuffer, int width, int height, GLbitfield buffers) const;
     void CopyTo(const GlTarget& other, GLbitfield buffers) const;
+    /// Copies the pixels from `min` up to `max`, which are not part of it, to the same place of a target of the same
+    /// size.
+    void CopyAreaTo(const GlTarget& other, const glm::ivec2& min, const glm::ivec2& max, GLbitfield buffers) const;
 
 private:
     int _width;

@@ -9,7 +9,10 @@ namespace Branwick {
 namespace {
 
 constexpr std::string_view VertexPrelude = "#define VERTEX\n#define VARYING out\n";
-constexpr std::string_view FragmentPrelude = "#define FRAGMENT\n#define VARYING in\nout highp vec4 oColor;\n";
+// A shader that reads what lies under it (`FETCHED`) finds it in its output.
+constexpr std::string_view FragmentPrelude =
+    "#define FRAGMENT\n#define VARYING in\n"
+    "#ifdef FETCHED\ninout highp vec4 oColor;\n#else\nout highp vec4 oColor;\n#endif\n";
 constexpr std::string_view Precisions =
     "precision highp float; precision highp sampler2D; precision highp sampler2DShadow;\n";
 

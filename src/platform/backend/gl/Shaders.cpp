@@ -226,9 +226,16 @@ uniform vec3 uSun;
 uniform vec3 uSky;
 
 void main() {
+#ifdef FETCHED
+    // The image holds the scenery's picture here, and reading it is cheaper than a look-up.
+    vec4 scenery = oColor;
+    float depth = gl_LastFragDepthARM;
+#else
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     vec4 scenery = texelFetch(uTexture, pixel, 0);
-    vec4 p = uClipToShadow * vec4(vClip, texelFetch(uSceneryDepth, pixel, 0).r * 2.0 - 1.0, 1.0);
+    float depth = texelFetch(uSceneryDepth, pixel, 0).r;
+#endif
+    vec4 p = uClipToShadow * vec4(vClip, depth * 2.0 - 1.0, 1.0);
     vec3 sun = uSun * scenery.a;
     oColor = vec4(scenery.rgb * (uSky + sun * Sunlight(p.xyz / p.w)) / (uSky + sun + 0.0001), 1.0);
 }

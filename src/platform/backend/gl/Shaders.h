@@ -9,7 +9,7 @@ namespace Branwick::Shaders {
 extern const std::string_view Surface;
 /// Batches as the sun sees them.
 extern const std::string_view ShadowCaster;
-/// Repaints the scenery where the shadows of movers fall. Macro: SOFT.
+/// Repaints the scenery where the shadows of movers fall. Macros: SOFT, FETCHED (reads the image under it).
 extern const std::string_view MoverShadows;
 /// Darkens the scenery's creases.
 extern const std::string_view Obscurance;

@@ -2,34 +2,97 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace Branwick {
+namespace {
 
-void ScreenPatches::Cover(const Bounds& box) {
-    Rect area{Vec2(1), Vec2(-1)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
-        const Vec4 clip = _toClip * Vec4(point - _eye, 1);
-        if (clip.w <= 0) {
+/// Cells from the screen beyond which a point is taken to be anywhere.
+constexpr float FarOffTheGrid = 1e6f;
+
+float Cross(const Vec2& origin, const Vec2& a, const Vec2& b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+/// The corners of the convex hull of `points`, which it sorts, going round; one or two where they all lie on a line.
+std::size_t ConvexHull(std::span<Vec2> points, std::span<Vec2> hull) {
+    std::ranges::sort(points, [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) {
+        std::ranges::copy(points, hull.begin());
+        return points.size();
+    }
+    std::size_t count = 0;
+    const auto chain = [&](auto first, auto last, std::size_t floor) {
+        for (auto point = first; point != last; ++point) {
+            while (count >= floor + 2 && Cross(hull[count - 2], hull[count - 1], *point) <= 0)
+                --count;
+            hull[count++] = *point;
+        }
+        --count;
+    };
+    chain(points.begin(), points.end(), 0);
+    chain(points.rbegin(), points.rend(), count);
+    return count;
+}
+
+/// The cell at a place on the grid, clamped to the `count` there are.
+int RowOrColumn(float at, int count) {
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(count - 1)));
+}
+
+}  // namespace
+
+void ScreenPatches::Cover(std::span<const Vec3> points) {
+    std::array<Vec2, MostPoints> onGrid;
+    const std::size_t count = std::min(points.size(), MostPoints);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec4 clip = _toClip * Vec4(points[i] - _eye, 1);
+        onGrid[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(Columns, Rows);
+        // Behind the eye, or so near its plane that the hull could not be worked out.
+        if (!(clip.w > 0 && glm::all(glm::lessThan(glm::abs(onGrid[i]), Vec2(FarOffTheGrid))))) {
             for (auto& row : _rows)
                 row.fill(~std::uint64_t{0});
             return;
         }
-        area = {glm::min(area.Min, Vec2(clip) / clip.w), glm::max(area.Max, Vec2(clip) / clip.w)};
     }
+    std::array<Vec2, 2 * MostPoints> hull;
+    const std::size_t corners = ConvexHull(std::span(onGrid).first(count), hull);
+    if (corners == 0)
+        return;
 
-    const auto cellAt = [](const Vec2& clip) {
-        return glm::ivec2(glm::clamp((clip * 0.5f + 0.5f) * Vec2(Columns, Rows), Vec2(0), Vec2(Columns - 1, Rows - 1)));
-    };
-    const glm::ivec2 first = cellAt(area.Min);
-    const glm::ivec2 last = cellAt(area.Max);
-    for (int word = 0; word < Words; ++word) {
-        const int from = std::max(first.x - 64 * word, 0), to = std::min(last.x - 64 * word, 63);
-        if (from > to)
+    // Each edge widens the rows it passes through to as far as it reaches within them.
+    std::array<Vec2, Rows> spans;
+    spans.fill({Columns, -1.0f});
+    int firstRow = Rows, lastRow = -1;
+    for (std::size_t i = 0; i < corners; ++i) {
+        const Vec2& a = hull[i];
+        const Vec2& b = hull[(i + 1) % corners];
+        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+        if (high < 0 || low >= Rows)
             continue;
-        const std::uint64_t columns = (~std::uint64_t{0} << from) & (~std::uint64_t{0} >> (63 - to));
-        for (int row = first.y; row <= last.y; ++row)
-            _rows[row][word] |= columns;
+        const int from = RowOrColumn(low, Rows), to = RowOrColumn(high, Rows);
+        const auto at = [&](float y) { return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
+        for (int row = from; row <= to; ++row) {
+            // The part of the edge within the row.
+            const float x0 = a.y == b.y ? a.x : at(std::max(low, static_cast<float>(row)));
+            const float x1 = a.y == b.y ? b.x : at(std::min(high, static_cast<float>(row + 1)));
+            spans[row] = {std::min({spans[row].x, x0, x1}), std::max({spans[row].y, x0, x1})};
+        }
+        firstRow = std::min(firstRow, from);
+        lastRow = std::max(lastRow, to);
+    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        MarkRow(row, spans[row].x, spans[row].y);
+}
+
+void ScreenPatches::MarkRow(int row, float fromColumn, float toColumn) {
+    if (toColumn < 0 || fromColumn >= Columns || fromColumn > toColumn)
+        return;
+    const int first = RowOrColumn(fromColumn, Columns), last = RowOrColumn(toColumn, Columns);
+    for (int word = 0; word < Words; ++word) {
+        const int from = std::max(first - 64 * word, 0), to = std::min(last - 64 * word, 63);
+        if (from <= to)
+            _rows[row][word] |= (~std::uint64_t{0} << from) & (~std::uint64_t{0} >> (63 - to));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/pipeline/ScreenPatches.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -195,7 +194,8 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
     for (const auto& [record, order] : stage.LooseOnes()) {
         const Surface& look = record->Look;
         const bool casts = look.CastsShadows && _shadowArea;
-        const Bounds reach = casts ? WithShadow(record->Box) : record->Box;
+        const float floor = casts ? ShadowFloor(record->Box) : 0;
+        const Bounds reach = casts ? WithShadow(record->Box, floor) : record->Box;
         if (!(_layers & MaskOf(record->Layer)) || !IsInView(reach))
             continue;
         key.Add(record, record->Revision);
@@ -210,7 +210,7 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
 
         AddMover(*record);
         if (casts && !_list.IsPicture) {
-            shadowed.Cover(reach);
+            shadowed.Cover(ShadowHull(record->Box, floor));
             const Bounds seen = record->Box.Transformed(_list.Shadows.ToSun);
             const Rect area{Vec2(seen.Min), Vec2(seen.Max)};
             std::optional<Rect>& all = _list.Shadows.MoverArea;
@@ -280,22 +280,43 @@ bool ViewPlanner::IsInView(const Bounds& box) const {
     });
 }
 
-Bounds ViewPlanner::WithShadow(const Bounds& caster) const {
+float ViewPlanner::ShadowFloor(const Bounds& caster) const {
     // The shadow is followed down to the lowest scenery under the longest it could be, which is seldom far.
     const Bounds longest = WithShadow(caster, _shadowArea->Min.y);
-    return WithShadow(caster, std::min(_sceneryFloor.LowestUnder(longest).value_or(caster.Min.y), caster.Min.y));
+    return std::min(_sceneryFloor.LowestUnder(longest).value_or(caster.Min.y), caster.Min.y);
 }
 
 Bounds ViewPlanner::WithShadow(const Bounds& caster, float floor) const {
-    const Vec3& toSun = _list.Lights.ToSun;
     const float height = std::max(caster.Max.y - floor, 0.0f);
-    const Vec3 cast = -toSun * (height / std::max(toSun.y, 1 / LongestShadow));
-    const float blur = 3 * _list.Shadows.TexelSize;
+    const Vec3 cast = ShadowOffset(height);
+    const float blur = ShadowBlur();
 
     Bounds reach{caster.Min - blur, caster.Max + blur};
     reach.Include(Bounds{reach.Min + cast, reach.Max + cast});
     reach.Min.y = std::min(floor, caster.Min.y);
     return reach;
+}
+
+std::array<Vec3, ScreenPatches::MostPoints> ViewPlanner::ShadowHull(const Bounds& caster, float floor) const {
+    // Each corner casts as far as its own height above the floor, which the box round all of them does not tell.
+    const float blur = ShadowBlur();
+    const Bounds blurred{caster.Min - blur, caster.Max + blur};
+    std::array<Vec3, ScreenPatches::MostPoints> points;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point = glm::mix(blurred.Min, blurred.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+        points[corner] = point;
+        points[corner + 8] = point + ShadowOffset(std::max(point.y - floor, 0.0f));
+    }
+    return points;
+}
+
+Vec3 ViewPlanner::ShadowOffset(float height) const {
+    const Vec3& toSun = _list.Lights.ToSun;
+    return -toSun * (height / std::max(toSun.y, 1 / LongestShadow));
+}
+
+float ViewPlanner::ShadowBlur() const {
+    return 3 * _list.Shadows.TexelSize;
 }
 
 }  // namespace Branwick

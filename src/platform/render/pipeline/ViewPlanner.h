@@ -4,6 +4,7 @@
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/KeptMeshes.h"
 #include "platform/render/pipeline/SceneryFloor.h"
+#include "platform/render/pipeline/ScreenPatches.h"
 #include "platform/render/pipeline/Stage.h"
 
 #include <array>
@@ -31,9 +32,17 @@ private:
     Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
     void AddMover(const DrawRecord& record);
     bool IsInView(const Bounds& box) const;
-    Bounds WithShadow(const Bounds& caster) const;
+    /// How far down the shadow of a caster is followed.
+    float ShadowFloor(const Bounds& caster) const;
     /// With the shadow followed down to `floor`.
     Bounds WithShadow(const Bounds& caster, float floor) const;
+    /// Points whose convex hull holds all that the caster's shadow can fall on above `floor`: the box and where each
+    /// of its corners casts.
+    std::array<Vec3, ScreenPatches::MostPoints> ShadowHull(const Bounds& caster, float floor) const;
+    /// From a point to where its shadow falls `height` lower.
+    Vec3 ShadowOffset(float height) const;
+    /// How far round a caster its soft shadow reaches.
+    float ShadowBlur() const;
 
     DrawList _list;
     std::uint32_t _layers = 0;
