@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FlatBatch.h"
@@ -9,6 +10,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "support/RuntimeTest.h"
 #include "support/Screenshots.h"
+
+#include <functional>
 
 namespace Branwick {
 namespace {
@@ -32,6 +35,16 @@ MeshRenderer& Put(const MeshRef& mesh, const Vec3& position, MaterialRef materia
 
 MaterialRef Unlit(Blending blend = Blending::Opaque) {
     return MakeMaterial({.Shade = Shading::Unlit, .Blend = blend});
+}
+
+/// The picture of what changed is smoothed over a few frames before the screen stands still; -1 if it never does.
+int FramesUntilStill() {
+    for (int frame = 0; frame < 10; ++frame) {
+        Graphics::DrawFrame();
+        if (Graphics::Statistics().Unchanged)
+            return frame;
+    }
+    return -1;
 }
 
 /// A grey floor seen from the south, with the sun halfway up in the west: shadows point east, as long as things are
@@ -220,23 +233,14 @@ TEST_F(RendererTest, AFrameThatWouldLookLikeTheLastIsNotDrawn) {
         batch.AddQuad(nullptr, {{0, 0}, {10, 10}}, {}, corner);
     });
     TakeScreenshot();
-    // The picture of what changed is smoothed over a few frames before the screen stands still.
-    const auto framesUntilStill = [] {
-        for (int frame = 0; frame < 10; ++frame) {
-            Graphics::DrawFrame();
-            if (Graphics::Statistics().Unchanged)
-                return frame;
-        }
-        return -1;
-    };
-    ASSERT_GE(framesUntilStill(), 0);
-    EXPECT_EQ(framesUntilStill(), 0);
+    ASSERT_GE(FramesUntilStill(), 0);
+    EXPECT_EQ(FramesUntilStill(), 0);
 
     mover.SetPosition({1, 0, 0});
-    EXPECT_GT(framesUntilStill(), 0);
+    EXPECT_GT(FramesUntilStill(), 0);
     corner = Blue;
-    EXPECT_GT(framesUntilStill(), 0);
-    EXPECT_EQ(framesUntilStill(), 0);
+    EXPECT_GT(FramesUntilStill(), 0);
+    EXPECT_EQ(FramesUntilStill(), 0);
     EXPECT_EQ(TakeScreenshot().At(5, 5), Blue);
 }
 
@@ -268,6 +272,47 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehind) {
     const Bitmap fresh = TakeScreenshot();
     EXPECT_EQ(std::ranges::mismatch(moved.Pixels(), fresh.Pixels()).in1 - moved.Pixels().begin(),
               static_cast<std::ptrdiff_t>(moved.Pixels().size()));
+}
+
+// They make their meshes for each frame, but only anew when what they show has changed: a still line, such as the
+// editor's outline of the level, a still picture, or smoke in a paused game would otherwise redraw every frame.
+TEST_F(RendererTest, StillLinesPicturesAndFrozenSmokeLetTheScreenStandStill) {
+    auto& line = SceneObject::Create("Line").Add<LineRenderer>();
+    line.Points = {{-4, 0.2f, -3}, {4, 0.2f, -3}};
+    line.Width = 0.5f;
+    line.Tint = Blue.ToColor();
+    auto& sprite = SceneObject::Create("Sprite").Add<SpriteRenderer>(TextureRegion{MakeTexture(Bitmap(2, 2, Green))});
+    sprite.Object().SetPosition({-3, 1, 0});
+    sprite.FacesCamera = true;
+    auto& smoke = SceneObject::Create("Smoke").Add<ParticleEmitter>(
+        ParticleSettings{.Rate = 20, .Life = {3, 3}, .Speed = {0.5f, 0.5f}, .Size = {0.5f, 0.5f}});
+    smoke.Object().SetPosition({3, 0, 0});
+    StepSeconds(1);
+    smoke.PlaybackSpeed = 0;
+    TakeScreenshot();
+    ASSERT_GE(FramesUntilStill(), 0);
+    EXPECT_EQ(FramesUntilStill(), 0);
+
+    const std::function<void()> changes[] = {
+        [&] { line.Points[1].x = 2; },
+        [&] {
+            sprite.Picture.Uv = {{0, 0}, {0.5f, 1}};
+        },
+        [&] {
+            Eye.Object().SetPosition({0, 12, -7});
+        },
+        [&] {
+            smoke.PlaybackSpeed = 1;
+            Runtime::StepFrame(1.0f / 60, false);
+            smoke.PlaybackSpeed = 0;
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_GT(FramesUntilStill(), 0);
+        EXPECT_EQ(FramesUntilStill(), 0);
+    }
+    EXPECT_EQ(Seen({0, 0.2f, -3}), Blue);
 }
 
 TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {

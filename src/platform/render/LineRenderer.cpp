@@ -12,6 +12,10 @@ LineRenderer::LineRenderer()
 }
 
 void LineRenderer::BeforeDraw(const Camera& camera) {
+    Made made{Points, Width, Closed, camera.Object().Position()};
+    if (_made == made && SharedMesh())
+        return;
+    _made = std::move(made);
     Mesh& mesh = EnsureMesh();
     mesh.Clear();
     for (std::size_t i = 0; i + (Closed ? 0 : 1) < Points.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Branwick {
 namespace {
@@ -57,6 +58,7 @@ ParticleEmitter::ParticleEmitter(ParticleSettings settings, MaterialRef material
 void ParticleEmitter::Emit(int count) {
     const float scale = Object().Scale().x;
     const Quat aim(Axis::Forward, Normalized(Settings.Direction));
+    _shown = _shown && count <= 0;
     for (int i = 0; i < count && _particles.size() < MaxParticles; ++i)
         _particles.push_back({.Position = Object().Position() + DrawDirection(180) * Draw({0, Settings.Radius * scale}),
                               .Velocity = aim * DrawDirection(Settings.Spread) * Draw(Settings.Speed * scale),
@@ -74,17 +76,21 @@ void ParticleEmitter::OnEnable() {
 void ParticleEmitter::OnDisable() {
     MeshRenderer::OnDisable();
     _particles.clear();
+    _shown = false;
 }
 
 void ParticleEmitter::OnLateUpdate() {
     const float step = Clock::Delta() * PlaybackSpeed;
     const Vec3 pull = Settings.Acceleration * Object().Scale().x * step;
+    if (step != 0 && !_particles.empty())
+        _shown = false;
     for (Particle& particle : _particles) {
         particle.Age += step;
         particle.Velocity = particle.Velocity * std::exp(-Settings.Drag * step) + pull;
         particle.Position += particle.Velocity * step;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+    if (std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; }) > 0)
+        _shown = false;
 
     if (Emitting)
         _owed += Settings.Rate * step;
@@ -93,6 +99,8 @@ void ParticleEmitter::OnLateUpdate() {
 }
 
 void ParticleEmitter::BeforeDraw(const Camera&) {
+    if (std::exchange(_shown, true) && SharedMesh())
+        return;
     Mesh& mesh = EnsureMesh();
     mesh.Clear();
     for (const Particle& particle : _particles) {

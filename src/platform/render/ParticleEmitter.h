@@ -35,7 +35,8 @@ struct ParticleSettings {
 };
 
 /// Smoke, sparks and debris: small copies of a mesh that fly on in the world wherever the emitter goes. Distances and
-/// sizes follow the object's scale. Disabling it removes them all.
+/// sizes follow the object's scale. Disabling it removes them all. Their mesh is made anew only after they have moved,
+/// so frozen smoke lets the screen stand still; a change of `Settings` shows once they move again.
 class ParticleEmitter : public MeshRenderer {
 public:
     explicit ParticleEmitter(ParticleSettings settings = {}, MaterialRef material = nullptr);
@@ -69,6 +70,8 @@ private:
     std::vector<Particle> _particles;
     /// Particles due but not yet born. They wait for the late update, by when a pooled emitter has been put in place.
     float _owed = 0;
+    /// Whether the mesh shows the particles as they are.
+    bool _shown = false;
 };
 
 }  // namespace Branwick

@@ -11,16 +11,21 @@ SpriteRenderer::SpriteRenderer(TextureRegion picture)
       Picture(std::move(picture)) {}
 
 void SpriteRenderer::BeforeDraw(const Camera& camera) {
-    Mesh& mesh = EnsureMesh();
-    mesh.Clear();
     SharedMaterial()->MainTexture = Picture.Source;
     const Rect& uv = Picture.Uv;
     const Vec2 pixels =
         Picture.Source ? glm::abs(uv.Size()) * Vec2(Picture.Source->Width(), Picture.Source->Height()) : Vec2(0);
+    const Quat turn = FacesCamera ? glm::conjugate(Object().Rotation()) * camera.Object().Rotation() : Quat(1, 0, 0, 0);
+    const Made made{uv, pixels, turn};
+    if (_made == made && SharedMesh())
+        return;
+    _made = made;
+
+    Mesh& mesh = EnsureMesh();
+    mesh.Clear();
     if (pixels.y <= 0)
         return;
 
-    const Quat turn = FacesCamera ? glm::conjugate(Object().Rotation()) * camera.Object().Rotation() : Quat(1, 0, 0, 0);
     const Vec3 right = turn * Axis::Right * (0.5f * pixels.x / pixels.y);
     const Vec3 up = turn * Axis::Up * 0.5f;
     mesh.AddQuad(-right - up, -right + up, right + up, right - up, {});
