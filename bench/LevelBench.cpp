@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "game_state/actions/EditorActions.h"
 #include "game_state/actions/PlayActions.h"
@@ -115,9 +116,21 @@ private:
             for (const MoverGroup* group : list.Movers)
                 for (const Instance& instance : group->Instances)
                     Merge(*group->Shape, group->Origin, &instance, wanted);
-            for (const auto* batches : {&list.Blended, &list.OnTop, &list.Scenery})
+            for (const auto* batches : {&list.Blended, &list.OnTop})
                 for (const Batch* batch : *batches)
                     Merge(*batch, batch->Origin, nullptr, wanted);
+            // Of the scenery, only the runs of its indices that the frame drew.
+            const bool inRuns = list.SceneryRunEnds.size() == list.Scenery.size();
+            for (std::size_t i = 0; i < list.Scenery.size(); ++i) {
+                const Batch& batch = *list.Scenery[i];
+                if (!inRuns) {
+                    Merge(batch, batch.Origin, nullptr, wanted);
+                    continue;
+                }
+                const std::size_t first = i == 0 ? 0 : list.SceneryRunEnds[i - 1];
+                Merge(batch, batch.Origin, nullptr,
+                      std::span(list.SceneryRuns).subspan(first, list.SceneryRunEnds[i] - first), wanted);
+            }
             if (_merged.Indices.size() == before)
                 break;
         }
@@ -137,6 +150,12 @@ private:
 
     /// A mover's mesh is placed where its instance puts it.
     void Merge(const Batch& batch, const Vec3& origin, const Instance* instance, std::size_t wanted) {
+        const IndexRun whole{0, static_cast<std::uint32_t>(batch.Indices.size())};
+        Merge(batch, origin, instance, std::span(&whole, 1), wanted);
+    }
+
+    void Merge(const Batch& batch, const Vec3& origin, const Instance* instance, std::span<const IndexRun> runs,
+               std::size_t wanted) {
         const auto base = static_cast<std::uint32_t>(_merged.Vertices.size());
         for (BatchVertex vertex : batch.Vertices) {
             if (instance) {
@@ -147,9 +166,12 @@ private:
             vertex.Position += origin - _merged.Origin;
             _merged.Vertices.push_back(vertex);
         }
-        const std::size_t count = std::min(batch.Indices.size(), wanted - std::min(wanted, _merged.Indices.size()));
-        for (std::size_t i = 0; i < count; ++i)
-            _merged.Indices.push_back(base + batch.Indices[i]);
+        for (const IndexRun& run : runs) {
+            const std::size_t count =
+                std::min<std::size_t>(run.Count, wanted - std::min(wanted, _merged.Indices.size()));
+            for (std::size_t i = run.First; i < run.First + count; ++i)
+                _merged.Indices.push_back(base + batch.Indices[i]);
+        }
     }
 
     GraphicsDevice& _device;

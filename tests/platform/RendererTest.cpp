@@ -105,6 +105,29 @@ TEST_F(RendererTest, ACrowdTakesFewCallsAndIsNotRedrawnForAMover) {
     EXPECT_LT(Graphics::Statistics().DrawCalls, 10);
 }
 
+TEST_F(RendererTest, ACameraThatSeesPartOfABlockIsSentLittleMore) {
+    // One block of scenery, far from the floor, with two boxes in its south-west quarter and two in its north-east.
+    const MeshRef box = Box({0.5f, 0.5f, 0.5f}, Red);
+    for (const Vec3& at : {Vec3(33, 0, 33), Vec3(34, 0, 33), Vec3(46, 0, 46), Vec3(47, 0, 46)})
+        Put(box, at).AlwaysScenery = true;
+    const auto trianglesSeenFrom = [&](const Vec3& eye, const Vec3& target) {
+        Eye.Object().SetPosition(eye);
+        Eye.Object().LookAt(target);
+        TakeScreenshot();
+        // Once more from a hair away, which draws the scenery but not its shadows.
+        Eye.Object().SetPosition(eye + Vec3(0.01f, 0, 0));
+        Graphics::DrawFrame();
+        EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
+        EXPECT_FALSE(Graphics::Statistics().RedrewShadows);
+        return Graphics::Statistics().Triangles;
+    };
+    constexpr int BoxTriangles = 12;
+    EXPECT_EQ(trianglesSeenFrom({34, 3, 34.5f}, {33.5f, 0, 33}), 2 * BoxTriangles);
+    EXPECT_GT(Seen({33, 0.5f, 33}).r, 150);
+    EXPECT_EQ(trianglesSeenFrom({40, 30, 20}, {40, 0, 40}), 4 * BoxTriangles);
+    EXPECT_GT(Seen({47, 0.5f, 46}).r, 150);
+}
+
 /// Movers share their mesh on the device, each with its own place and tint. A mirrored one keeps its front outside:
 /// seen from above, a slab whose top is red and whose underside is blue shows red, never blue.
 TEST_F(RendererTest, MoversThatShareAMeshKeepTheirOwnPlaceTintAndFront) {

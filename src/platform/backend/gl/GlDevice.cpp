@@ -645,16 +645,26 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
     const GlProgram* program = nullptr;
     const Surface* look = nullptr;
     unsigned faceting = 0;
-    for (const Batch* batch : batches) {
+    const bool inRuns = asScenery && list.SceneryRunEnds.size() == batches.size();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = *batches[i];
+        const std::span runs = inRuns ? std::span(list.SceneryRuns.begin() + (i == 0 ? 0 : list.SceneryRunEnds[i - 1]),
+                                                  list.SceneryRuns.begin() + list.SceneryRunEnds[i])
+                                      : std::span<const IndexRun>();
+        if (inRuns && runs.empty())
+            continue;
         // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
-        const unsigned faceted = asScenery && IsFaceted(*batch) ? +Faceted : 0;
-        if (!look || *look != batch->Look || faceting != faceted) {
-            look = &batch->Look;
+        const unsigned faceted = asScenery && IsFaceted(batch) ? +Faceted : 0;
+        if (!look || *look != batch.Look || faceting != faceted) {
+            look = &batch.Look;
             faceting = faceted;
             program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture);
         }
-        SetOrigin(*program, list, batch->Origin);
-        DrawBatch(*batch);
+        SetOrigin(*program, list, batch.Origin);
+        if (!inRuns)
+            DrawBatch(batch);
+        for (const IndexRun& run : runs)
+            DrawIndices(batch, run.First, run.Count);
     }
 }
 
@@ -732,9 +742,14 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
+    DrawIndices(batch, 0, batch.Indices.size());
+}
+
+void GlDevice::DrawIndices(const Batch& batch, std::size_t first, std::size_t count) {
     Held(batch).Geometry.Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices.size()), GL_UNSIGNED_INT, nullptr);
-    Count(batch.Indices.size());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    Count(count);
 }
 
 void GlDevice::DrawPatches(std::span<const Vec2> triangles, bool readingDepth) {

@@ -99,6 +99,7 @@ private:
     void DrawGroup(const MoverGroup& group, std::size_t firstInstance);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
+    void DrawIndices(const Batch& batch, std::size_t first, std::size_t count);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
     /// Reading the depth under them takes a depth test, one that always passes.
     void DrawPatches(std::span<const Vec2> triangles, bool readingDepth = false);

@@ -55,6 +55,12 @@ struct MoverGroup {
     std::vector<Instance> Instances;
 };
 
+/// Indices of a batch, one after another.
+struct IndexRun {
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;
+};
+
 /// Everything the device needs to draw one view. Scenery is what has stood still for a while: its picture and its
 /// shadows are kept from frame to frame while their keys stay the same. Movers are drawn onto a copy each frame.
 struct DrawList {
@@ -83,6 +89,10 @@ struct DrawList {
     /// The time that ripples the water, which may run in coarser steps than `Time`.
     float WaterTime = 0;
     std::vector<const Batch*> Scenery;
+    /// The runs of each scenery batch's indices that may be in view, those of the nth batch up to the nth end. Without
+    /// ends, every batch is drawn whole.
+    std::vector<IndexRun> SceneryRuns;
+    std::vector<std::size_t> SceneryRunEnds;
     std::vector<const MoverGroup*> Movers;
     std::vector<const Batch*> Blended;
     FlatBatch Canvases;

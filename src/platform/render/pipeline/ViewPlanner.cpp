@@ -29,6 +29,8 @@ constexpr float LongestShadow = 4;
 /// At the lowest quality the water's slow ripples move in steps this often, which no one can tell from smooth motion,
 /// so that a level where nothing else moves is drawn no more often than this.
 constexpr float WaterStepsPerSecond = 10;
+/// A block in view is drawn in at most this many runs of its indices.
+constexpr std::size_t MostRunsABlock = 4;
 /// How often the copies of meshes that are gone are let go.
 constexpr int PlansBetweenPruning = 600;
 
@@ -82,6 +84,8 @@ void ViewPlanner::Reset(int width, int height) {
     _list.Canvases.Clear();
     for (auto* batches : {&_list.Scenery, &_list.Blended, &_list.OnTop})
         batches->clear();
+    _list.SceneryRuns.clear();
+    _list.SceneryRunEnds.clear();
     _list.Movers.clear();
     _batchesInUse = 0;
     if (++_plansSincePruning >= PlansBetweenPruning) {
@@ -176,9 +180,30 @@ void ViewPlanner::ListScenery(const Stage& stage) {
         if ((_layers & MaskOf(block.Layer)) && IsInView(block.Box)) {
             _list.Scenery.push_back(&block.Merged);
             key.Add(block.Merged.Stamp);
+            ListPartsInView(block);
         }
     }
     _list.SceneryKey = key.Value();
+}
+
+void ViewPlanner::ListPartsInView(const SceneryBlock& block) {
+    std::vector<IndexRun>& runs = _list.SceneryRuns;
+    const std::size_t firstRun = runs.size();
+    for (const SceneryBlock::Part& part : block.Parts) {
+        if (!IsInView(part.Box))
+            continue;
+        if (runs.size() > firstRun && runs.back().First + runs.back().Count == part.FirstIndex)
+            runs.back().Count += part.IndexCount;
+        else
+            runs.push_back({part.FirstIndex, part.IndexCount});
+    }
+    // Members that were merged in no order of place would make many runs; one that spans them costs fewer calls.
+    if (runs.size() - firstRun > MostRunsABlock) {
+        const IndexRun spanned{runs[firstRun].First, runs.back().First + runs.back().Count - runs[firstRun].First};
+        runs.resize(firstRun);
+        runs.push_back(spanned);
+    }
+    _list.SceneryRunEnds.push_back(runs.size());
 }
 
 void ViewPlanner::ListLooseOnes(const Stage& stage) {

@@ -28,6 +28,8 @@ private:
     void FitShadows(const Stage& stage, int qualityLevel);
     std::optional<Bounds> ShadowAreaFor(const Stage& stage);
     void ListScenery(const Stage& stage);
+    /// The runs of the block's indices whose parts are in view.
+    void ListPartsInView(const SceneryBlock& block);
     void ListLooseOnes(const Stage& stage);
     Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
     void AddMover(const DrawRecord& record);
