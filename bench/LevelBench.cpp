@@ -75,8 +75,8 @@ private:
 };
 
 /// Stands between the frames and the window's device, and keeps what the last frame was made of: its overlay, its
-/// canvases and as many triangles as it rasterised, taken from what it had in view, movers first, and merged into one
-/// batch of the plainest look. Drawing those again with no shadows, no kept picture and the cheapest shader, over the
+/// canvases and as many triangles as it rasterised, shadow maps included, taken from what it drew, movers first, and
+/// merged into one batch of the plainest look. Drawing those again with no shadows and the cheapest shader, over the
 /// same screen, is what the rasteriser cannot do without.
 class FloorRecorder final : public GraphicsDevice {
 public:
@@ -93,7 +93,7 @@ public:
     }
     void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) override {
         _device.DrawOverlay(batch, statistics);
-        Keep(*_list, batch, statistics.Triangles);
+        Keep(*_list, batch, statistics.Triangles, statistics.RedrewScenery);
     }
     Bitmap ReadImage() override { return _device.ReadImage(); }
 
@@ -107,7 +107,9 @@ public:
     int Triangles() const { return _triangles; }
 
 private:
-    void Keep(const DrawList& list, const FlatBatch& overlay, int triangles) {
+    /// The frame's own triangles where it can: its movers, which it draws into their shadow map as well as onto the
+    /// screen, what it blended, and its scenery only where the frame drew the scenery anew rather than copying it.
+    void Keep(const DrawList& list, const FlatBatch& overlay, int triangles, bool drewScenery) {
         const auto flat = [](const FlatBatch& batch) { return static_cast<int>(batch.Indices().size() / 3); };
         const auto wanted = static_cast<std::size_t>(std::max(triangles - flat(overlay) - flat(list.Canvases), 0)) * 3;
         _merged.Restart({.Shade = Shading::Unlit}, list.Eye);
@@ -121,7 +123,7 @@ private:
                     Merge(*batch, batch->Origin, nullptr, wanted);
             // Of the scenery, only the runs of its indices that the frame drew.
             const bool inRuns = list.SceneryRunEnds.size() == list.Scenery.size();
-            for (std::size_t i = 0; i < list.Scenery.size(); ++i) {
+            for (std::size_t i = 0; drewScenery && i < list.Scenery.size(); ++i) {
                 const Batch& batch = *list.Scenery[i];
                 if (!inRuns) {
                     Merge(batch, batch.Origin, nullptr, wanted);
