@@ -4,9 +4,6 @@
 #include "game_state/model/BWModel.h"
 #include "interface/markers/ProductionVC.h"
 #include "platform/core/Screen.h"
-#include "platform/io/Files.h"
-#include "platform/io/Folders.h"
-#include "platform/io/Json.h"
 #include "platform/io/Preferences.h"
 #include "platform/render/animation/ClipPlayer.h"
 #include "scene/level/Game.h"
@@ -77,14 +74,7 @@ class ScreenShapes : public FrontEndTest {
 protected:
     ScreenShapes() { Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 1)); }
 
-    static void OpenCampaignLevel(const std::string& season, int index) {
-        const std::filesystem::path folder = Folders::Assets() / "levels" / season;
-        const Json info = Json::Load(folder / "season.json");
-        const auto source = info["levels"][static_cast<size_t>(index)].Get<std::string>("source");
-        OpenLevel({.Level = LevelFromSource(Files::ReadText(folder / (source + ".level"))),
-                   .Bundle = season,
-                   .LevelIndex = index});
-    }
+    static void OpenCampaignLevel(const std::string& season, int index) { OpenLevel(CampaignLevelOf(season, index)); }
 };
 
 TEST_F(ScreenShapes, TheMenusSelectorAndGarage) {

@@ -7,8 +7,6 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
-#include "platform/io/Files.h"
-#include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/pointer/PointerRouter.h"
@@ -29,14 +27,7 @@ constexpr int Minute = 3600;
 
 class TutorialTest : public GameTest {
 protected:
-    static void Open(const std::string& season, int index) {
-        const std::filesystem::path folder = Folders::Assets() / "levels" / season;
-        const Json info = Json::Load(folder / "season.json");
-        const auto source = info["levels"][static_cast<size_t>(index)].Get<std::string>("source");
-        OpenLevel({.Level = LevelFromSource(Files::ReadText(folder / (source + ".level"))),
-                   .Bundle = season,
-                   .LevelIndex = index});
-    }
+    static void Open(const std::string& season, int index) { OpenLevel(CampaignLevelOf(season, index)); }
 
     /// Starts a level with these steps in place of its own.
     static void Run(const std::string& steps, const std::string& source) {

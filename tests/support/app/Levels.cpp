@@ -4,6 +4,7 @@
 #include "level_packer/LevelBuilder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Json.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,14 @@ namespace Branwick {
 LevelBytes LevelFromSource(std::string_view source, const std::string& name) {
     const GamePrefabs prefabs(Folders::Assets());
     return ShareLevel(ModelSerializer::Serialize(*LevelBuilder::Build(source, name, prefabs)));
+}
+
+GameRunParameters CampaignLevelOf(const std::string& season, int index) {
+    const std::filesystem::path folder = Folders::Assets() / "levels" / season;
+    const Json info = Json::Load(folder / "season.json");
+    const auto source = info["levels"][static_cast<std::size_t>(index)].Get<std::string>("source");
+    return {
+        .Level = LevelFromSource(Files::ReadText(folder / (source + ".level"))), .Bundle = season, .LevelIndex = index};
 }
 
 LevelBytes SampleLevel() {

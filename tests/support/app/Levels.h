@@ -11,6 +11,9 @@ namespace Branwick {
 /// Written as docs/levels.md describes.
 LevelBytes LevelFromSource(std::string_view source, const std::string& name = "Test");
 
+/// A campaign's level as its season lists it, from its source in assets/levels/, with its place in the campaign.
+GameRunParameters CampaignLevelOf(const std::string& season, int index);
+
 /// assets/levels/sample.level, as the build packed it.
 LevelBytes SampleLevel();
 
