@@ -6,6 +6,8 @@
 #include "model_framework/model/BaseModelProperty.h"
 
 #include <optional>
+#include <span>
+#include <type_traits>
 
 namespace Branwick::inline Mirrorcast {
 
@@ -17,6 +19,24 @@ bool Parses(std::string_view text) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// What a leaf of that type gives as ToNumber: numbers, truth values and enumerations have one.
+template <class T>
+std::optional<double> NumberOf(const T& value) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return double(value);
+    else
+        return std::nullopt;
+}
+
+// What a leaf of that type gives as Enumeration: the members, for an enumeration.
+template <class T>
+std::span<const EnumMember> EnumerationOf() {
+    if constexpr (NamedEnum<T>)
+        return EnumMembers<T>();
+    else
+        return {};
 }
 
 // A leaf of any type, as bound widgets and their actions see it.
@@ -56,19 +76,8 @@ public:
     void SetFromText(std::string_view text) override { SetV(Codec::Parse(text)); }
     bool Accepts(std::string_view text) const override { return Parses<T>(text); }
 
-    std::optional<double> ToNumber() const override {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
-            return double(_value);
-        else
-            return std::nullopt;
-    }
-
-    std::span<const EnumMember> Enumeration() const override {
-        if constexpr (NamedEnum<T>)
-            return EnumMembers<T>();
-        else
-            return {};
-    }
+    std::optional<double> ToNumber() const override { return NumberOf(_value); }
+    std::span<const EnumMember> Enumeration() const override { return EnumerationOf<T>(); }
 
     void Serialize(BinaryWriter& writer) const override {
         BaseModelProperty::Serialize(writer);

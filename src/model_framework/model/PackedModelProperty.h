@@ -38,19 +38,8 @@ public:
     void SetFromText(std::string_view text) override { SetV(Codec::Parse(text)); }
     bool Accepts(std::string_view text) const override { return Parses<T>(text); }
 
-    std::optional<double> ToNumber() const override {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
-            return double(*_value);
-        else
-            return std::nullopt;
-    }
-
-    std::span<const EnumMember> Enumeration() const override {
-        if constexpr (NamedEnum<T>)
-            return EnumMembers<T>();
-        else
-            return {};
-    }
+    std::optional<double> ToNumber() const override { return NumberOf(*_value); }
+    std::span<const EnumMember> Enumeration() const override { return EnumerationOf<T>(); }
 
     void Serialize(BinaryWriter& writer) const override {
         BaseModelProperty::Serialize(writer);

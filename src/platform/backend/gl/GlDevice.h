@@ -3,9 +3,9 @@
 #include "platform/backend/gl/GlObjects.h"
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/render/pipeline/DrawList.h"
+#include "platform/render/pipeline/DrawnOver.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -28,32 +28,6 @@ private:
     /// From the first texel up to the last, which is not part of it.
     struct TexelArea {
         glm::ivec2 Min, Max;
-    };
-
-    /// The cells of an image that were drawn over since it was last a copy of the scenery's picture, so that only those
-    /// need copying again.
-    class DrawnOver {
-    public:
-        /// Nothing is drawn over an image of that size yet.
-        void Restart(int width, int height);
-        /// All of it may be.
-        void MarkAll() { _all = true; }
-        bool All() const { return _all; }
-        /// From `min` up to `max`, in pixels, or in clip space with `inClip`.
-        void Mark(Vec2 min, Vec2 max, bool inClip = false);
-        /// Where the box may lie, or all of it if the box reaches behind the eye.
-        void Mark(const Mat4& toClip, const Bounds& box);
-        /// Calls `copy` with the areas drawn over, in pixels, from `min` up to `max`.
-        void ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const;
-
-    private:
-        /// Pixels a side: fewer, larger copies cost less than more, smaller ones.
-        static constexpr int Cell = 32;
-
-        glm::ivec2 _size{0};
-        glm::ivec2 _cells{0};
-        std::vector<std::uint8_t> _marked;
-        bool _all = true;
     };
 
     /// The images of one view. The screen and pictures have a set each, so that a thumbnail costs the screen nothing.

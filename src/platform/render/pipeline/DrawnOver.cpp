@@ -1,0 +1,75 @@
+#include "platform/render/pipeline/DrawnOver.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Branwick {
+
+void DrawnOver::Restart(int width, int height) {
+    _size = {width, height};
+    _cells = (_size + Cell - 1) / Cell;
+    _marked.assign(static_cast<std::size_t>(_cells.x * _cells.y), 0);
+    _all = false;
+}
+
+void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
+    if (inClip) {
+        min = (min * 0.5f + 0.5f) * Vec2(_size);
+        max = (max * 0.5f + 0.5f) * Vec2(_size);
+    }
+    // Also what is not a number.
+    if (!(max.x >= 0 && max.y >= 0 && min.x < static_cast<float>(_size.x) && min.y < static_cast<float>(_size.y)))
+        return;
+    const auto cell = [&](const Vec2& pixel) {
+        return glm::ivec2(glm::clamp(pixel / static_cast<float>(Cell), Vec2(0), Vec2(_cells - 1)));
+    };
+    const glm::ivec2 first = cell(min), last = cell(max);
+    for (int row = first.y; row <= last.y; ++row)
+        std::fill_n(_marked.begin() + row * _cells.x + first.x, last.x - first.x + 1, std::uint8_t{1});
+}
+
+void DrawnOver::Mark(const Mat4& toClip, const Bounds& box) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = toClip * Vec4(glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4)), 1);
+        if (clip.w <= 0) {
+            _all = true;
+            return;
+        }
+        min = glm::min(min, Vec2(clip) / clip.w);
+        max = glm::max(max, Vec2(clip) / clip.w);
+    }
+    Mark(min, max, true);
+}
+
+void DrawnOver::ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const {
+    // Runs of marked cells along each row, carried on down while the rows below have the same run.
+    struct Area {
+        int First, End, FromRow;
+    };
+    std::vector<Area> open, next;
+    for (int row = 0; row <= _cells.y; ++row) {
+        next.clear();
+        for (int column = 0; row < _cells.y && column < _cells.x;) {
+            const auto marked = [&](int at) { return _marked[static_cast<std::size_t>(row * _cells.x + at)] != 0; };
+            if (!marked(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _cells.x && marked(column))
+                ++column;
+            const auto same =
+                std::ranges::find_if(open, [&](const Area& area) { return area.First == first && area.End == column; });
+            next.push_back(same != open.end() ? *same : Area{first, column, row});
+            if (same != open.end())
+                same->End = -1;
+        }
+        for (const Area& area : open)
+            if (area.End >= 0)
+                copy(glm::ivec2(area.First, area.FromRow) * Cell, glm::min(glm::ivec2(area.End, row) * Cell, _size));
+        std::swap(open, next);
+    }
+}
+
+}  // namespace Branwick
