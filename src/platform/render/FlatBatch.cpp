@@ -80,7 +80,20 @@ void FlatBatch::AddQuad(const TextureRef& texture, const Rect& area, const Rect&
     Add(texture, corners, indices, style);
 }
 
+void FlatBatch::Cover(const Rect& area) {
+    const Vec2 min = _clip ? glm::max(area.Min, _clip->Min) : area.Min;
+    const Vec2 max = _clip ? glm::min(area.Max, _clip->Max) : area.Max;
+    if (min.x >= max.x || min.y >= max.y)
+        return;
+    const auto taken = [this](const Vec2& point) {
+        return Vec2(_transform[0] * point.x + _transform[1] * point.y + _transform[3]);
+    };
+    const Vec2 a = taken(min), b = taken(max);
+    _covers.push_back({glm::min(a, b), glm::max(a, b)});
+}
+
 void FlatBatch::AddAll(const FlatBatch& other) {
+    _covers.insert(_covers.end(), other._covers.begin(), other._covers.end());
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const auto firstIndex = static_cast<std::uint32_t>(_indices.size());
     _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
@@ -105,6 +118,7 @@ void FlatBatch::Clear() {
     _vertices.clear();
     _indices.clear();
     _runs.clear();
+    _covers.clear();
 }
 
 void FlatBatch::Append(const FlatVertex& vertex) {

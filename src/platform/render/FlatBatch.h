@@ -55,6 +55,9 @@ public:
              FlatStyle style = FlatStyle::Plain);
     void AddQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 color,
                  FlatStyle style = FlatStyle::Plain);
+    /// Says that what was added over the area, given like the vertices and cut to the clip, lets nothing beneath it
+    /// show through. Only for areas that stand square to the screen.
+    void Cover(const Rect& area);
     /// Appends what another batch holds, as though it had been added here.
     void AddAll(const FlatBatch& other);
     void Clear();
@@ -62,6 +65,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Run>& Runs() const { return _runs; }
+    /// Where the batch hides whatever is drawn before it, in the coordinates its vertices were taken to.
+    const std::vector<Rect>& Covers() const { return _covers; }
 
 private:
     void Append(const FlatVertex& vertex);
@@ -74,6 +79,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
+    std::vector<Rect> _covers;
 };
 
 }  // namespace Branwick

@@ -28,21 +28,32 @@ GraphicsDevice* device = nullptr;
 const ResetOnShutdown reset{[] { state = {}; }};
 const FrameHook draw{FramePhase::Draw, DrawFrame};
 
-DrawList& PlanWorld(ViewPlanner& view, const Camera* camera, int width, int height, bool smoothAtOnce) {
+DrawList& PlanWorld(ViewPlanner& view, const Camera* camera, int width, int height, bool smoothAtOnce,
+                    std::span<const Rect> covers = {}) {
     if (camera)
         state.World.Update(*camera, &view == &state.PictureView);
-    DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel());
+    DrawList& list = view.Plan(state.World, camera, width, height, QualityLevel(), covers);
     list.SmoothAtOnce = smoothAtOnce;
     return list;
 }
 
-/// A capture is always drawn, so that its picture is finished however it looked before.
+bool HidesTheScreen(std::span<const Rect> covers) {
+    return std::ranges::any_of(covers, [](const Rect& cover) {
+        return glm::all(glm::lessThanEqual(cover.Min, Vec2(0))) &&
+               glm::all(glm::lessThanEqual(Screen::Size(), cover.Max));
+    });
+}
+
+/// A capture is always drawn, so that its picture is finished however it looked before. The overlay is painted
+/// first: what it hides of the world is not planned, so that nothing that moves there draws a new frame.
 void DrawScreen(bool forCapture) {
     if (!device || Screen::Width() <= 0 || Screen::Height() <= 0)
         return;
-    const DrawList& list = PlanWorld(state.ScreenView, Camera::Main(), Screen::Width(), Screen::Height(), forCapture);
     state.Overlay.Clear();
     DrawingOverlay.Raise(state.Overlay);
+    const std::vector<Rect>& covers = state.Overlay.Covers();
+    const Camera* camera = HidesTheScreen(covers) ? nullptr : Camera::Main();
+    const DrawList& list = PlanWorld(state.ScreenView, camera, Screen::Width(), Screen::Height(), forCapture, covers);
     const bool changes = state.LastFrame.Changes(list, state.Overlay);
     state.Statistics = {};
     if (!changes && !forCapture && !device->IsRefining()) {

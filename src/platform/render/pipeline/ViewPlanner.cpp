@@ -59,16 +59,19 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-DrawList& ViewPlanner::Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel) {
+DrawList& ViewPlanner::Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel,
+                            std::span<const Rect> covers) {
     Reset(width, height);
     if (!camera)
         return _list;
+    _covers = covers;
 
     SetUpView(*camera, qualityLevel);
     SetUpLight();
     FitShadows(stage, qualityLevel);
     ListScenery(stage);
     ListLooseOnes(stage);
+    _covers = {};
     Graphics::DrawingWorld.Raise(*camera, _list.Canvases);
     return _list;
 }
@@ -221,7 +224,8 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
         const bool casts = look.CastsShadows && _shadowArea;
         const float floor = casts ? ShadowFloor(record->Box) : 0;
         const Bounds reach = casts ? WithShadow(record->Box, floor) : record->Box;
-        if (!(_layers & MaskOf(record->Layer)) || !IsInView(reach))
+        if (!(_layers & MaskOf(record->Layer)) || !IsInView(reach) ||
+            IsCovered(record->Box, casts ? std::optional(floor) : std::nullopt))
             continue;
         key.Add(record, record->Revision);
         laying |= record->LaidAt > _list.Time;
@@ -302,6 +306,37 @@ void ViewPlanner::AddMover(const DrawRecord& record) {
 bool ViewPlanner::IsInView(const Bounds& box) const {
     return std::ranges::all_of(_frustum, [&](const Plane& plane) {
         return plane.DistanceTo(box.Center()) + glm::dot(glm::abs(plane.Normal), box.Size() * 0.5f) >= 0;
+    });
+}
+
+bool ViewPlanner::IsCovered(const Bounds& box, std::optional<float> shadowFloor) const {
+    if (_covers.empty())
+        return false;
+    std::array<Vec3, ScreenPatches::MostPoints> points;
+    std::size_t count = 8;
+    if (shadowFloor) {
+        points = ShadowHull(box, *shadowFloor);
+        count = points.size();
+    } else {
+        for (int corner = 0; corner < 8; ++corner)
+            points[corner] = glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+    }
+
+    const Mat4 toClip = _list.Projection * _list.View;
+    const Vec2 size(static_cast<float>(_list.Width), static_cast<float>(_list.Height));
+    Rect seen{size, Vec2(0)};
+    for (const Vec3& point : std::span(points).first(count)) {
+        const Vec4 clip = toClip * Vec4(point - _list.Eye, 1);
+        // Behind the eye a box may reach round to any part of the screen.
+        if (clip.w <= 0)
+            return false;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        seen = {glm::min(seen.Min, pixel), glm::max(seen.Max, pixel)};
+    }
+    // What lies off the screen needs no cover.
+    seen = {glm::max(seen.Min, Vec2(0)), glm::min(seen.Max, size)};
+    return std::ranges::any_of(_covers, [&](const Rect& cover) {
+        return glm::all(glm::lessThanEqual(cover.Min, seen.Min)) && glm::all(glm::lessThanEqual(seen.Max, cover.Max));
     });
 }
 

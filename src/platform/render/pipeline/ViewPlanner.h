@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <span>
 
 namespace Branwick {
 
@@ -18,8 +19,11 @@ class ViewPlanner {
 public:
     explicit ViewPlanner(bool forPictures) { _list.IsPicture = forPictures; }
 
-    /// Without a camera the view is black. The list is valid until the next call.
-    DrawList& Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel);
+    /// Without a camera the view is black. The list is valid until the next call. Movers that lie wholly under one of
+    /// the covers, screen rectangles that something drawn over the view hides, are left out: they cannot be seen, so
+    /// their moves need no new frame.
+    DrawList& Plan(const Stage& stage, const Camera* camera, int width, int height, int qualityLevel,
+                   std::span<const Rect> covers = {});
 
 private:
     void Reset(int width, int height);
@@ -34,6 +38,8 @@ private:
     Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
     void AddMover(const DrawRecord& record);
     bool IsInView(const Bounds& box) const;
+    /// Whether the box, with its shadow down to the floor if it casts one, lies wholly under one of the covers.
+    bool IsCovered(const Bounds& box, std::optional<float> shadowFloor) const;
     /// How far down the shadow of a caster is followed.
     float ShadowFloor(const Bounds& caster) const;
     /// With the shadow followed down to `floor`.
@@ -49,6 +55,7 @@ private:
     DrawList _list;
     std::uint32_t _layers = 0;
     std::array<Plane, 6> _frustum;
+    std::span<const Rect> _covers;
     Daylight _daylight;
     std::optional<Bounds> _shadowArea;
     SceneryFloor _sceneryFloor;
