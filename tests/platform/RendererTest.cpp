@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Layout.h"
 #include "support/RuntimeTest.h"
 #include "support/Screenshots.h"
 
@@ -336,6 +337,44 @@ TEST_F(RendererTest, StillLinesPicturesAndFrozenSmokeLetTheScreenStandStill) {
         EXPECT_EQ(FramesUntilStill(), 0);
     }
     EXPECT_EQ(Seen({0, 0.2f, -3}), Blue);
+}
+
+// A panel of the interface hides what moves beneath it, which then draws no frames, but only as far as it is solid:
+// what shows through it or beside it goes on being drawn.
+TEST_F(RendererTest, WhatMovesUnderASolidPanelDrawsNoFrames) {
+    SceneObject& mover = Put(Box({1, 0.5f, 1}, Red), {-5, 0, 0}).Object();
+    const Layout panel = Layout::NewCanvas("Screens").Box("Panel", Green.ToColor(), 8).Span({0, 0}, {0.5f, 1});
+    const auto framesDrawn = [&](const Vec3& from, const std::function<void()>& alsoEachFrame = {}) {
+        int drawn = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            mover.SetPosition(from + Vec3(0, 0, 0.01f * static_cast<float>(frame % 2)));
+            if (alsoEachFrame)
+                alsoEachFrame();
+            Runtime::StepFrame(FrameStep, true);
+            // The first frames show the panel itself, and smooth the picture under it.
+            drawn += frame >= 10 && !Graphics::Statistics().Unchanged;
+        }
+        return drawn;
+    };
+    TakeScreenshot();
+    EXPECT_EQ(framesDrawn({-5, 0, 0}), 0);
+    EXPECT_EQ(framesDrawn({-0.5f, 0, 0}), 10) << "half out from under it";
+
+    panel.Tint(Green.ToColor().WithAlpha(0.95f));
+    EXPECT_EQ(framesDrawn({-5, 0, 0}), 10) << "seen through it";
+
+    panel.Tint(Green.ToColor()).Radius(0).Span({0, 0}, {1, 1});
+    float height = 12;
+    EXPECT_EQ(framesDrawn({-5, 0, 0},
+                          [&] {
+                              Eye.Object().SetPosition({0, height += 0.1f, -6});
+                          }),
+              0)
+        << "over the whole screen the camera may move too";
+
+    panel.Object().SetActive(false);
+    EXPECT_EQ(framesDrawn({2, 0, 0}), 10);
+    EXPECT_EQ(Seen({2, 0.25f, -0.5f}).g, 0) << "where it went while hidden";
 }
 
 TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {

@@ -14,7 +14,7 @@ namespace {
 constexpr float LargestPicture = 512;
 constexpr float ShiftsPerPixel = 3;
 constexpr float WidestShadow = 32;
-/// How many pixels along a rounded shape's edge let what is under it show through.
+/// How many pixels along the edge of a rounded shape let what is under it show through; a square one has hard edges.
 constexpr float SmoothedEdge = 1;
 
 /// Whole pixels while small, coarser above: a widget that grows must not fill the atlas with every size it passes.
@@ -139,7 +139,7 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     // A solid panel on the screen hides the world beneath it, but for its corners and the smoothed pixels of its edge,
     // so that what moves only there need not be drawn anew.
     if (_onScreen && _snaps && hasMiddle && blur <= 0 && color.a * _opacity >= 1) {
-        const float edge = SmoothedEdge / _pixelsPerUnit;
+        const float edge = corner > 0 ? SmoothedEdge / _pixelsPerUnit : 0;
         _batch->Cover({{area.Min.x + corner, area.Min.y + edge}, {area.Max.x - corner, area.Max.y - edge}});
         _batch->Cover({{area.Min.x + edge, area.Min.y + corner}, {area.Max.x - edge, area.Max.y - corner}});
     }
