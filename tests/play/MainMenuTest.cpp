@@ -11,6 +11,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Links.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/animation/ClipPlayer.h"
 #include "platform/store/StoreSettings.h"
 #include "platform/store/StoreStandIn.h"
@@ -18,12 +19,25 @@
 #include "platform/ui/controls/Button.h"
 #include "scene/Music.h"
 #include "scene/persistence/PersistentData.h"
+#include "scene/vendors/Vendors.h"
 #include "support/app/FrontEndTest.h"
+#include "support/app/ScriptedWorkshop.h"
 
 namespace Branwick {
 namespace {
 
 class MainMenu : public FrontEndTest {};
+
+/// Of that many frames, stepped as the window steps them, how many had to be drawn.
+int FramesDrawn(int frames) {
+    EnableDrawing();
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Runtime::StepFrame(RuntimeTest::FrameStep, true);
+        drawn += !Graphics::Statistics().Unchanged;
+    }
+    return drawn;
+}
 
 TEST_F(MainMenu, ACampaignOpensOnlyBehindTheAgreement) {
     Open(SceneNames::MainMenu);
@@ -85,6 +99,34 @@ TEST_F(MainMenu, TheSettingsKeepTheirEdgesWhenTheWindowIsNarrowed) {
     EXPECT_THAT(Player::CutLabels(), testing::IsEmpty());
     Player::Click("Screens/Settings/Close");
     EXPECT_FALSE(Player::Sees("Screens/Settings"));
+}
+
+// The island's train and the drifting camera would draw every frame beneath a screen that hides the island, for the
+// few pixels of the lines that lead from the entries to its landmarks.
+TEST_F(MainMenu, TheIslandUnderAScreenDrawsOnlyWhereItShows) {
+    const auto workshop = std::make_shared<ScriptedWorkshop>();
+    workshop->Add();
+    Vendors::Install(workshop);
+    Screen::Resize(1280, 720);
+    Open(SceneNames::MainMenu);
+    const SceneObject* engine = nullptr;
+    for (const ClipPlayer* clip : Scenes::FindAll<ClipPlayer>())
+        if (clip->Object().Name() == "Train")
+            engine = clip->Object().Children().front();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_GT(FramesDrawn(60), 50) << "the train runs round the island";
+
+    for (const auto& [opening, closing] :
+         {std::pair{"MainMenu/Settings", "Screens/Settings/Close"}, {"MainMenu/Editor", "Workshop/Close"}}) {
+        Player::Click(opening);
+        FramesDrawn(30);
+        const Vec3 before = engine->Position();
+        // The camera's drift shows at the edges, by a pixel at a time.
+        EXPECT_LT(FramesDrawn(240), 60) << opening;
+        EXPECT_NE(engine->Position(), before) << "the train runs on beneath it";
+        Player::Click(closing);
+        EXPECT_GT(FramesDrawn(60), 50) << closing;
+    }
 }
 
 TEST_F(MainMenu, TheGamepadHasToHoldTheExitButton) {
