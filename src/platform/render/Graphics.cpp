@@ -17,6 +17,8 @@ struct State {
     ViewPlanner ScreenView{false};
     ViewPlanner PictureView{true};
     FlatBatch Overlay;
+    /// Those of the overlay's covers that are worth asking about for each mover.
+    std::vector<Rect> Covers;
     FrameSignature LastFrame;
     FrameStatistics Statistics;
     std::optional<int> QualityLevel;
@@ -24,6 +26,9 @@ struct State {
 
 State state;
 GraphicsDevice* device = nullptr;
+
+/// A cover smaller than this share of the screen hides few movers, and would be asked about for thousands of them.
+constexpr float SmallestCover = 0.01f;
 
 const ResetOnShutdown reset{[] { state = {}; }};
 const FrameHook draw{FramePhase::Draw, DrawFrame};
@@ -51,7 +56,11 @@ void DrawScreen(bool forCapture) {
         return;
     state.Overlay.Clear();
     DrawingOverlay.Raise(state.Overlay);
-    const std::vector<Rect>& covers = state.Overlay.Covers();
+    std::vector<Rect>& covers = state.Covers;
+    covers.clear();
+    for (const Rect& cover : state.Overlay.Covers())
+        if (cover.Width() * cover.Height() >= SmallestCover * Screen::Width() * Screen::Height())
+            covers.push_back(cover);
     const Camera* camera = HidesTheScreen(covers) ? nullptr : Camera::Main();
     const DrawList& list = PlanWorld(state.ScreenView, camera, Screen::Width(), Screen::Height(), forCapture, covers);
     const bool changes = state.LastFrame.Changes(list, state.Overlay);

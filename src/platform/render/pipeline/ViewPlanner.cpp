@@ -312,6 +312,18 @@ bool ViewPlanner::IsInView(const Bounds& box) const {
 bool ViewPlanner::IsCovered(const Bounds& box, std::optional<float> shadowFloor) const {
     if (_covers.empty())
         return false;
+    const Mat4 toClip = _list.Projection * _list.View;
+    const Vec2 size(static_cast<float>(_list.Width), static_cast<float>(_list.Height));
+    // Behind the eye a box may reach round to any part of the screen.
+    const auto toPixel = [&](const Vec3& point) -> std::optional<Vec2> {
+        const Vec4 clip = toClip * Vec4(point - _list.Eye, 1);
+        return clip.w > 0 ? std::optional((Vec2(clip) / clip.w * 0.5f + 0.5f) * size) : std::nullopt;
+    };
+    // Most movers stand clear of every cover, which their middle tells at the cost of one point.
+    const std::optional<Vec2> middle = toPixel(box.Center());
+    if (!middle || std::ranges::none_of(_covers, [&](const Rect& cover) { return cover.Contains(*middle); }))
+        return false;
+
     std::array<Vec3, ScreenPatches::MostPoints> points;
     std::size_t count = 8;
     if (shadowFloor) {
@@ -321,17 +333,12 @@ bool ViewPlanner::IsCovered(const Bounds& box, std::optional<float> shadowFloor)
         for (int corner = 0; corner < 8; ++corner)
             points[corner] = glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
     }
-
-    const Mat4 toClip = _list.Projection * _list.View;
-    const Vec2 size(static_cast<float>(_list.Width), static_cast<float>(_list.Height));
     Rect seen{size, Vec2(0)};
     for (const Vec3& point : std::span(points).first(count)) {
-        const Vec4 clip = toClip * Vec4(point - _list.Eye, 1);
-        // Behind the eye a box may reach round to any part of the screen.
-        if (clip.w <= 0)
+        const std::optional<Vec2> pixel = toPixel(point);
+        if (!pixel)
             return false;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-        seen = {glm::min(seen.Min, pixel), glm::max(seen.Max, pixel)};
+        seen = {glm::min(seen.Min, *pixel), glm::max(seen.Max, *pixel)};
     }
     // What lies off the screen needs no cover.
     seen = {glm::max(seen.Min, Vec2(0)), glm::min(seen.Max, size)};
