@@ -178,6 +178,28 @@ TEST_F(ModelTree, ARemovedRecordLivesUntilTheNextWindow) {
     EXPECT_TRUE(car.expired());
 }
 
+// A window clears the flags of the one before without visiting the nodes, which a record taken out of the tree no
+// longer hears of.
+TEST_F(ModelTree, ARecordThatLeavesWhileChangedIsClearedWithTheNextWindow) {
+    model.Cars.Add(1, NewCar());
+    model.Rake.Add(NewCar());
+    model.BeginUpdate();
+    const std::shared_ptr<SampleCar> removed = model.Cars.Share(1);
+    const std::shared_ptr<SampleCar> kept = model.Rake.Share(0);
+    removed->Seats.SetV(5);
+    kept->Seats.SetV(6);
+    model.Cars.Remove(1);
+    model.Rake.Clear();
+    model.Rake.Add(kept);
+    EXPECT_TRUE(removed->IsChanged() && removed->Seats.IsChanged());
+    EXPECT_EQ(ChangedPaths(model), (Paths{"Cars.1.Seats", "", "Cars.1", "Cars", "Rake.0.Seats", "Rake.0", "Rake"}));
+
+    model.BeginUpdate();
+    EXPECT_FALSE(removed->IsChanged() || removed->Seats.IsChanged());
+    EXPECT_FALSE(kept->IsChanged() || kept->Seats.IsChanged() || model.IsChanged());
+    EXPECT_EQ(WriteModel(*removed), WriteModel(*NewCar(5)));
+}
+
 TEST_F(ModelTree, ARecordAdoptedWithItsFlagsSetKeepsBeingReported) {
     {
         SampleModel source;

@@ -24,7 +24,8 @@ public:
     };
 
 private:
-    HotValues _hot;
+    // On a line of its own, which also puts the record's own flags, at its start, on one.
+    alignas(MemoryLine) HotValues _hot;
 
 public:
     MODEL_RECORD(VagonModel);

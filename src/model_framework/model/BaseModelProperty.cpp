@@ -5,12 +5,17 @@
 #include "model_framework/model/Model.h"
 #include "platform/core/Log.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace Branwick::inline Mirrorcast {
 
+bool BaseModelProperty::IsChanged() const {
+    return _isChanged && (!_model || _reportedInWindow == _model->_window);
+}
+
 void BaseModelProperty::SetIsChanged(bool value) {
-    if (value == _isChanged || !_container)
+    if (value == IsChanged() || !_container)
         return;
     if (value) {
         ReportChanged();
@@ -37,6 +42,16 @@ void BaseModelProperty::MarkWrittenChanged() {
         node->_isWritten = false;
 }
 
+void BaseModelProperty::RefuseFarSlot() {
+    throw std::logic_error("A packed leaf lies too far from its slot.");
+}
+
+void BaseModelProperty::LeaveRoot() {
+    _isChanged = IsChanged();
+    if (_isChanged)
+        _model->_leftChanged.push_back(this);
+}
+
 void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::string name, IModel* model) {
     _name = std::move(name);
     _viewsOfObserver = 0;
@@ -46,9 +61,11 @@ void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::st
         _container->MarkUnwritten();
     _container = container;
 
-    IModel* const oldModel = std::exchange(_model, model);
-    if (model == oldModel)
+    if (model == _model)
         return;
+    if (_model)
+        LeaveRoot();
+    IModel* const oldModel = std::exchange(_model, model);
     if (!model) {
         oldModel->PropertyRemoved(_name);
         return;
@@ -61,7 +78,9 @@ void BaseModelProperty::SetContainer(IModelPropertyContainer* container, std::st
 
 void BaseModelProperty::Serialize(BinaryWriter& writer) const {
     _isWritten = true;
-    writer.Write(_isChanged);
+    if (_model)
+        _model->_isWrittenInWindow = true;
+    writer.Write(IsChanged());
 }
 
 void BaseModelProperty::Deserialize(BinaryReader& reader) {

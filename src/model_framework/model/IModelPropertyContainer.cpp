@@ -53,6 +53,8 @@ void IModelPropertyContainer::AbandonElement(IModelProperty& element) {
 }
 
 void IModelPropertyContainer::ForgetRoot(IModelProperty& node) {
+    if (node._model)
+        node.LeaveRoot();
     node._model = nullptr;
     if (auto* container = node.AsContainer())
         container->ForEachChild([](std::string_view, IModelProperty& child) { ForgetRoot(child); });

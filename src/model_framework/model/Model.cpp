@@ -51,12 +51,18 @@ void ReadPaths(BinaryReader& reader, PathSet& paths) {
 
 Model::Model() : _window(NextWindow()) {}
 
+// The flags of the window before lapse with it. A node that was written meanwhile wrote its flag as set, so it is
+// marked unwritten, and the nodes that have left the tree no longer know the window, so theirs are cleared.
 void Model::BeginUpdate() {
     _isReadonly = false;
-    for (IModelProperty* property : _changedPropertyInstances) {
+    if (std::exchange(_isWrittenInWindow, false))
+        for (IModelProperty* property : _changedPropertyInstances)
+            property->MarkUnwritten();
+    for (IModelProperty* property : _leftChanged) {
         property->MarkUnwritten();
         property->_isChanged = false;
     }
+    _leftChanged.clear();
 
     _addedProperties.Clear();
     _changedPropertyInstances.clear();

@@ -66,16 +66,20 @@ protected:
     static constexpr StoredLayout StreamLayout = StoredLayout::Root;
 
 private:
+    friend class BaseModelProperty;
+
     void EnterChanged(IModelProperty& property);
     void ReadChangedPath(std::string_view path);
 
     PathSet _addedProperties;
     std::vector<IModelProperty*> _changedPropertyInstances;
+    std::vector<IModelProperty*> _leftChanged;  // nodes that left the tree in this window while they were changed
     PathSet _removedProperties;
     std::vector<std::shared_ptr<ComplexModelProperty>> _keptAlive;
     std::uint64_t _window;  // unique among all windows of all roots
     int _holds = 0;
     bool _isReadonly = false;
+    mutable bool _isWrittenInWindow = false;     // some node of the tree has been written since the window opened
     mutable std::size_t _freshSinceRenewal = 0;  // bytes encoded by the writes since every record was last renewed
 };
 

@@ -13,7 +13,12 @@
 #include "model_framework/model/ModelProperty.h"
 #include "utility/text/NameNumbers.h"
 
+#include <cstddef>
+
 namespace Branwick::inline Mirrorcast {
+
+// A line of memory on the processors the game runs on. A block that starts on one is read in a single trip.
+inline constexpr std::size_t MemoryLine = 64;
 
 template <class T>
 class PackedModelProperty final : public IValueProperty {
@@ -25,38 +30,35 @@ public:
     static std::string TypeName() { return ModelProperty<T>::TypeName(); }
 
     // The slot starts as its block gives it.
-    explicit PackedModelProperty(T& slot) : _value(&slot) {}
+    explicit PackedModelProperty(T& slot) { PointAtSlot(slot); }
 
-    const T& V() const { return *_value; }
+    const T& V() const { return SlotValue<T>(); }
     void SetV(const T& value) {
-        *_value = value;
+        SlotValue<T>() = value;
         MarkChanged();
     }
     void Set(const PackedModelProperty& other) { SetV(other.V()); }
 
-    std::string ToString() const override { return Codec::ToString(*_value); }
+    std::string ToString() const override { return Codec::ToString(V()); }
     void SetFromText(std::string_view text) override { SetV(Codec::Parse(text)); }
     bool Accepts(std::string_view text) const override { return Parses<T>(text); }
 
-    std::optional<double> ToNumber() const override { return NumberOf(*_value); }
+    std::optional<double> ToNumber() const override { return NumberOf(V()); }
     std::span<const EnumMember> Enumeration() const override { return EnumerationOf<T>(); }
 
     void Serialize(BinaryWriter& writer) const override {
         BaseModelProperty::Serialize(writer);
-        Codec::SerializeProperty(writer, *_value);
+        Codec::SerializeProperty(writer, V());
     }
 
     void Deserialize(BinaryReader& reader) override {
         BaseModelProperty::Deserialize(reader);
-        *_value = Codec::DeserializeProperty(reader);
+        SlotValue<T>() = Codec::DeserializeProperty(reader);
     }
 
     // For the record that renews the leaf as a read leaves it: a fresh leaf on the same slot, holding T{}.
-    T& SlotOf() { return *_value; }
+    T& SlotOf() { return SlotValue<T>(); }
     static void Clear(T& slot) { slot = T{}; }
-
-private:
-    T* _value;
 };
 
 // A text, which is kept in the leaf; its block holds the text's number among all names (NameNumbers), so that what it
