@@ -214,6 +214,105 @@ TEST_F(ModelTree, ARecordAdoptedWithItsFlagsSetKeepsBeingReported) {
     EXPECT_EQ(ChangedPaths(model), (Paths{"Cars.1.Seats", "", "Cars.1", "Cars"}));
 }
 
+// What a node's flag reads from one window to the next, wherever the node has gone meanwhile, and what a write keeps
+// of it. Each case changes a car in a window, does something with it, and reads the flag once the window has closed
+// and again once the next has opened.
+TEST(ModelFlags, AFlagCountsUntilTheNextWindowOfTheRootThatClearsIt) {
+    enum class Move { Stay, Leave, LeaveAndReturn, LeaveAndReturnLater, GoToOtherRoot };
+    struct Case {
+        const char* name;
+        Move move;
+        bool changedBetween;      // the car's flag after EndUpdate
+        bool changedAfter;        // the car's flag after the next BeginUpdate of the first root
+        bool changedInOtherRoot;  // the car's flag after the next BeginUpdate of the other root only
+    };
+    const Case cases[] = {
+        {"stays", Move::Stay, true, false, true},
+        {"leaves", Move::Leave, true, false, true},
+        {"leaves and returns", Move::LeaveAndReturn, true, false, true},
+        {"returns in a later window", Move::LeaveAndReturnLater, true, true, true},
+        {"goes to another root", Move::GoToOtherRoot, true, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SampleModel first;
+        SampleModel other;
+        first.Attach();
+        other.Attach();
+        first.BeginUpdate();
+        other.BeginUpdate();
+        first.Cars.Add(1, NewCar());
+        first.EndUpdate();
+        first.BeginUpdate();
+        const std::shared_ptr<SampleCar> car = first.Cars.Share(1);
+        car->Seats.SetV(5);
+        if (test.move != Move::Stay)
+            first.Cars.Remove(1);
+        if (test.move == Move::LeaveAndReturn)
+            first.Cars.Add(2, car);
+        if (test.move == Move::GoToOtherRoot)
+            other.Cars.Add(1, car);
+        first.EndUpdate();
+        other.EndUpdate();
+        EXPECT_EQ(car->Seats.IsChanged(), test.changedBetween);
+        EXPECT_EQ(car->IsChanged(), test.changedBetween);
+        EXPECT_EQ(ReadModel<SampleCar>(WriteModel(*car))->Seats.IsChanged(), test.changedBetween);
+
+        // The other root's window says nothing of a car that left the first one.
+        other.BeginUpdate();
+        EXPECT_EQ(car->Seats.IsChanged(), test.changedInOtherRoot);
+
+        first.BeginUpdate();
+        if (test.move == Move::LeaveAndReturnLater)
+            first.Cars.Add(2, car);
+        EXPECT_EQ(car->Seats.IsChanged(), test.changedAfter);
+        EXPECT_EQ(car->IsChanged(), test.changedAfter);
+        EXPECT_EQ(ReadModel<SampleCar>(WriteModel(*car))->Seats.IsChanged(), test.changedAfter);
+        EXPECT_FALSE(first.Settings.IsChanged());
+    }
+}
+
+// A tree written between windows, with some of its records kept from an earlier write, reads back with exactly the
+// flags and reports of the window it was written in, and the window after writes none of them.
+TEST(ModelFlags, AWriteCarriesTheFlagsOfItsWindowOnly) {
+    SampleModel model;
+    model.Attach();
+    model.BeginUpdate();
+    model.Cars.Add(1, NewCar());
+    model.Cars.Add(2, NewCar());
+    model.EndUpdate();
+    model.BeginUpdate();
+    model.Cars[2].Seats.SetV(3);
+    model.EndUpdate();
+
+    const auto between = ReadModel<SampleModel>(WriteModel(model));
+    EXPECT_TRUE(between->IsChanged() && between->Cars.IsChanged() && between->Cars[2].Seats.IsChanged());
+    EXPECT_FALSE(between->Cars[1].IsChanged() || between->Cars[1].Seats.IsChanged() || between->Settings.IsChanged());
+    EXPECT_EQ(ChangedPaths(*between), (Paths{"Cars.2.Seats", "", "Cars.2", "Cars"}));
+
+    model.BeginUpdate();
+    const auto after = ReadModel<SampleModel>(WriteModel(model));
+    EXPECT_FALSE(after->IsChanged() || after->Cars.IsChanged() || after->Cars[2].IsChanged() ||
+                 after->Cars[2].Seats.IsChanged());
+    EXPECT_TRUE(after->ChangedProperties().empty());
+}
+
+// A tree read back is unattached, and a window opened on it clears the flags that it was read with, as a window of an
+// attached tree would.
+TEST(ModelFlags, AWindowOfATreeReadBackClearsWhatItWasReadWith) {
+    SampleModel source;
+    source.Attach();
+    source.BeginUpdate();
+    source.Settings.Funds.SetV(7);
+    source.EndUpdate();
+    const auto copy = ReadModel<SampleModel>(WriteModel(source));
+    ASSERT_TRUE(copy->IsChanged() && copy->Settings.Funds.IsChanged());
+
+    copy->BeginUpdate();
+    EXPECT_FALSE(copy->IsChanged() || copy->Settings.IsChanged() || copy->Settings.Funds.IsChanged());
+    EXPECT_FALSE(ReadModel<SampleModel>(WriteModel(*copy))->Settings.Funds.IsChanged());
+}
+
 TEST_F(ModelTree, ValuesHaveTextForms) {
     EXPECT_EQ(model.Settings.Title.ToString(), "null");
     EXPECT_EQ(model.Settings.IsOpen.ToString(), "False");

@@ -52,12 +52,19 @@ void ReadPaths(BinaryReader& reader, PathSet& paths) {
 Model::Model() : _window(NextWindow()) {}
 
 // The flags of the window before lapse with it. A node that was written meanwhile wrote its flag as set, so it is
-// marked unwritten, and the nodes that have left the tree no longer know the window, so theirs are cleared.
+// marked unwritten, and the nodes that have left the tree no longer know the window, so theirs are cleared. So are the
+// flags of a tree that is not attached, as one read back is: its nodes know no root and so no window.
 void Model::BeginUpdate() {
     _isReadonly = false;
-    if (std::exchange(_isWrittenInWindow, false))
+    if (Root() != this) {
+        for (IModelProperty* property : _changedPropertyInstances) {
+            property->MarkUnwritten();
+            property->_isChanged = false;
+        }
+    } else if (std::exchange(_isWrittenInWindow, false)) {
         for (IModelProperty* property : _changedPropertyInstances)
             property->MarkUnwritten();
+    }
     for (IModelProperty* property : _leftChanged) {
         property->MarkUnwritten();
         property->_isChanged = false;
