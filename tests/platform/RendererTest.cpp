@@ -377,6 +377,56 @@ TEST_F(RendererTest, WhatMovesUnderASolidPanelDrawsNoFrames) {
     EXPECT_EQ(Seen({2, 0.25f, -0.5f}).g, 0) << "where it went while hidden";
 }
 
+// What a solid panel does not wholly hide goes on drawing frames: a mover in its rounded corner, one whose shadow
+// reaches out from under it, and one under a panel that is fading.
+TEST_F(RendererTest, WhatShowsBesideOrThroughAPanelDrawsItsFrames) {
+    struct Case {
+        const char* name;
+        Vec3 size;
+        Vec3 position;
+        bool inCorner;
+        float opacity;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"wholly under it", {1, 0.5f, 1}, {-5, 0, 0}, false, 1, 0},
+        {"in its rounded corner", {1, 0.5f, 1}, {-5, 0, 0}, true, 1, 10},
+        {"fading", {1, 0.5f, 1}, {-5, 0, 0}, false, 0.99f, 10},
+        {"tall, its shadow under it too", {1, 3, 1}, {-6, 0, 0}, false, 1, 0},
+        {"tall, its shadow reaching out", {1, 3, 1}, {-2, 0, 0}, false, 1, 10},
+    };
+    TakeScreenshot();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SceneObject& mover = Put(Box(test.size, Red), test.position).Object();
+        Vec2 low(Screen::Size()), high(0);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                test.position + Vec3(test.size.x * ((corner & 1) - 0.5f), test.size.y * ((corner >> 1) & 1),
+                                     test.size.z * ((corner >> 2) - 0.5f));
+            low = glm::min(low, Vec2(Eye.WorldToScreen(point)));
+            high = glm::max(high, Vec2(Eye.WorldToScreen(point)));
+        }
+        // A round panel whose top left corner the mover only just fills, or the left half of the screen.
+        const Vec2 screen(Screen::Size());
+        const Vec2 from = test.inCorner ? Vec2(low.x - 1, high.y - 120) / screen : Vec2(0);
+        const Vec2 to = test.inCorner ? Vec2(low.x + 120, high.y + 1) / screen : Vec2(0.5f, 1);
+        const Layout panel = Layout::NewCanvas("Screens").Box("Panel", Green.ToColor(), test.inCorner ? 60 : 8);
+        panel.Span(from, to);
+        panel.Get<Widget>().Opacity = test.opacity;
+        int drawn = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            mover.SetPosition(test.position + Vec3(0, 0, 0.01f * static_cast<float>(frame % 2)));
+            Runtime::StepFrame(FrameStep, true);
+            drawn += frame >= 10 && !Graphics::Statistics().Unchanged;
+        }
+        EXPECT_EQ(drawn, test.drawn);
+        mover.Destroy();
+        panel.Object().Parent()->Destroy();
+        Runtime::StepFrame(FrameStep, true);
+    }
+}
+
 TEST_F(RendererTest, OverlayIsClippedBlendedAndTheRightWayUp) {
     Bitmap halves(1, 2, Red);
     halves.At(0, 1) = Blue;
