@@ -218,7 +218,7 @@ TEST_F(ModelTree, ARecordAdoptedWithItsFlagsSetKeepsBeingReported) {
 // of it. Each case changes a car in a window, does something with it, and reads the flag once the window has closed
 // and again once the next has opened.
 TEST(ModelFlags, AFlagCountsUntilTheNextWindowOfTheRootThatClearsIt) {
-    enum class Move { Stay, Leave, LeaveAndReturn, LeaveAndReturnLater, GoToOtherRoot };
+    enum class Move { Stay, Leave, LeaveAndReturn, LeaveAndReturnLater, GoToOtherRoot, AdoptedByOtherRoot };
     struct Case {
         const char* name;
         Move move;
@@ -232,6 +232,7 @@ TEST(ModelFlags, AFlagCountsUntilTheNextWindowOfTheRootThatClearsIt) {
         {"leaves and returns", Move::LeaveAndReturn, true, false, true},
         {"returns in a later window", Move::LeaveAndReturnLater, true, true, true},
         {"goes to another root", Move::GoToOtherRoot, true, false, false},
+        {"is adopted by another root", Move::AdoptedByOtherRoot, true, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -246,11 +247,11 @@ TEST(ModelFlags, AFlagCountsUntilTheNextWindowOfTheRootThatClearsIt) {
         first.BeginUpdate();
         const std::shared_ptr<SampleCar> car = first.Cars.Share(1);
         car->Seats.SetV(5);
-        if (test.move != Move::Stay)
+        if (test.move != Move::Stay && test.move != Move::AdoptedByOtherRoot)
             first.Cars.Remove(1);
         if (test.move == Move::LeaveAndReturn)
             first.Cars.Add(2, car);
-        if (test.move == Move::GoToOtherRoot)
+        if (test.move == Move::GoToOtherRoot || test.move == Move::AdoptedByOtherRoot)
             other.Cars.Add(1, car);
         first.EndUpdate();
         other.EndUpdate();
