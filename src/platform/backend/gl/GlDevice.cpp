@@ -335,6 +335,10 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
 
     if (_images->Oversampled)
         image.CopyTo(*_images->Final, GL_COLOR_BUFFER_BIT);
+    // Handed over now, the world is rasterised while the overlay is still being sent; a software rasteriser would
+    // otherwise start on it only when the frame is shown. A picture is read back at once, so gains nothing by it.
+    if (!list.IsPicture)
+        glFlush();
 }
 
 void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) {
