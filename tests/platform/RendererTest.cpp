@@ -83,6 +83,21 @@ TEST_F(RendererTest, ShadowsFollowWhatStandsMovesAndGoes) {
     EXPECT_FALSE(InShadow({2, 0, 0}));
 }
 
+// A mover's shadow is painted only where it can fall, which is worked out from its box and where the box casts.
+TEST_F(RendererTest, AMoverAtASlantCastsItsWholeShadow) {
+    SceneObject& bar = Put(Box({6, 0.3f, 0.3f}, Red), {0, 2, 0}).Object();
+    TakeScreenshot();
+    for (const float turn : {60.0f, 90.0f, 130.0f}) {
+        bar.SetEuler({0, turn, 0});
+        // Two units up, with the sun halfway up, the shadow falls two units east; the bar's ends hang over the floor.
+        for (const float along : {-2.6f, -1.5f, 0.0f, 1.5f, 2.6f}) {
+            const Vec3 over = bar.ToWorld({along, 0, 0});
+            EXPECT_TRUE(InShadow({over.x + 2.15f, 0, over.z})) << turn << " degrees, " << along << " along";
+        }
+        EXPECT_FALSE(InShadow(bar.ToWorld({3.6f, -2, 0}) + Vec3(2.15f, 0, 0))) << turn << " degrees";
+    }
+}
+
 TEST_F(RendererTest, ACrowdTakesFewCallsAndIsNotRedrawnForAMover) {
     const MeshRef tree = Box({0.2f, 0.4f, 0.2f}, Green);
     for (int i = 0; i < 1200; ++i)

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <limits>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Branwick {
 namespace {
@@ -59,6 +62,7 @@ constexpr std::array FlatAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(FlatBa
                                        Attribute{2, 4, GL_UNSIGNED_BYTE, offsetof(FlatBatch::Vertex, Color)},
                                        Attribute{3, 2, GL_FLOAT, offsetof(FlatBatch::Vertex, Uv)}};
 constexpr std::array PatchAttributes = {Attribute{0, 2, GL_FLOAT, 0}};
+constexpr std::array PlaceAttributes = {Attribute{0, 3, GL_FLOAT, 0}};
 /// Read once per instance of a kept mesh.
 constexpr std::array InstanceAttributes = {Attribute{4, 4, GL_FLOAT, offsetof(Instance, Place)},
                                            Attribute{5, 4, GL_FLOAT, offsetof(Instance, Place) + sizeof(Vec4)},
@@ -70,6 +74,9 @@ constexpr std::array InstanceAttributes = {Attribute{4, 4, GL_FLOAT, offsetof(In
 
 struct GlBatch : DeviceResource {
     GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
+    /// The same triangles with nothing but their corners' places, each place once, for the shadow maps: the device
+    /// then works out a place once for all the corners there rather than once for each. Made when first asked for.
+    std::optional<GlGeometry> Places;
     std::uint64_t Stamp = 0;
     /// Known once asked for, until the batch changes.
     std::optional<bool> Faceted;
@@ -121,10 +128,36 @@ GlBatch& Held(const Batch& batch) {
     if (held->Stamp != batch.Stamp) {
         held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
         held->Stamp = batch.Stamp;
+        held->Places.reset();
         held->Faceted.reset();
         held->Box.reset();
     }
     return *held;
+}
+
+/// What a shadow map needs of the batch, sent when first asked for.
+const GlGeometry& PlacesOf(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (held.Places)
+        return *held.Places;
+    // Places that are the same to the bit give the same corners on the map.
+    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
+    std::vector<Vec3> places;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(batch.Indices.size());
+    for (const std::uint32_t index : batch.Indices) {
+        const Vec3& place = batch.Vertices[index].Position;
+        const auto [known, added] =
+            numbers.try_emplace(std::array{std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y),
+                                           std::bit_cast<std::uint32_t>(place.z)},
+                                static_cast<std::uint32_t>(places.size()));
+        if (added)
+            places.push_back(place);
+        indices.push_back(known->second);
+    }
+    held.Places.emplace(PlaceAttributes, sizeof(Vec3));
+    held.Places->Upload(std::as_bytes(std::span(places)), std::as_bytes(std::span(indices)));
+    return *held.Places;
 }
 
 bool IsFaceted(const Batch& batch) {
@@ -302,6 +335,10 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
 
     if (_images->Oversampled)
         image.CopyTo(*_images->Final, GL_COLOR_BUFFER_BIT);
+    // Handed over now, the world is rasterised while the overlay is still being sent; a software rasteriser would
+    // otherwise start on it only when the frame is shown. A picture is read back at once, so gains nothing by it.
+    if (!list.IsPicture)
+        glFlush();
 }
 
 void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) {
@@ -390,7 +427,7 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
                 continue;
             cull(groups[i]->Look);
             program.Set("uToClip", fromSun * From(list.Shadows.ToSun, groups[i]->Origin));
-            DrawGroup(*groups[i], _firstInstances[i]);
+            DrawGroup(*groups[i], _firstInstances[i], true);
         }
     }
     glCullFace(GL_BACK);
@@ -638,11 +675,10 @@ void GlDevice::UploadInstances(const DrawList& list) {
                  GL_STREAM_DRAW);
 }
 
-void GlDevice::DrawGroup(const MoverGroup& group, std::size_t firstInstance) {
+void GlDevice::DrawGroup(const MoverGroup& group, std::size_t firstInstance, bool placesOnly) {
     if (group.Instances.empty())
         return;
-    const GlBatch& held = Held(*group.Shape);
-    held.Geometry.Bind();
+    (placesOnly ? PlacesOf(*group.Shape) : Held(*group.Shape).Geometry).Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (const Attribute& attribute : InstanceAttributes) {
         glEnableVertexAttribArray(attribute.Location);

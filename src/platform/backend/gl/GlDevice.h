@@ -70,7 +70,8 @@ private:
     void DrawMovers(const DrawList& list);
     /// Sends the places of every mover in the list at once.
     void UploadInstances(const DrawList& list);
-    void DrawGroup(const MoverGroup& group, std::size_t firstInstance);
+    /// With `placesOnly`, for a shadow map, which needs nothing else of the vertices.
+    void DrawGroup(const MoverGroup& group, std::size_t firstInstance, bool placesOnly = false);
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void DrawIndices(const Batch& batch, std::size_t first, std::size_t count);

@@ -43,13 +43,20 @@ int RowOrColumn(float at, int count) {
 }  // namespace
 
 void ScreenPatches::Cover(std::span<const Vec3> points) {
-    std::array<Vec2, MostPoints> onGrid;
+    std::array<Vec4, MostPoints> clip;
     const std::size_t count = std::min(points.size(), MostPoints);
+    for (std::size_t i = 0; i < count; ++i)
+        clip[i] = _toClip * Vec4(points[i] - _eye, 1);
+    Cover(std::span(clip).first(count));
+}
+
+void ScreenPatches::Cover(std::span<const Vec4> clip) {
+    std::array<Vec2, MostPoints> onGrid;
+    const std::size_t count = std::min(clip.size(), MostPoints);
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec4 clip = _toClip * Vec4(points[i] - _eye, 1);
-        onGrid[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(Columns, Rows);
+        onGrid[i] = (Vec2(clip[i]) / clip[i].w * 0.5f + 0.5f) * Vec2(Columns, Rows);
         // Behind the eye, or so near its plane that the hull could not be worked out.
-        if (!(clip.w > 0 && glm::all(glm::lessThan(glm::abs(onGrid[i]), Vec2(FarOffTheGrid))))) {
+        if (!(clip[i].w > 0 && glm::all(glm::lessThan(glm::abs(onGrid[i]), Vec2(FarOffTheGrid))))) {
             for (auto& row : _rows)
                 row.fill(~std::uint64_t{0});
             return;
@@ -60,10 +67,18 @@ void ScreenPatches::Cover(std::span<const Vec3> points) {
     if (corners == 0)
         return;
 
-    // Each edge widens the rows it passes through to as far as it reaches within them.
+    float top = hull[0].y, bottom = hull[0].y;
+    for (std::size_t i = 1; i < corners; ++i) {
+        top = std::min(top, hull[i].y);
+        bottom = std::max(bottom, hull[i].y);
+    }
+    if (bottom < 0 || top >= Rows)
+        return;
+    const int firstRow = RowOrColumn(top, Rows), lastRow = RowOrColumn(bottom, Rows);
     std::array<Vec2, Rows> spans;
-    spans.fill({Columns, -1.0f});
-    int firstRow = Rows, lastRow = -1;
+    std::fill(spans.begin() + firstRow, spans.begin() + lastRow + 1, Vec2(Columns, -1.0f));
+
+    // Each edge widens the rows it passes through to as far as it reaches within them.
     for (std::size_t i = 0; i < corners; ++i) {
         const Vec2& a = hull[i];
         const Vec2& b = hull[(i + 1) % corners];
@@ -71,15 +86,19 @@ void ScreenPatches::Cover(std::span<const Vec3> points) {
         if (high < 0 || low >= Rows)
             continue;
         const int from = RowOrColumn(low, Rows), to = RowOrColumn(high, Rows);
-        const auto at = [&](float y) { return a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)); };
-        for (int row = from; row <= to; ++row) {
-            // The part of the edge within the row.
-            const float x0 = a.y == b.y ? a.x : at(std::max(low, static_cast<float>(row)));
-            const float x1 = a.y == b.y ? b.x : at(std::min(high, static_cast<float>(row + 1)));
-            spans[row] = {std::min({spans[row].x, x0, x1}), std::max({spans[row].y, x0, x1})};
+        if (a.y == b.y) {
+            spans[from] = {std::min({spans[from].x, a.x, b.x}), std::max({spans[from].y, a.x, b.x})};
+            continue;
         }
-        firstRow = std::min(firstRow, from);
-        lastRow = std::max(lastRow, to);
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        const auto at = [&](float y) { return a.x + (y - a.y) * slope; };
+        // Where the edge leaves a row, it enters the next.
+        float enters = at(std::max(low, static_cast<float>(from)));
+        for (int row = from; row <= to; ++row) {
+            const float leaves = at(std::min(high, static_cast<float>(row + 1)));
+            spans[row] = {std::min({spans[row].x, enters, leaves}), std::max({spans[row].y, enters, leaves})};
+            enters = leaves;
+        }
     }
     for (int row = firstRow; row <= lastRow; ++row)
         MarkRow(row, spans[row].x, spans[row].y);

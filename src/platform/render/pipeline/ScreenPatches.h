@@ -19,6 +19,8 @@ public:
     /// Marks every cell that the convex hull of the points covers on the screen, or all of them if a point lies behind
     /// the eye. Takes up to `MostPoints`.
     void Cover(std::span<const Vec3> points);
+    /// The same for points already in clip space, for callers that can share the work of getting them there.
+    void Cover(std::span<const Vec4> clip);
     /// In clip space, without overlaps.
     std::vector<Vec2> Triangles() const;
 

@@ -215,7 +215,9 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
         const DrawRecord* Record;
     };
     std::vector<Sorted> sorted;
-    ScreenPatches shadowed(_list.Projection * _list.View, _list.Eye);
+    const Mat4 toClip = _list.Projection * _list.View;
+    ScreenPatches shadowed(toClip, _list.Eye);
+    const Vec4 castOnClip = toClip * Vec4(ShadowOffset(1), 0);
     Fingerprint key;
     bool laying = false, water = false;
 
@@ -239,7 +241,7 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
 
         AddMover(*record);
         if (casts && !_list.IsPicture) {
-            shadowed.Cover(ShadowHull(record->Box, floor));
+            shadowed.Cover(ShadowHull(record->Box, floor, toClip, castOnClip));
             const Bounds seen = record->Box.Transformed(_list.Shadows.ToSun);
             const Rect area{Vec2(seen.Min), Vec2(seen.Max)};
             std::optional<Rect>& all = _list.Shadows.MoverArea;
@@ -315,26 +317,27 @@ bool ViewPlanner::IsCovered(const Bounds& box, std::optional<float> shadowFloor)
     const Mat4 toClip = _list.Projection * _list.View;
     const Vec2 size(static_cast<float>(_list.Width), static_cast<float>(_list.Height));
     // Behind the eye a box may reach round to any part of the screen.
-    const auto toPixel = [&](const Vec3& point) -> std::optional<Vec2> {
-        const Vec4 clip = toClip * Vec4(point - _list.Eye, 1);
+    const auto toPixel = [&](const Vec4& clip) -> std::optional<Vec2> {
         return clip.w > 0 ? std::optional((Vec2(clip) / clip.w * 0.5f + 0.5f) * size) : std::nullopt;
     };
     // Most movers stand clear of every cover, which their middle tells at the cost of one point.
-    const std::optional<Vec2> middle = toPixel(box.Center());
+    const std::optional<Vec2> middle = toPixel(toClip * Vec4(box.Center() - _list.Eye, 1));
     if (!middle || std::ranges::none_of(_covers, [&](const Rect& cover) { return cover.Contains(*middle); }))
         return false;
 
-    std::array<Vec3, ScreenPatches::MostPoints> points;
+    std::array<Vec4, ScreenPatches::MostPoints> points;
     std::size_t count = 8;
     if (shadowFloor) {
-        points = ShadowHull(box, *shadowFloor);
+        points = ShadowHull(box, *shadowFloor, toClip, toClip * Vec4(ShadowOffset(1), 0));
         count = points.size();
     } else {
         for (int corner = 0; corner < 8; ++corner)
-            points[corner] = glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+            points[corner] =
+                toClip *
+                Vec4(glm::mix(box.Min, box.Max, glm::bvec3(corner & 1, corner & 2, corner & 4)) - _list.Eye, 1);
     }
     Rect seen{size, Vec2(0)};
-    for (const Vec3& point : std::span(points).first(count)) {
+    for (const Vec4& point : std::span(points).first(count)) {
         const std::optional<Vec2> pixel = toPixel(point);
         if (!pixel)
             return false;
@@ -364,15 +367,27 @@ Bounds ViewPlanner::WithShadow(const Bounds& caster, float floor) const {
     return reach;
 }
 
-std::array<Vec3, ScreenPatches::MostPoints> ViewPlanner::ShadowHull(const Bounds& caster, float floor) const {
-    // Each corner casts as far as its own height above the floor, which the box round all of them does not tell.
+std::array<Vec4, ScreenPatches::MostPoints> ViewPlanner::ShadowHull(const Bounds& caster, float floor,
+                                                                    const Mat4& toClip, const Vec4& castOnClip) const {
+    // Clip space is linear in the place before its division, so the corners are the first one and steps along the
+    // box's edges, and each casts as far as its own height above the floor, which the box round all of them does not
+    // tell.
     const float blur = ShadowBlur();
     const Bounds blurred{caster.Min - blur, caster.Max + blur};
-    std::array<Vec3, ScreenPatches::MostPoints> points;
+    const Vec3 size = blurred.Size();
+    const Vec4 first = toClip * Vec4(blurred.Min - _list.Eye, 1);
+    std::array<Vec4, 3> along;
+    for (int axis = 0; axis < 3; ++axis)
+        along[axis] = toClip[axis] * size[axis];
+    std::array<Vec4, ScreenPatches::MostPoints> points;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = glm::mix(blurred.Min, blurred.Max, glm::bvec3(corner & 1, corner & 2, corner & 4));
+        Vec4 point = first;
+        for (int axis = 0; axis < 3; ++axis)
+            if (corner & (1 << axis))
+                point += along[axis];
         points[corner] = point;
-        points[corner + 8] = point + ShadowOffset(std::max(point.y - floor, 0.0f));
+        const float height = (corner & 2 ? blurred.Max.y : blurred.Min.y) - floor;
+        points[corner + 8] = point + castOnClip * std::max(height, 0.0f);
     }
     return points;
 }

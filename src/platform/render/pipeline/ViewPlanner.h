@@ -44,9 +44,10 @@ private:
     float ShadowFloor(const Bounds& caster) const;
     /// With the shadow followed down to `floor`.
     Bounds WithShadow(const Bounds& caster, float floor) const;
-    /// Points whose convex hull holds all that the caster's shadow can fall on above `floor`: the box and where each
-    /// of its corners casts.
-    std::array<Vec3, ScreenPatches::MostPoints> ShadowHull(const Bounds& caster, float floor) const;
+    /// Points in clip space whose convex hull holds all that the caster's shadow can fall on above `floor`: its box
+    /// and where each of its corners casts. `castOnClip` is the shadow's offset for a unit of height, in clip space.
+    std::array<Vec4, ScreenPatches::MostPoints> ShadowHull(const Bounds& caster, float floor, const Mat4& toClip,
+                                                           const Vec4& castOnClip) const;
     /// From a point to where its shadow falls `height` lower.
     Vec3 ShadowOffset(float height) const;
     /// How far round a caster its soft shadow reaches.
