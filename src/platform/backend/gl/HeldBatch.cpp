@@ -1,0 +1,119 @@
+#include "platform/backend/gl/HeldBatch.h"
+
+#include "platform/render/pipeline/Batch.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Branwick {
+namespace {
+
+using Attribute = GlGeometry::Attribute;
+constexpr std::array BatchAttributes = {Attribute{0, 3, GL_FLOAT, offsetof(BatchVertex, Position)},
+                                        Attribute{1, 4, GL_BYTE, offsetof(BatchVertex, Normal)},
+                                        Attribute{2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Color)},
+                                        Attribute{3, 4, GL_FLOAT, offsetof(BatchVertex, Uv)}};
+constexpr std::array PlaceAttributes = {Attribute{0, 3, GL_FLOAT, 0}};
+
+struct GlBatch : DeviceResource {
+    GlGeometry Geometry{BatchAttributes, sizeof(BatchVertex)};
+    /// The same triangles with nothing but their corners' places, each place once, for the shadow maps: the device
+    /// then works out a place once for all the corners there rather than once for each. Made when first asked for.
+    std::optional<GlGeometry> Places;
+    std::uint64_t Stamp = 0;
+    /// Known once asked for, until the batch changes.
+    std::optional<bool> Faceted;
+    std::optional<Bounds> Box;
+};
+
+/// Whether the corners of every triangle share their normal and colour, and on the ground their tile too, so that
+/// their light and colour are the same all over it.
+bool AreFacesEven(const Batch& batch) {
+    if (batch.Look.Shade != Shading::Lit && batch.Look.Shade != Shading::Ground)
+        return false;
+    const bool tiled = batch.Look.Shade == Shading::Ground;
+    const auto alike = [&](const BatchVertex& a, const BatchVertex& b) {
+        return a.Normal == b.Normal && a.Color == b.Color && (!tiled || (a.Uv.x == b.Uv.x && a.Uv.y == b.Uv.y));
+    };
+    for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+        const BatchVertex& first = batch.Vertices[batch.Indices[i]];
+        if (!alike(first, batch.Vertices[batch.Indices[i + 1]]) || !alike(first, batch.Vertices[batch.Indices[i + 2]]))
+            return false;
+    }
+    return true;
+}
+
+/// What the device keeps of the batch, sent anew if it changed.
+GlBatch& Held(const Batch& batch) {
+    auto* held = static_cast<GlBatch*>(batch.Slot.get());
+    if (!held || held->Geometry.IsStale()) {
+        batch.Slot = std::make_unique<GlBatch>();
+        held = static_cast<GlBatch*>(batch.Slot.get());
+    }
+    if (held->Stamp != batch.Stamp) {
+        held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
+        held->Stamp = batch.Stamp;
+        held->Places.reset();
+        held->Faceted.reset();
+        held->Box.reset();
+    }
+    return *held;
+}
+
+}  // namespace
+
+const GlGeometry& GeometryOf(const Batch& batch) {
+    return Held(batch).Geometry;
+}
+
+const GlGeometry& PlacesOf(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (held.Places)
+        return *held.Places;
+    // Places that are the same to the bit give the same corners on the map.
+    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
+    std::vector<Vec3> places;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(batch.Indices.size());
+    for (const std::uint32_t index : batch.Indices) {
+        const Vec3& place = batch.Vertices[index].Position;
+        const auto [known, added] =
+            numbers.try_emplace(std::array{std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y),
+                                           std::bit_cast<std::uint32_t>(place.z)},
+                                static_cast<std::uint32_t>(places.size()));
+        if (added)
+            places.push_back(place);
+        indices.push_back(known->second);
+    }
+    held.Places.emplace(PlaceAttributes, sizeof(Vec3));
+    held.Places->Upload(std::as_bytes(std::span(places)), std::as_bytes(std::span(indices)));
+    return *held.Places;
+}
+
+bool IsFaceted(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Faceted)
+        held.Faceted = AreFacesEven(batch);
+    return *held.Faceted;
+}
+
+const Bounds& BoxOf(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Box) {
+        Bounds box{Vec3(0), Vec3(0)};
+        for (std::size_t i = 0; i < batch.Vertices.size(); ++i)
+            i == 0 ? void(box = {batch.Vertices[0].Position, batch.Vertices[0].Position})
+                   : box.Include(batch.Vertices[i].Position);
+        held.Box = box;
+    }
+    return *held.Box;
+}
+
+}  // namespace Branwick
