@@ -4,8 +4,10 @@
 #include "interface/tooltips/Tooltip.h"
 #include "interface/tooltips/TooltipVC.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Graphics.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/persistence/PersistentData.h"
@@ -202,6 +204,29 @@ TEST_F(HudTest, TheMenuKeepsThePauseItFoundThroughAVisitToTheSettings) {
         EXPECT_EQ(IsPaused(), pausedBefore);
         Click("Pause");
     }
+}
+
+TEST_F(HudTest, APausedLevelAndItsMenuDrawNoFramesWhileARunningClockDoes) {
+    Play(Line);
+    const auto framesDrawn = [](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Runtime::StepFrame(FrameStep, true);
+            drawn += !Graphics::Statistics().Unchanged;
+        }
+        return drawn;
+    };
+    EnableDrawing();
+    framesDrawn(30);
+    EXPECT_GT(framesDrawn(120), 0) << "the deadlines' bars shrink as the clock runs";
+
+    // The button changes its face and the picture is smoothed in the first frames after.
+    Click("Pause");
+    framesDrawn(30);
+    EXPECT_EQ(framesDrawn(120), 0) << "paused";
+    Click("MenuButton");
+    framesDrawn(60);
+    EXPECT_EQ(framesDrawn(120), 0) << "under the menu";
 }
 
 TEST_F(HudTest, TheMenuLeavesAPlayTestButNeverReloadsALevelBeingEdited) {
