@@ -520,11 +520,26 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
     const Surface* look = nullptr;
     unsigned faceting = 0;
     const bool inRuns = asScenery && list.SceneryRunEnds.size() == batches.size();
+    const auto runsOf = [&](std::size_t i) {
+        return inRuns ? std::span(list.SceneryRuns.begin() + (i == 0 ? 0 : list.SceneryRunEnds[i - 1]),
+                                  list.SceneryRuns.begin() + list.SceneryRunEnds[i])
+                      : std::span<const IndexRun>();
+    };
+    // The scenery is drawn anew in every frame while the camera moves. Its first half is handed to the rasteriser
+    // while the second is still being sent, so that the copy of the picture waits less for it to be finished.
+    std::size_t toHalf = 0;
+    if (asScenery) {
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            toHalf += inRuns ? 0 : batches[i]->Indices.size();
+            for (const IndexRun& run : runsOf(i))
+                toHalf += run.Count;
+        }
+        toHalf /= 2;
+    }
+    std::size_t sent = 0;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = *batches[i];
-        const std::span runs = inRuns ? std::span(list.SceneryRuns.begin() + (i == 0 ? 0 : list.SceneryRunEnds[i - 1]),
-                                                  list.SceneryRuns.begin() + list.SceneryRunEnds[i])
-                                      : std::span<const IndexRun>();
+        const std::span runs = runsOf(i);
         if (inRuns && runs.empty())
             continue;
         // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
@@ -535,10 +550,17 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
             program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture);
         }
         SetOrigin(*program, list, batch.Origin);
-        if (!inRuns)
+        const std::size_t before = sent;
+        if (!inRuns) {
             DrawBatch(batch);
-        for (const IndexRun& run : runs)
+            sent += batch.Indices.size();
+        }
+        for (const IndexRun& run : runs) {
             DrawIndices(batch, run.First, run.Count);
+            sent += run.Count;
+        }
+        if (before < toHalf && sent >= toHalf && i + 1 < batches.size())
+            glFlush();
     }
 }
 
