@@ -9,36 +9,11 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Branwick {
 namespace {
-
-enum Feature : unsigned {
-    Lit = 1 << 0,
-    Laid = 1 << 1,
-    Ground = 1 << 2,
-    Water = 1 << 3,
-    Textured = 1 << 4,
-    Blended = 1 << 5,
-    Additive = 1 << 6,
-    Shadowed = 1 << 7,
-    Soft = 1 << 8,
-    Greyscale = 1 << 9,
-    DistanceField = 1 << 10,
-    Placed = 1 << 11,
-    Faceted = 1 << 12,
-    Fetched = 1 << 13,
-};
-constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
-                                      "FACETED",  "FETCHED"};
-/// What a shader needs to read the colour and depth under it.
-constexpr std::array FetchExtensions = {"GL_EXT_shader_framebuffer_fetch",
-                                        "GL_ARM_shader_framebuffer_fetch_depth_stencil"};
-
-enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
 
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
 constexpr float ShadowLiftTexels = 1.35f;
@@ -65,17 +40,6 @@ constexpr std::array InstanceAttributes = {Attribute{4, 4, GL_FLOAT, offsetof(In
                                            Attribute{8, 3, GL_FLOAT, offsetof(Instance, Turn) + sizeof(Vec3)},
                                            Attribute{9, 3, GL_FLOAT, offsetof(Instance, Turn) + 2 * sizeof(Vec3)},
                                            Attribute{10, 4, GL_FLOAT, offsetof(Instance, Tint)}};
-
-bool HasExtensions(std::span<const char* const> names) {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    std::vector<std::string_view> known;
-    for (GLint i = 0; i < count; ++i)
-        if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))))
-            known.emplace_back(name);
-    return std::ranges::all_of(names,
-                               [&](std::string_view name) { return std::ranges::find(known, name) != known.end(); });
-}
 
 bool RendererIsSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -139,28 +103,6 @@ Mat4 ToShadowMap(const DrawList& list, const Vec3& origin, const Mat4& fromSun =
     return clipToTexture * fromSun * From(list.Shadows.ToSun, origin);
 }
 
-unsigned FeaturesOf(const Surface& look, const ShadowPlan& shadows) {
-    unsigned features = 0;
-    if (look.Shade != Shading::Unlit)
-        features |= Lit | (shadows.MapSize == 0 || look.AlwaysOnTop ? 0 : Shadowed | (shadows.Soft ? +Soft : 0));
-    if (look.Shade == Shading::Laid)
-        features |= Laid;
-    if (look.Shade == Shading::Water)
-        features |= Water;
-    else if (look.MainTexture)
-        features |= look.Shade == Shading::Ground ? Ground : Textured;
-    if (look.Blend != Blending::Opaque)
-        features |= Blended | (look.Blend == Blending::Additive ? +Additive : 0);
-    return features;
-}
-
-unsigned FeaturesOf(const FlatBatch::Run& run) {
-    const unsigned colours = run.Style == FlatStyle::Greyscale ? +Greyscale : 0;
-    if (!run.Picture)
-        return colours;
-    return colours | (run.Style == FlatStyle::DistanceField ? DistanceField : Textured);
-}
-
 void SetViewUniforms(const GlProgram& program, const DrawList& list) {
     const Mat4& lens = list.Projection;
     program.Set("uDepthTerms", Vec4(lens[2][2], lens[3][2], lens[2][3], lens[3][3]));
@@ -178,7 +120,7 @@ void SetViewUniforms(const GlProgram& program, const DrawList& list) {
 
 GlDevice::GlDevice()
     : _isSoftware(RendererIsSoftware()),
-      _canFetch(HasExtensions(FetchExtensions)),
+      _canFetch(ShaderVariants::CanFetch()),
       _flatGeometry(FlatAttributes, sizeof(FlatBatch::Vertex)),
       _patchGeometry(PatchAttributes, sizeof(Vec2)) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSide);
@@ -315,7 +257,7 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
         Switch(GL_CULL_FACE, !look.DoubleSided);
     };
     if (!batches.empty()) {
-        const GlProgram& program = Use(Shaders::ShadowCaster);
+        const GlProgram& program = _shaders.Use(Shaders::ShadowCaster);
         for (const Batch* batch : batches) {
             if (!batch->Look.CastsShadows)
                 continue;
@@ -325,7 +267,7 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
         }
     }
     if (!groups.empty()) {
-        const GlProgram& program = Use(Shaders::ShadowCaster, Placed);
+        const GlProgram& program = _shaders.Use(Shaders::ShadowCaster, Placed);
         for (std::size_t i = 0; i < groups.size(); ++i) {
             if (!groups[i]->Look.CastsShadows)
                 continue;
@@ -364,7 +306,7 @@ void GlDevice::RefineScenery(const DrawList& list) {
 
     _images->Scenery->BindColorOnly();
     BindToUnit(MainUnit, scratch.ColorTexture());
-    Use(Shaders::Copy);
+    _shaders.Use(Shaders::Copy);
     glBlendColor(0, 0, 0, 1.0f / static_cast<float>(_images->Refinements + 1));
     BlendWholeImage(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     BindToUnit(MainUnit, 0);
@@ -389,7 +331,7 @@ void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
 void GlDevice::DrawObscurance(const DrawList& list, const GlTarget& target) {
     target.BindColorOnly();
     BindToUnit(DepthUnit, target.DepthTexture());
-    const GlProgram& program = Use(Shaders::Obscurance);
+    const GlProgram& program = _shaders.Use(Shaders::Obscurance);
     SetViewUniforms(program, list);
     program.Set("uRound", static_cast<int>(_images->Refinements));
     program.Set("uUnitSize", Vec2(list.Projection[0][0], list.Projection[1][1]) * 0.5f);
@@ -438,7 +380,7 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     image.Bind();
     BindToUnit(MainUnit, _images->Scenery->ColorTexture());
     BindToUnit(ShadowUnit, _moverShadows->DepthTexture());
-    const GlProgram& program = Use(Shaders::MoverShadows, Soft | (_canFetch ? +Fetched : 0));
+    const GlProgram& program = _shaders.Use(Shaders::MoverShadows, Soft | (_canFetch ? +Fetched : 0));
     SetViewUniforms(program, list);
     program.Set("uShadowTexel", 1.0f / static_cast<float>(_moverShadows->Width()));
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
@@ -495,7 +437,7 @@ void GlDevice::MarkDrawn(const FlatBatch& batch, const Mat4& toClip, bool inWorl
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
-    const GlProgram& program = Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
+    const GlProgram& program = _shaders.Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
     SetViewUniforms(program, list);
     program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
     if (look.Shade == Shading::Water)
@@ -626,7 +568,7 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const FlatBatch::Run& run : batch.Runs()) {
-        Use(Shaders::Flat, FeaturesOf(run)).Set("uToClip", toClip);
+        _shaders.Use(Shaders::Flat, FeaturesOf(run)).Set("uToClip", toClip);
         Switch(GL_DEPTH_TEST, inWorld && run.DepthTested);
         if (run.Picture)
             BindTexture(*run.Picture);
@@ -662,28 +604,4 @@ void GlDevice::Count(std::size_t indexCount) {
     ++_statistics->DrawCalls;
     _statistics->Triangles += static_cast<int>(indexCount / 3);
 }
-
-const GlProgram& GlDevice::Use(std::string_view source, unsigned features) {
-    const std::pair key(source.data(), features);
-    if (const auto known = _programs.find(key); known != _programs.end()) {
-        known->second.Use();
-        return known->second;
-    }
-
-    std::string defines;
-    if (features & Fetched)
-        for (const char* extension : FetchExtensions)
-            defines += std::string("#extension ") + extension + " : require\n";
-    for (std::size_t bit = 0; bit < FeatureMacros.size(); ++bit)
-        if (features & (1u << bit))
-            defines += std::string("#define ") + FeatureMacros[bit] + "\n";
-    const GlProgram& program =
-        _programs.try_emplace(key, defines, std::string(Shaders::Common).append(source)).first->second;
-    program.Use();
-    program.Set("uTexture", MainUnit);
-    program.Set("uShadowMap", ShadowUnit);
-    program.Set("uSceneryDepth", DepthUnit);
-    return program;
-}
-
 }  // namespace Branwick

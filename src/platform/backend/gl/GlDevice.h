@@ -2,11 +2,11 @@
 
 #include "platform/backend/gl/GlObjects.h"
 #include "platform/backend/gl/GlProgram.h"
+#include "platform/backend/gl/ShaderVariants.h"
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/DrawnOver.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
 
-#include <map>
 #include <optional>
 
 namespace Branwick {
@@ -79,13 +79,12 @@ private:
     /// Reading the depth under them takes a depth test, one that always passes.
     void DrawPatches(std::span<const Vec2> triangles, bool readingDepth = false);
     void Count(std::size_t indexCount);
-    const GlProgram& Use(std::string_view source, unsigned features = 0);
 
     bool _isSoftware;
     /// Whether a shader can read the colour and depth under it.
     bool _canFetch;
     int _maxTextureSide = 0;
-    std::map<std::pair<const char*, unsigned>, GlProgram> _programs;
+    ShaderVariants _shaders;
     GlGeometry _flatGeometry;
     GlGeometry _patchGeometry;
     GlName _instanceBuffer{GlName::Kind::Buffer};
