@@ -15,6 +15,8 @@
 namespace Branwick {
 namespace {
 
+using namespace ShaderFeatures;
+
 /// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
 constexpr float ShadowLiftTexels = 1.35f;
 /// Texels around the movers' area in their shadow map, to spare rounding.

@@ -13,6 +13,8 @@
 namespace Branwick {
 namespace {
 
+using namespace ShaderFeatures;
+
 constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
                                       "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
                                       "FACETED",  "FETCHED"};

@@ -13,7 +13,8 @@ struct Surface;
 struct ShadowPlan;
 
 /// What a variant of a shader is built with: each feature is a macro that the shaders' sources test.
-enum ShaderFeature : unsigned {
+namespace ShaderFeatures {
+enum Feature : unsigned {
     Lit = 1 << 0,
     Laid = 1 << 1,
     Ground = 1 << 2,
@@ -29,6 +30,7 @@ enum ShaderFeature : unsigned {
     Faceted = 1 << 12,
     Fetched = 1 << 13,
 };
+}  // namespace ShaderFeatures
 
 /// Where every variant finds its picture, its shadow map and the scenery's depth.
 enum TextureUnit { MainUnit, ShadowUnit, DepthUnit };
