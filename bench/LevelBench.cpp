@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -93,8 +96,11 @@ public:
     }
     void DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) override {
         _device.DrawOverlay(batch, statistics);
-        Keep(*_list, batch, statistics.Triangles, statistics.RedrewScenery);
+        if (_recording)
+            Keep(*_list, batch, statistics.Triangles, statistics.RedrewScenery);
     }
+    /// The frames after this one pass through to the device as they would without it.
+    void Stop() { _recording = false; }
     Bitmap ReadImage() override { return _device.ReadImage(); }
 
     void DrawFloor() {
@@ -158,31 +164,64 @@ private:
 
     void Merge(const Batch& batch, const Vec3& origin, const Instance* instance, std::span<const IndexRun> runs,
                std::size_t wanted) {
-        const auto base = static_cast<std::uint32_t>(_merged.Vertices.size());
-        for (BatchVertex vertex : batch.Vertices) {
+        // A mover's vertices that recur are sent once, as the device sends them.
+        const std::vector<std::uint32_t>* twins = instance ? &FirstTwins(batch) : nullptr;
+        _numbers.assign(batch.Vertices.size(), 0);
+        for (std::size_t i = 0; i < batch.Vertices.size(); ++i) {
+            if (twins && (*twins)[i] != i) {
+                _numbers[i] = _numbers[(*twins)[i]];
+                continue;
+            }
+            BatchVertex vertex = batch.Vertices[i];
             if (instance) {
                 const Vec4 local(vertex.Position, 1);
                 const auto& place = instance->Place;
                 vertex.Position = {glm::dot(place[0], local), glm::dot(place[1], local), glm::dot(place[2], local)};
             }
             vertex.Position += origin - _merged.Origin;
+            _numbers[i] = static_cast<std::uint32_t>(_merged.Vertices.size());
             _merged.Vertices.push_back(vertex);
         }
         for (const IndexRun& run : runs) {
             const std::size_t count =
                 std::min<std::size_t>(run.Count, wanted - std::min(wanted, _merged.Indices.size()));
             for (std::size_t i = run.First; i < run.First + count; ++i)
-                _merged.Indices.push_back(base + batch.Indices[i]);
+                _merged.Indices.push_back(_numbers[batch.Indices[i]]);
         }
+    }
+
+    /// For each vertex of a mesh, the first that is the same to the bit.
+    const std::vector<std::uint32_t>& FirstTwins(const Batch& mesh) {
+        auto [found, added] = _twins.try_emplace(&mesh);
+        if (added) {
+            std::map<std::array<std::byte, sizeof(BatchVertex)>, std::uint32_t> first;
+            for (const BatchVertex& vertex : mesh.Vertices) {
+                std::array<std::byte, sizeof(BatchVertex)> bytes;
+                std::memcpy(bytes.data(), &vertex, sizeof(BatchVertex));
+                found->second.push_back(
+                    first.try_emplace(bytes, static_cast<std::uint32_t>(found->second.size())).first->second);
+            }
+        }
+        return found->second;
     }
 
     GraphicsDevice& _device;
     const DrawList* _list = nullptr;
     Batch _merged;
+    std::map<const Batch*, std::vector<std::uint32_t>> _twins;
+    std::vector<std::uint32_t> _numbers;
     DrawList _floor;
     FlatBatch _overlay;
     int _triangles = 0;
+    bool _recording = true;
 };
+
+int RunningTrains() {
+    int running = 0;
+    for (const auto& [id, train] : Game::Model().TrainsModel.Trains)
+        running += train.Speed.V() > 0;
+    return running;
+}
 
 /// Each frame steps the game and draws it, or something else. A few frames of the measured kind follow the warm-up,
 /// so that their shaders are ready.
@@ -196,10 +235,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame,
     for ([[maybe_unused]] auto round : state)
         frame();
 
-    int running = 0;
-    for (const auto& [id, train] : Game::Model().TrainsModel.Trains)
-        running += train.Speed.V() > 0;
-    state.counters["trains"] = running;
+    state.counters["trains"] = RunningTrains();
     state.counters["objects"] = Game::Model().LevelObjectsModel.Objects.Count();
     state.counters["calls"] = Graphics::Statistics().DrawCalls;
     state.counters["triangles"] = Graphics::Statistics().Triangles;
@@ -217,35 +253,52 @@ void FrameCpu(benchmark::State& state) {
 }
 BENCHMARK(FrameCpu)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
+/// The busy level in a window of its own, its camera still or panning, with its trains on their way.
+class WindowedLevel {
+public:
+    explicit WindowedLevel(bool panning) : _window("Benchmark", Window::Kind::Offscreen) {
+        _game.StartWithTrains();
+        if (panning)
+            _panner.emplace();
+    }
+
+    void Drawn() {
+        if (_panner)
+            _panner->Step();
+        StepDrawn();
+        Present();
+    }
+    /// The same game step, with the floor of the frame that the recorder kept drawn in place of its own.
+    void Floor(FloorRecorder& recorder) {
+        Runtime::StepFrame(BusyGame::FrameStep, false);
+        recorder.DrawFloor();
+        Present();
+    }
+
+private:
+    void Present() {
+        _window.Present();
+        _window.Finish();
+    }
+
+    Window _window;
+    const BusyGame _game;
+    std::optional<Panner> _panner;
+};
+
 /// A whole frame in the window, with the camera still or panning, or its floor: the same game step, and the same
 /// triangles on the same screen through the same device with the cheapest shader.
 void Frame(benchmark::State& state, bool panning, bool floor) {
-    Window window("Benchmark", Window::Kind::Offscreen);
-    const BusyGame game;
-    game.StartWithTrains();
-    std::optional<Panner> panner;
-    if (panning)
-        panner.emplace();
+    WindowedLevel level(panning);
     std::optional<FloorRecorder> recorder;
-    const auto present = [&] {
-        window.Present();
-        window.Finish();
-    };
-    const auto drawn = [&] {
-        if (panner)
-            panner->Step();
-        StepDrawn();
-        present();
-    };
+    const auto drawn = [&] { level.Drawn(); };
     // The floor is that of the last frame drawn before.
     const auto onFloor = [&] {
         if (!recorder) {
             recorder.emplace();
-            drawn();
+            level.Drawn();
         }
-        Runtime::StepFrame(BusyGame::FrameStep, false);
-        recorder->DrawFloor();
-        present();
+        level.Floor(*recorder);
     };
     MeasureFrames(state, floor ? std::function<void()>(onFloor) : drawn, drawn);
     if (recorder)
@@ -263,10 +316,63 @@ void FramePanning(benchmark::State& state) {
 void FloorPanning(benchmark::State& state) {
     Frame(state, true, true);
 }
+
+/// Frames and their floor by turns, a few dozen of each, so that the machine's own drift, which moves the two
+/// separate benchmarks by as much as a fifth from one run to the next, falls on both alike. A floor draws over the
+/// device's kept picture, so the first frames of each turn, which make it anew, are not counted, nor the first
+/// floors. `ratio` is the time of all the frames counted over that of all the floors.
+void FrameBesideFloor(benchmark::State& state, bool panning) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int WarmUpFrames = 60, FramesATurn = 25, SettlingFrames = 5;
+    WindowedLevel level(panning);
+    for (int i = 0; i < WarmUpFrames; ++i)
+        level.Drawn();
+    FloorRecorder recorder;
+    level.Drawn();
+    recorder.Stop();
+
+    const auto timed = [&](const std::function<void()>& frame) {
+        Clock::duration total{};
+        for (int i = 0; i < FramesATurn; ++i) {
+            const auto start = Clock::now();
+            frame();
+            if (i >= SettlingFrames)
+                total += Clock::now() - start;
+        }
+        return total;
+    };
+    Clock::duration frames{}, floors{};
+    for ([[maybe_unused]] auto round : state) {
+        const Clock::duration frame = timed([&] { level.Drawn(); });
+        const Clock::duration floor = timed([&] { level.Floor(recorder); });
+        frames += frame;
+        floors += floor;
+        state.SetIterationTime(std::chrono::duration<double>(frame + floor).count());
+    }
+    const auto milliseconds = [&](Clock::duration total) {
+        const auto counted = static_cast<double>(state.iterations() * (FramesATurn - SettlingFrames));
+        return std::chrono::duration<double, std::milli>(total).count() / counted;
+    };
+    state.counters["trains"] = RunningTrains();
+    state.counters["frame_ms"] = milliseconds(frames);
+    state.counters["floor_ms"] = milliseconds(floors);
+    state.counters["ratio"] = milliseconds(frames) / milliseconds(floors);
+    state.counters["triangles"] = recorder.Triangles();
+}
+void StillBesideFloor(benchmark::State& state) {
+    FrameBesideFloor(state, false);
+}
+void PanningBesideFloor(benchmark::State& state) {
+    FrameBesideFloor(state, true);
+}
+
 BENCHMARK(FrameSoftware)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorSoftware)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FramePanning)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FloorPanning)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Four turns of each leave the trains about as far along as the frames above.
+BENCHMARK(StillBesideFloor)->Iterations(4)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PanningBesideFloor)->Iterations(4)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void LevelStart(benchmark::State& state) {
     const BusyGame game;

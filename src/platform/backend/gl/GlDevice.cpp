@@ -548,7 +548,7 @@ void GlDevice::UploadInstances(const DrawList& list) {
 void GlDevice::DrawGroup(const MoverGroup& group, std::size_t firstInstance, bool placesOnly) {
     if (group.Instances.empty())
         return;
-    (placesOnly ? PlacesOf(*group.Shape) : GeometryOf(*group.Shape)).Bind();
+    (placesOnly ? PlacesOf(*group.Shape) : SharedGeometryOf(*group.Shape)).Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (const Attribute& attribute : InstanceAttributes) {
         glEnableVertexAttribArray(attribute.Location);

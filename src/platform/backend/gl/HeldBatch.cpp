@@ -3,9 +3,9 @@
 #include "platform/render/pipeline/Batch.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +27,9 @@ struct GlBatch : DeviceResource {
     /// The same triangles with nothing but their corners' places, each place once, for the shadow maps: the device
     /// then works out a place once for all the corners there rather than once for each. Made when first asked for.
     std::optional<GlGeometry> Places;
+    /// The same triangles with each corner that is the same to the bit as another sent once, for a mesh drawn many
+    /// times over: the device then shades it once for all the triangles that share it. Made when first asked for.
+    std::optional<GlGeometry> Shared;
     std::uint64_t Stamp = 0;
     /// Known once asked for, until the batch changes.
     std::optional<bool> Faceted;
@@ -61,10 +64,32 @@ GlBatch& Held(const Batch& batch) {
         held->Geometry.Upload(std::as_bytes(std::span(batch.Vertices)), std::as_bytes(std::span(batch.Indices)));
         held->Stamp = batch.Stamp;
         held->Places.reset();
+        held->Shared.reset();
         held->Faceted.reset();
         held->Box.reset();
     }
     return *held;
+}
+
+/// The batch's triangles over `Corner`s made of its vertices, each distinct one listed once, in the order first used.
+template <class Corner>
+void SendOnce(const Batch& batch, Corner (*cornerOf)(const BatchVertex&), std::optional<GlGeometry>& geometry,
+              std::span<const Attribute> attributes) {
+    std::map<std::array<std::byte, sizeof(Corner)>, std::uint32_t> numbers;
+    std::vector<Corner> corners;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(batch.Indices.size());
+    for (const std::uint32_t index : batch.Indices) {
+        const Corner corner = cornerOf(batch.Vertices[index]);
+        std::array<std::byte, sizeof(Corner)> bytes;
+        std::memcpy(bytes.data(), &corner, sizeof(Corner));
+        const auto [known, added] = numbers.try_emplace(bytes, static_cast<std::uint32_t>(corners.size()));
+        if (added)
+            corners.push_back(corner);
+        indices.push_back(known->second);
+    }
+    geometry.emplace(attributes, sizeof(Corner));
+    geometry->Upload(std::as_bytes(std::span(corners)), std::as_bytes(std::span(indices)));
 }
 
 }  // namespace
@@ -73,27 +98,18 @@ const GlGeometry& GeometryOf(const Batch& batch) {
     return Held(batch).Geometry;
 }
 
+const GlGeometry& SharedGeometryOf(const Batch& batch) {
+    GlBatch& held = Held(batch);
+    if (!held.Shared)
+        SendOnce<BatchVertex>(batch, [](const BatchVertex& vertex) { return vertex; }, held.Shared, BatchAttributes);
+    return *held.Shared;
+}
+
 const GlGeometry& PlacesOf(const Batch& batch) {
     GlBatch& held = Held(batch);
-    if (held.Places)
-        return *held.Places;
     // Places that are the same to the bit give the same corners on the map.
-    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
-    std::vector<Vec3> places;
-    std::vector<std::uint32_t> indices;
-    indices.reserve(batch.Indices.size());
-    for (const std::uint32_t index : batch.Indices) {
-        const Vec3& place = batch.Vertices[index].Position;
-        const auto [known, added] =
-            numbers.try_emplace(std::array{std::bit_cast<std::uint32_t>(place.x), std::bit_cast<std::uint32_t>(place.y),
-                                           std::bit_cast<std::uint32_t>(place.z)},
-                                static_cast<std::uint32_t>(places.size()));
-        if (added)
-            places.push_back(place);
-        indices.push_back(known->second);
-    }
-    held.Places.emplace(PlaceAttributes, sizeof(Vec3));
-    held.Places->Upload(std::as_bytes(std::span(places)), std::as_bytes(std::span(indices)));
+    if (!held.Places)
+        SendOnce<Vec3>(batch, [](const BatchVertex& vertex) { return vertex.Position; }, held.Places, PlaceAttributes);
     return *held.Places;
 }
 

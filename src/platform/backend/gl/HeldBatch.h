@@ -10,6 +10,8 @@ namespace Branwick {
 struct Batch;
 
 const GlGeometry& GeometryOf(const Batch& batch);
+/// The same with each vertex that recurs sent once, for a mesh drawn many times over; sent when first asked for.
+const GlGeometry& SharedGeometryOf(const Batch& batch);
 /// What a shadow map needs of the batch, sent when first asked for.
 const GlGeometry& PlacesOf(const Batch& batch);
 /// Whether the corners of every triangle share their normal and colour, and on the ground their tile too.
