@@ -43,6 +43,11 @@ class MeshRenderer : public Component, public LiveSet<MeshRenderer> {
     /// Raised by whatever may change what the stage keeps of this renderer: a field below, a new mesh or material, an
     /// edit of the mesh or of the material's texture, the object's place or layer. The stage lowers it when it looks.
     bool _marked = true;
+    /// Lowered by the `BeforeDraw` that does nothing, so that the stage calls only those that make their own mesh.
+    bool _drawsOwnMesh = true;
+    /// What the stage keeps. It lies beside the mark, so that looking at the many renderers that have not changed reads
+    /// as little memory as it can.
+    DrawRecord _record;
 
 public:
     explicit MeshRenderer(MeshRef mesh = nullptr, MaterialRef material = nullptr);
@@ -80,7 +85,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     /// For renderers that make their own mesh.
-    virtual void BeforeDraw(const Camera&) {}
+    virtual void BeforeDraw(const Camera&) { _drawsOwnMesh = false; }
 
     /// The mesh is given in the world, not relative to the object.
     bool _inWorldSpace = false;
@@ -92,7 +97,6 @@ private:
 
     MeshRef _mesh;
     MaterialRef _material;
-    DrawRecord _record;
     /// Follow what the record was made from.
     ChangeMark _placeWatch{_marked};
     ChangeMark _meshWatch{_marked};

@@ -64,10 +64,15 @@ void Stage::Update(const Camera& camera, bool settleAll) {
     const std::uint64_t materialEdits = Material::Edits();
     const bool materialsEdited = std::exchange(_materialEdits, materialEdits) != materialEdits;
     for (MeshRenderer* renderer : MeshRenderer::AllLive()) {
-        renderer->BeforeDraw(camera);
+        if (renderer->_drawsOwnMesh)
+            renderer->BeforeDraw(camera);
         DrawRecord& record = renderer->_record;
         if (renderer->_marked || materialsEdited)
             Observe(*renderer);
+        else if (record.Block)
+            // How long a member of the scenery has stood unchanged is never asked: it leaves only through a change,
+            // which starts the count afresh.
+            continue;
         else
             record.DrawsUnchanged = std::min(record.DrawsUnchanged + 1, DrawsToSettleWhenRestless);
         if (!record.Drawable || record.Block)
