@@ -233,6 +233,32 @@ TEST_F(RendererTest, BlendsFromFarToNearAndLetsHandlesShowThrough) {
     EXPECT_EQ(Seen({0, 0, 0}), Green);
 }
 
+// Blended surfaces are not merged again while they stay as they were, which must not keep any change from showing.
+TEST_F(RendererTest, EachChangeOfABlendedSurfaceShowsInItsOwnFrame) {
+    MeshRenderer& pane = Put(Box({2, 0.01f, 2}, {255, 255, 255}), {0, 1, 0}, Unlit(Blending::Alpha));
+    const Vec3 middle{0, 1.01f, 0}, aside{3, 1.01f, 0};
+    EXPECT_EQ(Seen(middle), Color32(255, 255, 255));
+    EXPECT_EQ(Seen(middle), Color32(255, 255, 255));
+
+    pane.Tint = Red.ToColor();
+    EXPECT_EQ(Seen(middle), Red);
+    pane.Tint = {};
+    pane.SharedMesh()->Colors.assign(24, Green);
+    pane.SharedMesh()->Changed();
+    EXPECT_EQ(Seen(middle), Green);
+    pane.Object().SetPosition({3, 1, 0});
+    EXPECT_GT(Seen(middle).r, 150);
+    EXPECT_EQ(Seen(aside), Green);
+
+    // One more in the row, and one fewer.
+    SceneObject& cover = Put(Box({2, 0.01f, 2}, Blue), {3, 2, 0}, Unlit(Blending::Alpha)).Object();
+    EXPECT_EQ(Seen(aside), Blue);
+    cover.SetActive(false);
+    EXPECT_EQ(Seen(aside), Green);
+    pane.Object().SetActive(false);
+    EXPECT_GT(Seen(aside).r, 150);
+}
+
 TEST_F(RendererTest, LaidSurfacesAppearWhenTheirTimeComes) {
     const MeshRef piece = Box({2, 0.1f, 2}, Red);
     piece->Uvs[1].assign(24, {0.25f, Clock::TimeSinceSceneLoad() + 1, 0, 0});

@@ -256,20 +256,32 @@ void ViewPlanner::ListLooseOnes(const Stage& stage) {
     _list.LooseKey = key.Value();
 
     std::ranges::stable_sort(sorted, {}, &Sorted::Rank);
+    // The batches of the last plan are kept as they are while the same records, unchanged, come in the same order:
+    // water is large and seldom changes, and a batch that was not merged again need not be sent again.
+    const Vec3 origin = glm::round(_list.Eye);
+    _blendedNow.clear();
+    for (const Sorted& entry : sorted)
+        _blendedNow.emplace_back(entry.Record, entry.Record->Revision);
+    const bool kept = origin == _blendedOrigin && _blendedNow == _blendedBefore;
+    std::swap(_blendedNow, _blendedBefore);
+    _blendedOrigin = origin;
+
     Batch* batch = nullptr;
     for (const Sorted& entry : sorted) {
         const Surface& look = entry.Record->Look;
         if (!batch || batch->Look != look)
-            batch = &StartBatch(look, look.AlwaysOnTop ? _list.OnTop : _list.Blended);
-        batch->Add(entry.Record->Place);
+            batch = &StartBatch(look, look.AlwaysOnTop ? _list.OnTop : _list.Blended, !kept);
+        if (!kept)
+            batch->Add(entry.Record->Place);
     }
 }
 
-Batch& ViewPlanner::StartBatch(const Surface& look, std::vector<const Batch*>& list) {
+Batch& ViewPlanner::StartBatch(const Surface& look, std::vector<const Batch*>& list, bool restart) {
     if (_batchesInUse == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_batchesInUse++];
-    batch.Restart(look, glm::round(_list.Eye));
+    if (restart)
+        batch.Restart(look, glm::round(_list.Eye));
     list.push_back(&batch);
     return batch;
 }

@@ -35,7 +35,8 @@ private:
     /// The runs of the block's indices whose parts are in view.
     void ListPartsInView(const SceneryBlock& block);
     void ListLooseOnes(const Stage& stage);
-    Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list);
+    /// Without `restart`, the batch is the one that was started with the same look in the same place last time.
+    Batch& StartBatch(const Surface& look, std::vector<const Batch*>& list, bool restart);
     void AddMover(const DrawRecord& record);
     bool IsInView(const Bounds& box) const;
     /// Whether the box, with its shadow down to the floor if it casts one, lies wholly under one of the covers.
@@ -63,6 +64,9 @@ private:
     /// Reused from frame to frame, with their memory here and on the device.
     std::deque<Batch> _batches;
     std::size_t _batchesInUse = 0;
+    /// What the blended batches were merged from, in their order, with the revision of each and the batches' origin.
+    std::vector<std::pair<const DrawRecord*, std::uint64_t>> _blendedBefore, _blendedNow;
+    Vec3 _blendedOrigin;
     std::deque<MoverGroup> _groups;
     KeptMeshes _kept;
     int _plansSincePruning = 0;
