@@ -55,6 +55,13 @@ public:
              FlatStyle style = FlatStyle::Plain);
     void AddQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 color,
                  FlatStyle style = FlatStyle::Plain);
+    struct Quad {
+        Rect Area;
+        Rect Uv;
+    };
+    /// Adds each as AddQuad would, in turn.
+    void AddQuads(const TextureRef& texture, std::span<const Quad> quads, Color32 color,
+                  FlatStyle style = FlatStyle::Plain);
     /// Says that what was added over the area, given like the vertices and cut to the clip, lets nothing beneath it
     /// show through. Only for areas that stand square to the screen.
     void Cover(const Rect& area);
@@ -71,6 +78,8 @@ public:
 private:
     void Append(const FlatVertex& vertex);
     void AppendClipped(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
+    /// Quads that the clip, if any, encloses.
+    void AddWhole(const TextureRef& texture, std::span<const Quad> quads, Color32 color, FlatStyle style);
     void ExtendRun(const TextureRef& texture, FlatStyle style, std::size_t firstIndex);
 
     Mat4 _transform{1.0f};

@@ -10,6 +10,7 @@ void DrawnOver::Restart(int width, int height) {
     _cells = (_size + Cell - 1) / Cell;
     _marked.assign(static_cast<std::size_t>(_cells.x * _cells.y), 0);
     _all = false;
+    _lastFirst = glm::ivec2(-1);
 }
 
 void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
@@ -20,12 +21,23 @@ void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
     // Also what is not a number.
     if (!(max.x >= 0 && max.y >= 0 && min.x < static_cast<float>(_size.x) && min.y < static_cast<float>(_size.y)))
         return;
-    const auto cell = [&](const Vec2& pixel) {
-        return glm::ivec2(glm::clamp(pixel / static_cast<float>(Cell), Vec2(0), Vec2(_cells - 1)));
+    // As glm::clamp would, axis by axis.
+    const auto cell = [](float pixel, int cells) {
+        return static_cast<int>(
+            std::min(std::max(pixel / static_cast<float>(Cell), 0.0f), static_cast<float>(cells - 1)));
     };
-    const glm::ivec2 first = cell(min), last = cell(max);
-    for (int row = first.y; row <= last.y; ++row)
-        std::fill_n(_marked.begin() + row * _cells.x + first.x, last.x - first.x + 1, std::uint8_t{1});
+    const glm::ivec2 first{cell(min.x, _cells.x), cell(min.y, _cells.y)};
+    const glm::ivec2 last{cell(max.x, _cells.x), cell(max.y, _cells.y)};
+    // Neighbours, such as the letters of a word, often fall in the same cells.
+    if (first == _lastFirst && last == _lastLast)
+        return;
+    _lastFirst = first;
+    _lastLast = last;
+    for (int row = first.y; row <= last.y; ++row) {
+        std::uint8_t* const cells = _marked.data() + row * _cells.x;
+        for (int column = first.x; column <= last.x; ++column)
+            cells[column] = 1;
+    }
 }
 
 void DrawnOver::Mark(const Mat4& toClip, const Bounds& box) {

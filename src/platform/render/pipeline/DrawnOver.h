@@ -32,6 +32,8 @@ private:
     glm::ivec2 _cells{0};
     std::vector<std::uint8_t> _marked;
     bool _all = true;
+    /// The cells marked last, from the first to the last.
+    glm::ivec2 _lastFirst{-1}, _lastLast{-1};
 };
 
 }  // namespace Branwick

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -17,11 +18,14 @@ public:
         _written = 0;
         _same = true;
     }
-    /// Plain values, whose bytes tell them apart.
+    /// Plain values, whose bytes tell them apart. They are written one after the other, and compared all at once.
     template <class... Plain>
     void Add(const Plain&... values) {
         static_assert(((std::is_standard_layout_v<Plain>)&&...));
-        (AddBytes(&values, sizeof(values)), ...);
+        std::array<std::byte, (sizeof(Plain) + ...)> bytes;
+        std::byte* at = bytes.data();
+        ((std::memcpy(at, &values, sizeof(values)), at += sizeof(values)), ...);
+        AddBytes(bytes.data(), bytes.size());
     }
     void AddText(std::string_view text) {
         Add(text.size());

@@ -79,7 +79,10 @@ Vec2 Painter::Snap(const Vec2& point) const {
 
 void Painter::DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color,
                        FlatStyle style) {
-    const Color32 packed = color.WithAlpha(color.a * _opacity);
+    DrawQuad(texture, area, uv, Color32(color.WithAlpha(color.a * _opacity)), style);
+}
+
+void Painter::DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 packed, FlatStyle style) {
     if (packed.a == 0 || area.Width() <= 0 || area.Height() <= 0)
         return;
     _batch->SetTransform(_toWorld);
@@ -114,8 +117,10 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     const Atlas::Entry& disc = Atlas::Disc(std::max(RasterSize(corner * _pixelsPerUnit), thickness), thickness,
                                            RasterSize(blur * _pixelsPerUnit));
     const Rect area{snapped.Min - blur, snapped.Max + blur};
+    // All its quads have the one colour.
+    const Color32 packed = color.WithAlpha(color.a * _opacity);
     if (_sweep < 1) {
-        DrawQuad(disc.Page, area, disc.Uv, color);
+        DrawQuad(disc.Page, area, disc.Uv, packed, FlatStyle::Plain);
         return;
     }
 
@@ -130,11 +135,24 @@ void Painter::DrawRounded(const Rect& shape, float radius, float outline, float 
     };
     // The middle of an outline is empty, and that of a shadow hidden unless what casts it lets it through.
     const bool hasMiddle = outline <= 0 && (blur <= 0 || _opacity < 1);
+    // Added together, each as DrawQuad would add it.
+    std::array<FlatBatch::Quad, 9> quads;
+    std::size_t count = 0;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (x != 1 || y != 1 || hasMiddle)
-                DrawQuad(disc.Page, cell(spans[x], spans[y]), cell(uvs[x], uvs[y]), color);
+            const Rect quad = cell(spans[x], spans[y]);
+            if ((x != 1 || y != 1 || hasMiddle) && packed.a != 0 && !(quad.Width() <= 0 || quad.Height() <= 0))
+                quads[count++] = {quad, cell(uvs[x], uvs[y])};
         }
+    }
+    const std::span<const FlatBatch::Quad> shown = std::span(quads).first(count);
+    if (!shown.empty() && _sweep >= 1) {
+        _batch->SetTransform(_toWorld);
+        _batch->SetClip(_clip);
+        _batch->AddQuads(disc.Page, shown, packed);
+    } else {
+        for (const auto& [quad, uv] : shown)
+            DrawQuad(disc.Page, quad, uv, packed, FlatStyle::Plain);
     }
     // A solid panel on the screen hides the world beneath it, but for its corners and the smoothed pixels of its edge,
     // so that what moves only there need not be drawn anew.

@@ -45,6 +45,8 @@ private:
     Vec2 Snap(const Vec2& point) const;
     void DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, const Color& color,
                   FlatStyle style = FlatStyle::Plain);
+    /// The same with the colour already faded and packed.
+    void DrawQuad(const TextureRef& texture, const Rect& area, const Rect& uv, Color32 packed, FlatStyle style);
 
     FlatBatch* _batch;
     float _pixelsPerWorldUnit;
