@@ -29,14 +29,19 @@ void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
     const glm::ivec2 first{cell(min.x, _cells.x), cell(min.y, _cells.y)};
     const glm::ivec2 last{cell(max.x, _cells.x), cell(max.y, _cells.y)};
     // Neighbours, such as the letters of a word, often fall in the same cells.
-    if (first == _lastFirst && last == _lastLast)
+    if ((first == _lastFirst && last == _lastLast) || last.x < first.x)
         return;
     _lastFirst = first;
     _lastLast = last;
     for (int row = first.y; row <= last.y; ++row) {
         std::uint8_t* const cells = _marked.data() + row * _cells.x;
-        for (int column = first.x; column <= last.x; ++column)
-            cells[column] = 1;
+        // Most boxes are one or two cells wide, which a call to fill them would take longer over.
+        if (last.x - first.x < 2) {
+            cells[first.x] = 1;
+            cells[last.x] = 1;
+        } else {
+            std::fill(cells + first.x, cells + last.x + 1, std::uint8_t{1});
+        }
     }
 }
 
