@@ -101,7 +101,8 @@ const GlGeometry& GeometryOf(const Batch& batch) {
 const GlGeometry& SharedGeometryOf(const Batch& batch) {
     GlBatch& held = Held(batch);
     if (!held.Shared)
-        SendOnce<BatchVertex>(batch, [](const BatchVertex& vertex) { return vertex; }, held.Shared, BatchAttributes);
+        SendOnce<BatchVertex>(
+            batch, [](const BatchVertex& vertex) { return vertex; }, held.Shared, BatchAttributes);
     return *held.Shared;
 }
 
@@ -109,7 +110,8 @@ const GlGeometry& PlacesOf(const Batch& batch) {
     GlBatch& held = Held(batch);
     // Places that are the same to the bit give the same corners on the map.
     if (!held.Places)
-        SendOnce<Vec3>(batch, [](const BatchVertex& vertex) { return vertex.Position; }, held.Places, PlaceAttributes);
+        SendOnce<Vec3>(
+            batch, [](const BatchVertex& vertex) { return vertex.Position; }, held.Places, PlaceAttributes);
     return *held.Places;
 }
 
