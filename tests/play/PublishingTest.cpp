@@ -72,8 +72,10 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
     EXPECT_EQ(TextOf("Template"), "tent.obj");
     EXPECT_TRUE(placed.Object().FindInChildren<MeshRenderer>()->SharedMaterial()->MainTexture.V());
 
-    PublishLevel();
-    EXPECT_TRUE(Sees("Saved"));
+    Click("Toolbar/Publish");
+    Click("PublishDialog/Ok");
+    // The notice stands for seconds of real time, which a busy machine may spend on the frames before it is looked for.
+    EXPECT_TRUE(StepUntil([] { return Items().size() == 2 && Sees("Saved"); }));
     ASSERT_EQ(Items().size(), 2u);
     EXPECT_THAT(Items()[1]->Tags(), ElementsAre("medium", "level"));
     EXPECT_EQ(Bitmap::Decode(Files::ReadBytes(Items()[1]->Preview()->Url()))->Width(), 896);
