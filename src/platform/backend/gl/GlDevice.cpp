@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <limits>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 namespace Branwick {
@@ -174,7 +172,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
             _images->Deepened.Mark(toClip, BoxOf(*batch));
     }
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
-    MarkDrawn(list.Canvases, ToClip(list, Vec3(0)), true);
+    _images->Drawn.Mark(list.Canvases, ToClip(list, Vec3(0)), true);
     if (!list.OnTop.empty()) {
         ClearDepth();
         DrawSurfaces(list, list.OnTop);
@@ -198,7 +196,7 @@ void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) 
     DrawFlat(batch, toClip, false);
     // When the world is drawn larger, this image is not the one it is drawn into.
     if (!_images->Oversampled)
-        MarkDrawn(batch, toClip, false);
+        _images->Drawn.Mark(batch, toClip, false);
 }
 
 Bitmap GlDevice::ReadImage() {
@@ -414,52 +412,6 @@ void GlDevice::CopyBack(const GlTarget& image) {
     _images->Drawn.Restart(image.Width(), image.Height());
     _images->Deepened.Restart(image.Width(), image.Height());
     image.Bind();
-}
-
-void GlDevice::MarkDrawn(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
-    const auto& vertices = batch.Vertices();
-    const auto& indices = batch.Indices();
-    DrawnOver& drawn = _images->Drawn;
-    struct Box {
-        Vec2 Min, Max;
-        bool operator==(const Box&) const = default;
-    };
-    const auto boxOf = [](const Vec2& a, const Vec2& b, const Vec2& c) {
-        const Vec2 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
-        return Box{glm::min(glm::min(glm::min(lowest, a), b), c), glm::max(glm::max(glm::max(highest, a), b), c)};
-    };
-    // Where each corner falls; false where one lies behind the eye.
-    const auto mark = [&](auto inWorld) {
-        const auto place = [&](std::uint32_t index, Vec2& point) {
-            const Vec3& position = vertices[index].Position;
-            if constexpr (!decltype(inWorld)::value) {
-                point = Vec2(position);
-                return true;
-            } else {
-                const Vec4 clip = toClip * Vec4(position, 1);
-                point = Vec2(clip) / clip.w;
-                return !(clip.w <= 0);
-            }
-        };
-        Vec2 a, b, c, d;
-        for (std::size_t i = 0; i + 2 < indices.size() && !drawn.All(); i += 3) {
-            if (!place(indices[i], a) || !place(indices[i + 1], b) || !place(indices[i + 2], c))
-                return false;
-            const Box first = boxOf(a, b, c);
-            drawn.Mark(first.Min, first.Max, inWorld);
-            // The second half of a quad shares two corners with the first, and mostly its box, which is marked once.
-            if (i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
-                if (!place(indices[i + 5], d))
-                    return false;
-                if (const Box second = boxOf(a, c, d); !(second == first))
-                    drawn.Mark(second.Min, second.Max, inWorld);
-                i += 3;
-            }
-        }
-        return true;
-    };
-    if (!(inWorld ? mark(std::true_type{}) : mark(std::false_type{})))
-        drawn.MarkAll();
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {

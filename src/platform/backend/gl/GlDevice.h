@@ -61,8 +61,6 @@ private:
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     /// Makes the image a copy of the scenery's picture again, where it was drawn over.
     void CopyBack(const GlTarget& image);
-    /// Marks where the flat triangles fall on the image.
-    void MarkDrawn(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
     /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.

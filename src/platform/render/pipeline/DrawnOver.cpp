@@ -1,7 +1,10 @@
 #include "platform/render/pipeline/DrawnOver.h"
 
+#include "platform/render/FlatBatch.h"
+
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace Branwick {
 
@@ -57,6 +60,51 @@ void DrawnOver::Mark(const Mat4& toClip, const Bounds& box) {
         max = glm::max(max, Vec2(clip) / clip.w);
     }
     Mark(min, max, true);
+}
+
+void DrawnOver::Mark(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
+    struct Box {
+        Vec2 Min, Max;
+        bool operator==(const Box&) const = default;
+    };
+    const auto boxOf = [](const Vec2& a, const Vec2& b, const Vec2& c) {
+        const Vec2 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
+        return Box{glm::min(glm::min(glm::min(lowest, a), b), c), glm::max(glm::max(glm::max(highest, a), b), c)};
+    };
+    // Where each corner falls; false where one lies behind the eye.
+    const auto mark = [&](auto inWorld) {
+        const auto place = [&](std::uint32_t index, Vec2& point) {
+            const Vec3& position = vertices[index].Position;
+            if constexpr (!decltype(inWorld)::value) {
+                point = Vec2(position);
+                return true;
+            } else {
+                const Vec4 clip = toClip * Vec4(position, 1);
+                point = Vec2(clip) / clip.w;
+                return !(clip.w <= 0);
+            }
+        };
+        Vec2 a, b, c, d;
+        for (std::size_t i = 0; i + 2 < indices.size() && !All(); i += 3) {
+            if (!place(indices[i], a) || !place(indices[i + 1], b) || !place(indices[i + 2], c))
+                return false;
+            const Box first = boxOf(a, b, c);
+            Mark(first.Min, first.Max, inWorld);
+            // The second half of a quad shares two corners with the first, and mostly its box, which is marked once.
+            if (i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
+                if (!place(indices[i + 5], d))
+                    return false;
+                if (const Box second = boxOf(a, c, d); !(second == first))
+                    Mark(second.Min, second.Max, inWorld);
+                i += 3;
+            }
+        }
+        return true;
+    };
+    if (!(inWorld ? mark(std::true_type{}) : mark(std::false_type{})))
+        MarkAll();
 }
 
 void DrawnOver::ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace Branwick {
+class FlatBatch;
 
 /// The cells of an image that were drawn over since it was last a copy of the scenery's picture, so that only those
 /// need copying again.
@@ -21,6 +22,9 @@ public:
     void Mark(Vec2 min, Vec2 max, bool inClip = false);
     /// Where the box may lie, or all of it if the box reaches behind the eye.
     void Mark(const Mat4& toClip, const Bounds& box);
+    /// Where the batch's triangles fall: in the world with `inWorld`, or on the screen in pixels. All of it if one
+    /// reaches behind the eye.
+    void Mark(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     /// Calls `copy` with the areas drawn over, in pixels, from `min` up to `max`.
     void ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const;
 
