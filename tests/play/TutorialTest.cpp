@@ -107,9 +107,12 @@ protected:
             return other == below.end();
         return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
     }
-    /// Plays the second level up to its first train, which then leaves the village.
+    /// Plays the second level up to its first train, which then leaves the village, or the station given.
     static void ClearTheWayToTheSawmill();
     static void SendTheSecondLevelsFirstTrain();
+    static void SendTheSecondLevelsFirstTrainFrom(const std::string& station);
+    /// From the first train's stop to the lesson's end.
+    static void FinishTheSecondLesson();
     static void SendTwoCars(const std::string& id) {
         ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
         Dispatch(id);
@@ -178,6 +181,10 @@ void TutorialTest::ClearTheWayToTheSawmill() {
 
 void TutorialTest::SendTheSecondLevelsFirstTrain() {
     ClearTheWayToTheSawmill();
+    SendTheSecondLevelsFirstTrainFrom("village");
+}
+
+void TutorialTest::SendTheSecondLevelsFirstTrainFrom(const std::string& station) {
     // One who lets go too early gets there as well.
     On("Tutor1_7", Vector2I{30, 24});
     On("Tutor1_8", Vector2I{30, 19});
@@ -186,12 +193,21 @@ void TutorialTest::SendTheSecondLevelsFirstTrain() {
     On("Tutor1_11", "Tutorial/Next");
     On("Tutor1_12", Vector2I{19, 17});
     Read("Tutor1_13");
-    Dispatch("village");
+    ASSERT_TRUE(StepUntil([&] { return Marker(station).Value() > 0; }, Minute)) << station;
+    Dispatch(station);
 }
 
 TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
-    constexpr Vector2I CampJunction{30, 24};
     SendTheSecondLevelsFirstTrain();
+    FinishTheSecondLesson();
+    FinishTrip();
+    for (const char* production : {"village", "camp", "mill"})
+        SendTwoCars(production);
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+}
+
+void TutorialTest::FinishTheSecondLesson() {
+    constexpr Vector2I CampJunction{30, 24};
     On("Tutor1_14", "StopButton");
     StepSeconds(2);
     On("Tutor1_15", "Tutorial/Next");
@@ -207,11 +223,25 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     SaveScreenshot("tutorial_junctions");
     Dispatch("mill");
     On("Tutor1_24", "Tutorial/Next");
+}
 
+// The city's station supplies workers as well, and sending them counts as the dispatch that the lesson asks for. They
+// never reach the camp, so the lesson goes back to the dispatch once the train is home, with the village unlocked.
+TEST_F(TutorialTest, TheSecondLessonAsksAgainForATrainSentFromTheWrongStation) {
+    ClearTheWayToTheSawmill();
+    SendTheSecondLevelsFirstTrainFrom("terminus");
+    Step(2);
+    ASSERT_TRUE(IsTrainOut());
+    On("Tutor1_14", "StopButton");
+    On("Tutor1_15", "Tutorial/Next");
+    On("Tutor1_16", "ResumeButton");
+    Read("Tutor1_17");
     FinishTrip();
-    for (const char* production : {"village", "camp", "mill"})
-        SendTwoCars(production);
-    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+    Read("Tutor1_13");
+    SaveScreenshot("tutorial_asks_again");
+    Dispatch("village");
+    FinishTheSecondLesson();
+    EXPECT_TRUE(Tutorial().IsCompleted);
 }
 
 // On an upright screen the sawmill's marker covers a corner of the cell that the branch is to be drawn to, the
@@ -289,6 +319,28 @@ TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArriv
     On("Tutor1_15", "Tutorial/Next");
     Read("Tutor1_17");
     EXPECT_FALSE(WasLogged("_trainVC is NULL"));
+}
+
+// A player who takes the track tool before being asked is not asked for it, and one who pauses while the workers
+// gather is told how to go on.
+TEST_F(TutorialTest, TheFirstLessonGoesOnFromWhereThePlayerIs) {
+    Screen::Resize(800, 1000);
+    Open("s1", 0);
+    Click("Start");
+    Read("Tutor0_1");
+    Click("Modes/Rails");
+    On("Tutor0_1", "Tutorial/Next");
+    On("Tutor0_2", "CityMarker");
+    DrawTrack("Tutor0_4", {19, 13}, "Tutor0_5", {24, 18});
+    On("Tutor0_6", "AcceptTrack");
+    On("Tutor0_7", "Modes/Junctions");
+    Read("Tutor0_8");
+    Player::Tap(KeyCode::Space);
+    StepSeconds(5);
+    EXPECT_EQ(Player::TextOf("Tutorial/Message"), Locale::Text("Tutor0_8") + "\n" + Locale::TutorialPaused());
+    SaveScreenshot("tutorial_paused_wait");
+    Click("Pace/Pause");
+    Read("Tutor0_9");
 }
 
 TEST_F(TutorialTest, DraggingPastTheMarkedCellStillJoinsTheLine) {
@@ -383,7 +435,13 @@ TEST_F(TutorialTest, StepsWaitForTheirOwnEventOnly) {
     EXPECT_FALSE(Sees("Tutorial"));
     On("Tutor0_1", "Pace/Pause");
     StepSeconds(2);
-    On("Tutor0_1", "Pace/Pause");
+    // The paused wait says how to go on, and shows the button.
+    EXPECT_EQ(Player::TextOf("Tutorial/Message"), Locale::Text("Tutor0_1") + "\n" + Locale::TutorialPaused());
+    EXPECT_TRUE(Sees("TutorialArrowLayer/TutorialArrow"));
+    Click("Pace/Pause");
+    Step();
+    EXPECT_TRUE(Says("Tutor0_1"));
+    EXPECT_FALSE(Sees("TutorialArrowLayer/TutorialArrow"));
     On("Tutor5_1", "Modes/Rails");
     On("Tutor5_1", "Modes/Bridge");
     On("Tutor5_2", Vector2I{19, 18});

@@ -65,6 +65,9 @@ protected:
 private:
     void OnLevelStarted();
     void RunStep();
+    void GoBackTo(size_t index);
+    bool HasGivenUp();
+    void ShowPauseNote(bool shown);
     void ShowText(const BaseTutorialStep& step);
     void PlacePanel();
     int HiddenByPanel() const;
@@ -77,6 +80,14 @@ private:
     size_t _index = 0;
     bool _wasReturnOptionOn = false;
     Handle<SceneObject> _activeCollider;
+    /// Since when, in real time, the current step has been hopeless.
+    std::optional<float> _hopelessSince;
+    /// What the panel showed before it told that the game is paused.
+    struct PanelBeforeNote {
+        std::string Text;
+        bool Shown = false, PointedAtPause = false;
+    };
+    std::optional<PanelBeforeNote> _pauseNote;
 };
 
 }
