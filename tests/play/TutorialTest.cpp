@@ -4,10 +4,12 @@
 #include "interface/tutorial/TutorialController.h"
 #include "interface/tutorial/TutorialWidgets.h"
 #include "localisation/Locale.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Json.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/level/Game.h"
@@ -463,6 +465,35 @@ TEST_F(TutorialTest, AWaitCountsTheFrameInWhichItBeganEvenIfThePauseFollows) {
     Step(3);
     EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
     EXPECT_TRUE(Says("Tutor0_3"));
+}
+
+// While the game runs the arrows bob on; once it is paused they bob a few times and rest, so the screen stands still.
+TEST_F(TutorialTest, APausedLessonsArrowsComeToRest) {
+    Run(R"({"step": "Pause", "key": "Tutor1_18", "arrow": "Pause"},
+           {"step": "ClickProduction", "key": "Tutor0_9", "resource": "Workers"},
+           {"step": "ClickCell", "key": "Tutor1_19", "cell": [20, 24]})",
+        "place station 20,20 stock:2");
+    const auto framesDrawn = [](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Runtime::StepFrame(FrameStep, true);
+            drawn += !Graphics::Statistics().Unchanged;
+        }
+        return drawn;
+    };
+    EnableDrawing();
+    Read("Tutor1_18");
+    framesDrawn(300);
+    EXPECT_GT(framesDrawn(60), 0) << "the game runs";
+    On("Tutor1_18", "Pace/Pause");
+    for (const char* key : {"Tutor0_9", "Tutor1_19"}) {
+        Read(key);
+        EXPECT_GT(framesDrawn(30), 0) << key << ": an arrow just shown bobs";
+        framesDrawn(300);
+        EXPECT_EQ(framesDrawn(120), 0) << key;
+        SaveScreenshot(fmt::format("tutorial_rests_{}", key));
+        Player::Tap(KeyCode::N);
+    }
 }
 
 TEST_F(TutorialTest, ATriggerEndsOnlyItsOwnStepAndASceneButtonLeaves) {
