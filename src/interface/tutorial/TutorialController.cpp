@@ -158,6 +158,7 @@ int TutorialController::HiddenByPanel() const {
 void TutorialController::OnLateUpdate() {
     if (!_currentStep || IsCompleted)
         return;
+    WatchForHopelessness();
     if (_currentStep->HasLapsed())
         NextStep();
     else if (HasGivenUp() && _currentStep->Retry)
@@ -168,11 +169,14 @@ void TutorialController::OnLateUpdate() {
     _parts.NextButton->Object().SetActive(_currentStep->NeedsNextButton() || (HasGivenUp() && !_currentStep->Retry));
 }
 
-bool TutorialController::HasGivenUp() {
+void TutorialController::WatchForHopelessness() {
     if (!_currentStep->IsHopeless())
         _hopelessSince.reset();
     else if (!_hopelessSince)
         _hopelessSince = Clock::RealTime();
+}
+
+bool TutorialController::HasGivenUp() const {
     return _hopelessSince && Clock::RealTime() - *_hopelessSince >= HopelessGrace;
 }
 

@@ -1,6 +1,9 @@
 // Guides the player through the level's tutorial, if it has one, one step at a time from the briefing's start button.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "interface/tutorial/RailsCellArrow.h"
 #include "interface/tutorial/TutorialConfig.h"
 #include "platform/core/ObjectTemplate.h"
@@ -66,7 +69,8 @@ private:
     void OnLevelStarted();
     void RunStep();
     void GoBackTo(size_t index);
-    bool HasGivenUp();
+    void WatchForHopelessness();
+    bool HasGivenUp() const;
     void ShowPauseNote(bool shown);
     void ShowText(const BaseTutorialStep& step);
     void PlacePanel();
