@@ -109,7 +109,8 @@ protected:
             return other == below.end();
         return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
     }
-    /// Plays the second level up to its first train, which then leaves the village, or the station given.
+    /// Plays the second level up to its first train, which then leaves the village; or, once the branch is drawn, the
+    /// station given.
     static void ClearTheWayToTheSawmill();
     static void SendTheSecondLevelsFirstTrain();
     static void SendTheSecondLevelsFirstTrainFrom(const std::string& station);
@@ -183,13 +184,13 @@ void TutorialTest::ClearTheWayToTheSawmill() {
 
 void TutorialTest::SendTheSecondLevelsFirstTrain() {
     ClearTheWayToTheSawmill();
+    // One who lets go too early gets there as well.
+    On("Tutor1_7", Vector2I{30, 24});
+    On("Tutor1_8", Vector2I{30, 19});
     SendTheSecondLevelsFirstTrainFrom("village");
 }
 
 void TutorialTest::SendTheSecondLevelsFirstTrainFrom(const std::string& station) {
-    // One who lets go too early gets there as well.
-    On("Tutor1_7", Vector2I{30, 24});
-    On("Tutor1_8", Vector2I{30, 19});
     On("Tutor1_9", "AcceptTrack");
     On("Tutor1_10", "Modes/Junctions");
     On("Tutor1_11", "Tutorial/Next");
@@ -230,20 +231,26 @@ void TutorialTest::FinishTheSecondLesson() {
 // The city's station supplies workers as well, and sending them counts as the dispatch that the lesson asks for. They
 // never reach the camp, so the lesson goes back to the dispatch once the train is home, with the village unlocked.
 TEST_F(TutorialTest, TheSecondLessonAsksAgainForATrainSentFromTheWrongStation) {
-    ClearTheWayToTheSawmill();
-    SendTheSecondLevelsFirstTrainFrom("terminus");
-    Step(2);
-    ASSERT_TRUE(IsTrainOut());
-    On("Tutor1_14", "StopButton");
-    On("Tutor1_15", "Tutorial/Next");
-    On("Tutor1_16", "ResumeButton");
-    Read("Tutor1_17");
-    FinishTrip();
-    Read("Tutor1_13");
-    SaveScreenshot("tutorial_asks_again");
-    Dispatch("village");
-    FinishTheSecondLesson();
-    EXPECT_TRUE(Tutorial().IsCompleted);
+    for (const auto& [width, height] : {std::pair(1280, 720), {800, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        ClearTheWayToTheSawmill();
+        Read("Tutor1_7");
+        Player::Drag({ScreenPointOf({30, 24}), ScreenPointOf({30, 22}), ScreenPointOf({30, 19})}, 6);
+        SendTheSecondLevelsFirstTrainFrom("terminus");
+        Step(2);
+        ASSERT_TRUE(IsTrainOut());
+        On("Tutor1_14", "StopButton");
+        On("Tutor1_15", "Tutorial/Next");
+        On("Tutor1_16", "ResumeButton");
+        Read("Tutor1_17");
+        FinishTrip();
+        Read("Tutor1_13");
+        SaveScreenshot(fmt::format("tutorial_asks_again_{}x{}", width, height));
+        Dispatch("village");
+        FinishTheSecondLesson();
+        EXPECT_TRUE(Tutorial().IsCompleted);
+    }
 }
 
 // On an upright screen the sawmill's marker covers a corner of the cell that the branch is to be drawn to, the
