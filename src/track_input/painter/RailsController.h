@@ -43,12 +43,15 @@ private:
     void OnInterfaceRuntimeChange();
     void OnCursorRuntimeChange();
     void PlanAgainAtCursor();
+    void ExplainMissedSpan();
 
     void BaseOnDrag();
     void BaseOnPointerUp();
     void DropStroke();
 
     bool _paintingEnabled = false;
+    /// Whether the present press has been told why it starts no stroke, or has no need to be.
+    bool _isPressJudged = false;
     std::optional<Vector2I> _lastPoint;
     /// The grid as it was when the stroke started, and the cells that are highlighted over it.
     std::vector<CellHilight> _originalHilights;
