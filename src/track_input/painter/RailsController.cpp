@@ -149,6 +149,22 @@ void ExplainMissedStart(Vector2I cell) {
         Explain(cell, "CannotBuildHere");
 }
 
+/// The stroke's end, where the pointer went on past it and the stroke's last rail meets no track: the player, who
+/// aimed further, must see that it stops there. Nothing while the stroke reaches the pointer or joins.
+std::optional<Vector2I> StoppedShortAt(const std::vector<Vector2I>& path, std::optional<Vector2I> pointer) {
+    if (path.size() < 2 || !pointer || std::ranges::find(path, *pointer) != path.end())
+        return std::nullopt;
+    const BWModel& model = Game::Model();
+    const Vector2I end = path.back();
+    const Direction onward = Rails().BuildingDirection.at(IndexOf(end));
+    const auto trackOf = [&](Vector2I cell) {
+        return RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell);
+    };
+    if (trackOf(end).Contains(onward) || trackOf(end + onward.Delta()).Contains(onward.Negative()))
+        return std::nullopt;
+    return end;
+}
+
 /// A new junction is left set to the track that was there before.
 void KeepOldBranchActive(Vector2I cell, DirectionMask old, DirectionMask track) {
     const auto [first, second] = RailsUtils::SplitMask(track);
@@ -264,14 +280,20 @@ void RailsController::BaseOnDrag() {
 
 void RailsController::UpdateAvailableCells() {
     std::vector<CellHilight>& highlights = Rails().CellHilights;
-    if (_originalHilights.size() == highlights.size())
+    if (_originalHilights.size() == highlights.size()) {
+        if (_stoppedShortAt)
+            highlights[IndexOf(*_stoppedShortAt)] = _originalHilights[IndexOf(*_stoppedShortAt)];
         for (const Vector2I cell : _availableCells)
             highlights[IndexOf(cell)] = _originalHilights[IndexOf(cell)];
+    }
 
     _availableCells = RailsPainter().AvailableCells();
+    _stoppedShortAt = IsActive() ? StoppedShortAt(RailsPainter().Path(), _lastPoint) : std::nullopt;
     if (IsActive())
         for (const Vector2I cell : _availableCells)
             highlights[IndexOf(cell)] = CellHilight::CanBuildRails;
+    if (_stoppedShortAt)
+        highlights[IndexOf(*_stoppedShortAt)] = CellHilight::StoppedShort;
 
     // A stroke dragged back onto its first cell has no buttons to accept or cancel it with, and blocks nothing.
     if (RailsPainter().IsPainging())

@@ -56,6 +56,8 @@ private:
     /// The grid as it was when the stroke started, and the cells that are highlighted over it.
     std::vector<CellHilight> _originalHilights;
     std::vector<Vector2I> _availableCells;
+    /// The end of the stroke, where it is marked as stopped short of the pointer.
+    std::optional<Vector2I> _stoppedShortAt;
 };
 
 }
