@@ -113,6 +113,45 @@ TEST_F(OwnWayTest, TrackLedAtAnAngleToTheFootOfARampClimbsIt) {
     }
 }
 
+// Among the islands a player lays the first bridge and then leads track to it from home along no plan's cells: up
+// the island at an angle and round onto the bridge's lane, one cell inland from its ramp. A hand wins from there.
+TEST_F(OwnWayTest, TrackLedItsOwnWayToABridgeCarriesTrains) {
+    const CampaignLevel level = CampaignLevel::Of("archipelago");
+    StartLevel({.Level = level.Bytes()});
+    Player::Click("Modes/Bridge");
+    Step(2);
+    Player::ClickAt(ScreenPointOf({26, 23}));
+    Step(2);
+    ASSERT_GT(BridgePainter::Length(), 0);
+    Player::Click("AcceptTrack");
+    Step(2);
+    ASSERT_FALSE(Survey::BridgeOf({27, 23}).IsEmpty());
+
+    Player::Click("Modes/Rails");
+    Step(2);
+    std::vector<Vec2> points;
+    for (const Vec2& ground :
+         {Vec2(22.4f, 21.6f), Vec2(23.3f, 22.4f), Vec2(23.7f, 22.6f), Vec2(24.4f, 23.4f), Vec2(25.6f, 23.5f)})
+        points.push_back(ScreenPointOfGround(ground));
+    Player::Drag(points, 2);
+    Step(2);
+    const std::vector<Vector2I> path = RailsController::RailsPainter().Path();
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_EQ(path.back(), Vector2I(25, 23));
+    Player::Click("AcceptTrack");
+    Step(2);
+    EXPECT_TRUE(Survey::TrackOf({25, 23}).Contains(Direction::E)) << "the track does not lead onto the bridge";
+
+    // The rest of the plan, without the bridge that stands already.
+    std::string rest = Files::ReadText(level.Solution());
+    const std::string built = "bridge 26,23\n";
+    ASSERT_NE(rest.find(built), std::string::npos);
+    rest.erase(rest.find(built), built.size());
+    Hand::Use(Seed());
+    const Playthrough run = Playthrough::Of(rest, level.Solution().filename());
+    EXPECT_TRUE(Game::Model().GeneralModel.Won.V()) << run.Diary << run.Faults;
+}
+
 class RampToCampTest : public GameTest {};
 
 // Across the river, a quick drag from the bridge's east ramp along the bank and then up or down to the logging camp
