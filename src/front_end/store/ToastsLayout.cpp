@@ -12,7 +12,7 @@ namespace {
 constexpr int AboveEverything = 1000;
 constexpr float ShownFor = 2.5f;
 /// A long notice, such as one that names a file, stays for as long as it takes to read.
-constexpr float SecondsPerCharacter = 0.15f;
+constexpr float SecondsPerCharacter = 0.08f;
 constexpr float FadeTime = 0.3f;
 
 }
