@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
+#include "platform/render/Texture.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/CustomAssetLoader.h"
 #include "scene/objects/LevelObject.h"
@@ -67,6 +69,22 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& root, const st
 /// Those whose model is being read, polled once a frame.
 std::vector<WorkshopLevelObject*> reading;
 
+WorkshopLevelObject::Share allowance = WorkshopLevelObject::LevelAllowance;
+WorkshopLevelObject::Share inUse;
+const ResetOnShutdown resetAllowance{[] { allowance = WorkshopLevelObject::LevelAllowance; }};
+
+WorkshopLevelObject::Share ShareOf(const ImportedModel& model) {
+    WorkshopLevelObject::Share share;
+    std::set<const Texture*> textures;
+    for (const auto& [geometry, look] : model.Pieces) {
+        share.Vertices += geometry->Positions.size();
+        if (const TextureRef& texture = look->MainTexture.V(); texture && textures.insert(texture.get()).second)
+            share.TexturePixels +=
+                static_cast<std::uint64_t>(texture->Width()) * static_cast<std::uint64_t>(texture->Height());
+    }
+    return share;
+}
+
 }
 
 std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) {
@@ -92,6 +110,38 @@ WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::st
 
 WorkshopLevelObject::~WorkshopLevelObject() {
     std::erase(reading, this);
+    Release();
+}
+
+void WorkshopLevelObject::SetLevelAllowance(Share other) {
+    allowance = other;
+}
+
+WorkshopLevelObject::Share WorkshopLevelObject::InUse() {
+    return inUse;
+}
+
+void WorkshopLevelObject::Claim(const ImportedModel& model, const std::string& name) {
+    Release();
+    const Share share = ShareOf(model);
+    const auto refuse = [&](const char* what, std::uint64_t used, std::uint64_t more, std::uint64_t allowed) {
+        if (more > allowed - std::min(used, allowed))
+            throw FileError(
+                fmt::format("{}: with its {} {}, the level's user-made objects would have {}, more than "
+                            "they may have together ({})",
+                            name, more, what, used + more, allowed));
+    };
+    refuse("vertices", inUse.Vertices, share.Vertices, allowance.Vertices);
+    refuse("texture pixels", inUse.TexturePixels, share.TexturePixels, allowance.TexturePixels);
+    inUse.Vertices += share.Vertices;
+    inUse.TexturePixels += share.TexturePixels;
+    _share = share;
+}
+
+void WorkshopLevelObject::Release() {
+    inUse.Vertices -= _share.Vertices;
+    inUse.TexturePixels -= _share.TexturePixels;
+    _share = {};
 }
 
 bool WorkshopLevelObject::Pending() const {
@@ -116,6 +166,7 @@ void WorkshopLevelObject::Load() {
         const std::filesystem::path way = base / file->lexically_relative(item->DataPath());
         Parameters = ReadParameters(root, way);
         Show({});
+        Release();
         _reading = std::make_unique<ModelReading>(root, way);
         reading.push_back(this);
     } catch (const std::exception& error) {
@@ -135,7 +186,9 @@ void WorkshopLevelObject::Arrive() {
     const std::unique_ptr<ModelReading> arrived = std::move(_reading);
     try {
         const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
-        Show(CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Take(*arrived));
+        ImportedModel model = CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Take(*arrived);
+        Claim(model, arrived->File().filename().string());
+        Show(std::move(model));
         Loaded = true;
     } catch (const std::exception& error) {
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
