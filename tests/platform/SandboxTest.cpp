@@ -47,7 +47,7 @@ TEST(SandboxTest, ReturnsTheAnswerOrRefusesWithTheReasonWhateverTheWorkDoes) {
              for (;;)
                  asm volatile("");
          },
-         "its reader took longer than 0.2 seconds"},
+         "its reader took longer than"},
         // Code that a hostile file got the reader to run may use no right of the player's.
         {"opens a file", [] { return std::to_string(open("/etc/passwd", O_RDONLY)); }, "its reader was stopped"},
         {"connects",

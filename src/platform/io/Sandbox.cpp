@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,14 +125,25 @@ void GiveUpRights(int pipe) {
         _exit(1);
 }
 
-[[noreturn]] void RunChild(const Sandbox::Job::Preparation& prepare, int pipe, std::size_t memory, pid_t parent) {
+/// The kernel ends the copy once it has spent that much processor time, counted finely, unlike a limit of resources.
+void LimitProcessorTime(std::chrono::milliseconds time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(time - seconds);
+    const itimerval timer{.it_interval = {}, .it_value = {.tv_sec = seconds.count(), .tv_usec = micros.count()}};
+    if (setitimer(ITIMER_PROF, &timer, nullptr) != 0)
+        _exit(1);
+}
+
+[[noreturn]] void RunChild(const Sandbox::Job::Preparation& prepare, int pipe, std::size_t memory,
+                           std::chrono::milliseconds time, pid_t parent) {
     // A game that is killed or crashes never gives up its copies, and one sent round forever would run on alone.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
         _exit(1);
     // A crash ends the copy at once, without the handlers of the game or of a test.
-    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGPROF})
         std::signal(signal, SIG_DFL);
     LimitMemory(memory);
+    LimitProcessorTime(time);
     Outcome outcome = Outcome::Done;
     std::string reply;
     try {
@@ -187,14 +199,14 @@ bool Sandbox::Job::Start() {
     }
     if (child == 0) {
         close(ends[0]);
-        RunChild(_prepare, ends[1], _memory, parent);
+        RunChild(_prepare, ends[1], _memory, _time, parent);
     }
     close(ends[1]);
     // The frame only ever asks what has arrived.
     fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
     _child = child;
     _pipe = ends[0];
-    _deadline = std::chrono::steady_clock::now() + _time;
+    _deadline = std::chrono::steady_clock::now() + _time * WallPerProcessor;
     ++running;
     return true;
 }
@@ -258,7 +270,9 @@ void Sandbox::Job::Finish(bool answered) {
     --running;
 
     if (!answered)
-        _failure = fmt::format("its reader took longer than {} seconds", _time.count() / 1000.);
+        _failure = fmt::format("its reader took longer than {} seconds", (_time * WallPerProcessor).count() / 1000.);
+    else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF)
+        _failure = fmt::format("its reader took longer than {} seconds of processor time", _time.count() / 1000.);
     else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS)
         _failure = "its reader was stopped: it asked for what a reader may not do";
     else if (WIFSIGNALED(status))

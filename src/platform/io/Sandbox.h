@@ -18,11 +18,15 @@ namespace Branwick::Sandbox {
 /// the work has ended. At most MostAtOnce copies run together; a job beyond them waits, and its time starts when its
 /// copy does. Destroying a job ends its copy.
 ///
+/// The time is processor time, which a reader takes alike on a machine that is busy and one that is idle; in all, a
+/// copy may take WallPerProcessor times as long, as on a machine where others leave it a quarter of a processor.
+///
 /// The work may not log, draw, play, open files, or ask the system anything but memory: its copy has no other threads,
 /// no descriptors, and ends once it returns.
 class Job {
 public:
     static constexpr int MostAtOnce = 4;
+    static constexpr int WallPerProcessor = 4;
     using Work = std::function<std::string()>;
     /// Runs in the copy with this process's rights, to gather what the work needs, such as the bytes of files, without
     /// looking into them; returns the work, which then runs without those rights.

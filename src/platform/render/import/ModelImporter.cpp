@@ -46,7 +46,9 @@ constexpr std::uintmax_t MostGatheredBytes = 256U << 20;
 /// The reader's copy of the process gets those and a little more, for what the libraries take without asking the
 /// limit.
 constexpr std::size_t ReaderMemory = MemoryLimit + MostGatheredBytes + (128U << 20);
-constexpr std::chrono::seconds ReadingTime{10};
+/// The processor time that a model's reader may take. A model at the limits, of two million vertices in 38 MB with a
+/// texture of 4096 × 4096, takes some six seconds here; a machine of half the speed has five times what it needs.
+constexpr std::chrono::milliseconds ReadingTimeAnyway{8000}, ReadingTimePerMegabyte{500};
 /// Stands between a refusal in the game's words and what the reader library said of it.
 constexpr std::string_view ReaderSays = "\nThe reader says: ";
 /// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
@@ -588,6 +590,13 @@ ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
     return model;
 }
 
+/// By the size of the model's file, which its reading time follows; the files that it names are bound on their own.
+std::chrono::milliseconds ReadingTimeOf(const fs::path& file) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::min(fs::file_size(file, unknown), LargestFile);
+    return ReadingTimeAnyway + ReadingTimePerMegabyte * static_cast<long>(unknown ? 0 : bytes >> 20);
+}
+
 }  // namespace
 
 bool ModelImporter::Supports(const fs::path& file) {
@@ -643,7 +652,7 @@ ModelReading::ModelReading(fs::path root, fs::path way)
                 const fs::path seenAs = (fs::absolute(root) / way.parent_path()).lexically_normal();
                 return Sandbox::Job::Work([files, seenAs, way] { return ReadRaw(*files, seenAs, way).ToBytes(); });
             }),
-            ReadingTime, ReaderMemory);
+            ReadingTimeOf(_file), ReaderMemory);
     if (_reader->Job) {
         _reader->Counted = true;
         ++unfinished;
