@@ -80,7 +80,7 @@ public:
     }
 
     /// Another user finds that level and starts it.
-    void PlayCampSite(WorkshopLevelObject::Share allowance = WorkshopLevelObject::LevelAllowance) const {
+    void PlayCampSite(ModelSize allowance = WorkshopLevelObject::LevelAllowance) const {
         Restart();
         WorkshopLevelObject::SetLevelAllowance(allowance);
         SignIn(2);

@@ -126,7 +126,7 @@ TEST_F(WorkshopLevelObjectTest, ModelsThatWouldPassTheLevelsAllowanceAreLeftOut)
     Files::Write(Own() / "cube.mtl", "newmtl look\nmap_Kd cube.png\n");
     Files::Write(Own() / "cube.png", CraftedPictures::Png(CraftedPictures::Pattern()));
     const std::vector<std::string> files{"cube.mtl", "cube.png"};
-    const WorkshopLevelObject::Share one = [&] {
+    const ModelSize one = [&] {
         const auto probe = Fetch(data, files);
         return WorkshopLevelObject::InUse();
     }();
@@ -136,7 +136,7 @@ TEST_F(WorkshopLevelObjectTest, ModelsThatWouldPassTheLevelsAllowanceAreLeftOut)
 
     const struct {
         const char* Case;
-        WorkshopLevelObject::Share Allowance;
+        ModelSize Allowance;
         std::size_t Shown;
         const char* Refusal;
     } cases[] = {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
-#include "platform/render/Texture.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/objects/CustomAssetLoader.h"
 #include "scene/objects/LevelObject.h"
@@ -69,21 +67,9 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& root, const st
 /// Those whose model is being read, polled once a frame.
 std::vector<WorkshopLevelObject*> reading;
 
-WorkshopLevelObject::Share allowance = WorkshopLevelObject::LevelAllowance;
-WorkshopLevelObject::Share inUse;
+ModelSize allowance = WorkshopLevelObject::LevelAllowance;
+ModelSize inUse;
 const ResetOnShutdown resetAllowance{[] { allowance = WorkshopLevelObject::LevelAllowance; }};
-
-WorkshopLevelObject::Share ShareOf(const ImportedModel& model) {
-    WorkshopLevelObject::Share share;
-    std::set<const Texture*> textures;
-    for (const auto& [geometry, look] : model.Pieces) {
-        share.Vertices += geometry->Positions.size();
-        if (const TextureRef& texture = look->MainTexture.V(); texture && textures.insert(texture.get()).second)
-            share.TexturePixels +=
-                static_cast<std::uint64_t>(texture->Width()) * static_cast<std::uint64_t>(texture->Height());
-    }
-    return share;
-}
 
 }
 
@@ -113,17 +99,16 @@ WorkshopLevelObject::~WorkshopLevelObject() {
     Release();
 }
 
-void WorkshopLevelObject::SetLevelAllowance(Share other) {
+void WorkshopLevelObject::SetLevelAllowance(ModelSize other) {
     allowance = other;
 }
 
-WorkshopLevelObject::Share WorkshopLevelObject::InUse() {
+ModelSize WorkshopLevelObject::InUse() {
     return inUse;
 }
 
-void WorkshopLevelObject::Claim(const ImportedModel& model, const std::string& name) {
+void WorkshopLevelObject::Claim(const ModelSize& share, const std::string& name) {
     Release();
-    const Share share = ShareOf(model);
     const auto refuse = [&](const char* what, std::uint64_t used, std::uint64_t more, std::uint64_t allowed) {
         if (more > allowed - std::min(used, allowed))
             throw FileError(
@@ -184,13 +169,14 @@ void WorkshopLevelObject::PollReadings() {
 void WorkshopLevelObject::Arrive() {
     std::erase(reading, this);
     const std::unique_ptr<ModelReading> arrived = std::move(_reading);
+    const std::string name = arrived->File().filename().string();
     try {
         const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
-        ImportedModel model = CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Take(*arrived);
-        Claim(model, arrived->File().filename().string());
-        Show(std::move(model));
+        Show(CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial)
+                 .Take(*arrived, [&](const ModelSize& size) { Claim(size, name); }));
         Loaded = true;
     } catch (const std::exception& error) {
+        Release();
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
         Failed = true;
         return;

@@ -22,18 +22,14 @@ public:
     /// The most of its footprint by which an object may stand off its cells.
     static constexpr float LargestTolerance = 0.75f;
 
-    /// What the models of user-made objects take: each model is bound on its own, but a level may name a thousand.
-    struct Share {
-        std::uint64_t Vertices = 0;
-        std::uint64_t TexturePixels = 0;
-    };
-    /// What those of one level may take together: some two models at the largest that one may be. A model that would
-    /// take them past it is refused, and the level is played without it.
-    static constexpr Share LevelAllowance{.Vertices = 2'000'000, .TexturePixels = 2 * 4096 * 4096};
+    /// What the models of one level's user-made objects may take together: each model is bound on its own, but a level
+    /// may name a thousand. As many vertices as the largest model may have, and the pixels of two of the largest
+    /// textures; a model that would take them past it is refused, and the level is played without it.
+    static constexpr ModelSize LevelAllowance{.Vertices = 2'000'000, .TexturePixels = 2 * 4096 * 4096};
     /// Another allowance, until the runtime shuts down.
-    static void SetLevelAllowance(Share allowance);
+    static void SetLevelAllowance(ModelSize allowance);
     /// What the models of the templates that live now take together.
-    static Share InUse();
+    static ModelSize InUse();
 
     static std::string TemplateIdOf(std::uint64_t itemId);
     /// None for the id of any other template.
@@ -71,11 +67,11 @@ private:
     void Arrive();
     void Show(ImportedModel model);
     /// Takes the model's share of the allowance, or throws FileError when it would pass the allowance.
-    void Claim(const ImportedModel& model, const std::string& name);
+    void Claim(const ModelSize& size, const std::string& name);
     void Release();
 
     std::uint64_t _publishedFieldId;
-    Share _share;
+    ModelSize _share;
     std::unique_ptr<ModelReading> _reading;
 };
 

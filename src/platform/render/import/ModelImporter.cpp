@@ -590,6 +590,15 @@ ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
     return model;
 }
 
+ModelSize SizeOf(const RawModel& raw) {
+    ModelSize size;
+    for (const RawModel::Piece& piece : raw.Pieces)
+        size.Vertices += piece.Positions.size();
+    for (const RawModel::Look& look : raw.Looks)
+        size.TexturePixels += look.Picture ? look.Picture->Pixels().size() : 0;
+    return size;
+}
+
 /// By the size of the model's file, which its reading time follows; the files that it names are bound on their own.
 std::chrono::milliseconds ReadingTimeOf(const fs::path& file) {
     std::error_code unknown;
@@ -672,7 +681,7 @@ bool ModelReading::Poll() {
     return true;
 }
 
-ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMaterial) {
+ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMaterial, const Admission& admit) {
     if (!_reader)
         throw FileError(_file.string() + ": it is read elsewhere");
     if (_reader->Refusal)
@@ -692,6 +701,8 @@ ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMateria
     }
     for (const std::string& warning : raw.Warnings)
         Log::Warning("{}", warning);
+    if (admit)
+        admit(SizeOf(raw));
     // What the answer says was used has to lie in the folder still.
     std::vector<std::string> usedFiles;
     for (const std::string& used : raw.UsedFiles) {
