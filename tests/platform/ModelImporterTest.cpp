@@ -142,7 +142,7 @@ TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLim
     }
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes) {
+std::string LittleEndian(std::uint64_t value, int bytes) {
     std::string text;
     for (int i = 0; i < bytes; ++i)
         text += static_cast<char>(value >> (8 * i) & 0xff);

@@ -100,6 +100,14 @@ std::vector<sock_filter> Filter(pid_t self) {
         program.push_back(unless(call, 1));
         program.push_back(allow);
     }
+#ifdef BRANWICK_SANITIZED
+    // The sanitizers check whether memory can be read by writing it into a pipe of their own, which they then close,
+    // and give up their signal stack on the way out.
+    for (const std::uint32_t call : {SYS_pipe2, SYS_close, SYS_sigaltstack}) {
+        program.push_back(unless(call, 1));
+        program.push_back(allow);
+    }
+#endif
     // A signal only to this copy itself: the first argument, all 64 bits of it, is its own process.
     program.push_back(unless(SYS_tgkill, 5));
     program.push_back(load(offsetof(seccomp_data, args)));
