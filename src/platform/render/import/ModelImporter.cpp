@@ -164,10 +164,12 @@ private:
             return false;
         }
         const auto size = static_cast<std::uintmax_t>(status.st_size);
-        if (size > LargestFile) {
+        // It may have grown since the folder was listed.
+        if (size > LargestFile || size > MostGatheredBytes - _taken) {
             close(file);
-            _files.TooLarge.insert(name);
-            return true;
+            if (size > LargestFile)
+                _files.TooLarge.insert(name);
+            return size > LargestFile;
         }
         std::vector<std::uint8_t> bytes(size);
         std::size_t done = 0;
