@@ -296,8 +296,12 @@ std::string Sandbox::Job::Take() {
         throw FileError("its reader has not finished");
     if (_failure)
         throw FileError(*_failure);
+    if (_reply.empty())
+        throw FileError("its reader's answer was taken before");
+    // A model's answer may take a hundred megabytes or more, which are not copied.
     const auto outcome = static_cast<Outcome>(_reply[0]);
-    std::string answer = _reply.substr(1);
+    std::string answer = std::move(_reply);
+    answer.erase(0, 1);
     if (outcome == Outcome::Refused)
         throw FileError(answer);
     if (outcome == Outcome::Failed)

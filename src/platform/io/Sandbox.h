@@ -43,9 +43,9 @@ public:
     bool Poll();
     /// Waits until it has ended, however many others run.
     void Wait();
-    /// Once Poll() or Wait() has seen the end: what the work returned. Throws FileError with the work's own message
-    /// when it throws one, and with the reason when it throws anything else, crashes, takes longer than its time or
-    /// more than its memory, or asks for what it may not.
+    /// Once Poll() or Wait() has seen the end, and only once: what the work returned. Throws FileError with the work's
+    /// own message when it throws one, and with the reason when it throws anything else, crashes, takes longer than its
+    /// time or more than its memory, or asks for what it may not.
     std::string Take();
 
 private:
