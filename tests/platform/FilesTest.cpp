@@ -5,7 +5,6 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
-#include "platform/io/Sandbox.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +12,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -38,18 +39,21 @@ TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoDraftEvenWhenItFails) {
 // Under a limit on the size of files, a write fails as on a full disk rather than ending the process.
 TEST_F(FilesTest, AWritePastTheLimitOnAFilesSizeFailsAndTheProcessGoesOn) {
     const fs::path file = TempFolder() / "large.txt";
-    const std::string outcome = Sandbox::Run(
-        [&]() -> std::string {
-            const rlimit limit{4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            try {
-                Files::Write(file, std::string(8192, 'x'));
-                return "written";
-            } catch (const FileError&) {
-                return "refused";
-            }
-        },
-        std::chrono::seconds(10), 64U << 20);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            Files::Write(file, std::string(8192, 'x'));
+            _exit(1);
+        } catch (const FileError&) {
+            _exit(0);
+        }
+    }
+    int status = -1;
+    waitpid(writer, &status, 0);
+    const std::string outcome = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "refused" : "written";
     EXPECT_EQ(outcome, "refused");
     EXPECT_FALSE(Files::Exists(file));
 }

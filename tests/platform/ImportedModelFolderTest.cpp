@@ -73,5 +73,21 @@ TEST_F(ImportedModelFolder, NoLinkIsFollowedForTheModelOrItsTextures) {
     }
 }
 
+// The reader opens nothing itself, so the folder is read for it first, as far as a reading's memory goes: when it
+// holds more than that, the files that the model names come first, whatever their names.
+TEST_F(ImportedModelFolder, TheFilesThatTheModelNamesAreReadFirst) {
+    WriteSquare(Model(), "own.png");
+    // Files that come first by name and take exactly what is left after the model.
+    constexpr std::uintmax_t Largest = 64U << 20;
+    const std::uintmax_t model = fs::file_size(Model() / "square.obj");
+    int count = 0;
+    for (const std::uintmax_t size : {Largest, Largest, Largest, Largest - model}) {
+        const fs::path filler = Model() / fmt::format("a{}.bin", ++count);
+        Files::Write(filler, "");
+        fs::resize_file(filler, size);
+    }
+    EXPECT_EQ(Import(Model() / "square.obj").UsedFiles, (std::vector<std::string>{"square.mtl", "own.png"}));
+}
+
 }  // namespace
 }  // namespace Branwick

@@ -62,6 +62,26 @@ std::string GltfWithTexture(std::string_view texture) {
         Base64(texture), Base64(positions));
 }
 
+/// A glTF triangle whose accessor has a sparse part that claims to patch this many of its three vertices, with the
+/// indices and values of two.
+std::string SparseGltf(std::uint64_t patched) {
+    std::string data;
+    const auto add = [&](auto value) { data += std::string_view(reinterpret_cast<const char*>(&value), sizeof value); };
+    for (const float value : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 2.f, 0.f, 0.f, 0.f, 2.f, 0.f})
+        add(value);
+    for (const std::uint32_t index : {1U, 2U})
+        add(index);
+    return fmt::format(
+        R"({{"asset": {{"version": "2.0"}}, "scene": 0, "scenes": [{{"nodes": [0]}}], "nodes": [{{"mesh": 0}}],
+"meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+"accessors": [{{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [2, 2, 0],
+  "sparse": {{"count": {}, "indices": {{"bufferView": 2, "componentType": 5125}}, "values": {{"bufferView": 1}}}}}}],
+"bufferViews": [{{"buffer": 0, "byteLength": 36}}, {{"buffer": 0, "byteOffset": 36, "byteLength": 24}},
+  {{"buffer": 0, "byteOffset": 60, "byteLength": 8}}],
+"buffers": [{{"byteLength": 68, "uri": "data:application/octet-stream;base64,{}"}}]}})",
+        patched, Base64(data));
+}
+
 /// A model pack, and whether the importer must keep its texture.
 struct TextureCase {
     const char* Case;
@@ -122,7 +142,7 @@ TEST_F(ModelImporterTest, DecodesATextureOnlyWhenItsHeaderIsSoundAndWithinTheLim
     }
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes) {
+std::string LittleEndian(std::uint64_t value, int bytes) {
     std::string text;
     for (int i = 0; i < bytes; ++i)
         text += static_cast<char>(value >> (8 * i) & 0xff);
@@ -189,6 +209,9 @@ TEST_F(ModelImporterTest, ReadsAFileOnlyAsWhatItsNameSaysAndRefusesWhatIsTooLarg
         {"model.ply", ply("3000000000"), "model.ply: reading it would take more than 384 MB"},
         {"model.ply", ply("200000"), "model.ply: it has 200000 vertices, more than a model of 185 bytes may have"},
         {"model.stl", "", "model.stl: it cannot be read as a .stl model"},
+        {"model.gltf", SparseGltf(2), nullptr},
+        // Its size wraps 32 bits to nothing, and the reader would patch far past its buffers.
+        {"model.gltf", SparseGltf(1U << 30), "model.gltf: an accessor counts more elements than the model has"},
         {"model.ifc", ply("3"), "model.ifc: the game reads no models of this kind"},
     };
     for (const auto& [name, content, refusal] : cases) {

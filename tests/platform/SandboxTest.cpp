@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +47,26 @@ TEST(SandboxTest, ReturnsTheAnswerOrRefusesWithTheReasonWhateverTheWorkDoes) {
              for (;;)
                  asm volatile("");
          },
-         "its reader took longer than 0.2 seconds"},
+         "its reader took longer than"},
+        // Code that a hostile file got the reader to run may use no right of the player's.
+        {"opens a file", [] { return std::to_string(open("/etc/passwd", O_RDONLY)); }, "its reader was stopped"},
+        {"connects",
+         [] {
+             const int way = socket(AF_INET, SOCK_STREAM, 0);
+             const sockaddr_in loopback{
+                 .sin_family = AF_INET, .sin_port = htons(80), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+             return std::to_string(connect(way, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback));
+         },
+         "its reader was stopped"},
+        {"starts a program",
+         [] {
+             execl("/bin/true", "true", nullptr);
+             return std::string("started");
+         },
+         "its reader was stopped"},
+        {"signals the game", [] { return std::to_string(kill(getppid(), SIGTERM)); }, "its reader was stopped"},
+        {"writes where the game wrote",
+         [] { return write(STDERR_FILENO, "x", 1) < 0 ? std::string("an\0swer", 7) : "written"; }, nullptr},
     };
     const auto expect = [](const char* refusal, const std::function<std::string()>& take) {
         try {
@@ -72,6 +95,31 @@ TEST(SandboxTest, ReturnsTheAnswerOrRefusesWithTheReasonWhateverTheWorkDoes) {
         SCOPED_TRACE(cases[i % std::size(cases)].Case);
         expect(cases[i % std::size(cases)].Refusal, [&] { return jobs[i]->Take(); });
     }
+}
+
+// What the work needs from the disk is gathered first, with the game's rights; the work itself has none, not even the
+// descriptors that the game or the gathering held.
+TEST(SandboxTest, TheWorkHasOnlyWhatWasGatheredForIt) {
+    std::array<int, 2> held{};
+    ASSERT_EQ(pipe2(held.data(), O_NONBLOCK), 0);
+    Sandbox::Job job(
+        [&] {
+            std::array<char, 5> start{};
+            const int file = open("/etc/passwd", O_RDONLY);
+            const bool gathered = file >= 0 && read(file, start.data(), start.size()) == 5;
+            return Sandbox::Job::Work([&, gathered, start] {
+                const bool written = write(held[1], "x", 1) == 1;
+                return fmt::format("{} {}", gathered ? std::string(start.data(), 4) : "nothing",
+                                   written ? "written" : "closed");
+            });
+        },
+        2s, 64U << 20);
+    job.Wait();
+    EXPECT_EQ(job.Take(), "root closed");
+    char sent = 0;
+    EXPECT_EQ(read(held[0], &sent, 1), -1);
+    close(held[0]);
+    close(held[1]);
 }
 
 // A job that is given up, or has ended, makes room for another: otherwise a level closed while its models were read
@@ -103,11 +151,13 @@ TEST(SandboxTest, AReaderDoesNotOutliveTheGame) {
     ASSERT_GE(game, 0);
     if (game == 0) {
         Sandbox::Job job(
-            [&]() -> std::string {
+            [&] {
                 const pid_t reader = getpid();
                 (void)!write(ends[1], &reader, sizeof reader);
-                for (;;)
-                    asm volatile("");
+                return Sandbox::Job::Work([]() -> std::string {
+                    for (;;)
+                        asm volatile("");
+                });
             },
             60s, 64U << 20);
         job.Poll();

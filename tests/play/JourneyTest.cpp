@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/controls/Button.h"
 #include "scene/objects/LevelObject.h"
+#include "scene/objects/WorkshopLevelObject.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/CraftedPictures.h"
@@ -79,8 +80,9 @@ public:
     }
 
     /// Another user finds that level and starts it.
-    void PlayCampSite() const {
+    void PlayCampSite(ModelSize allowance = WorkshopLevelObject::LevelAllowance) const {
         Restart();
+        WorkshopLevelObject::SetLevelAllowance(allowance);
         SignIn(2);
         Open(SceneNames::MainMenu);
         ClickThrough({"MainMenu/Editor"});
@@ -169,6 +171,17 @@ TEST_F(Journey, ALevelWhoseModelCrashesItsReaderIsPlayedWithTheModelLeftOut) {
     ASSERT_TRUE(Tent());
     EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>());
     EXPECT_TRUE(WasLogged("The workshop object 1 cannot be used: tent.obj: its reader crashed"));
+    ClickThrough({"DispatchButton", "VictoryScreen/Continue"});
+}
+
+// A level may name many user-made objects, and what their models take together is bound too.
+TEST_F(Journey, ALevelWhoseModelsWouldPassTheirAllowanceIsPlayedWithThemLeftOut) {
+    PublishCampSite();
+    PlayCampSite({.Vertices = 3, .TexturePixels = WorkshopLevelObject::LevelAllowance.TexturePixels});
+    ASSERT_TRUE(Tent());
+    EXPECT_FALSE(Tent()->Object().FindInChildren<MeshRenderer>());
+    EXPECT_TRUE(WasLogged("The workshop object 1 cannot be used: tent.obj: with its"));
+    EXPECT_TRUE(WasLogged("more than they may have together (3)"));
     ClickThrough({"DispatchButton", "VictoryScreen/Continue"});
 }
 

@@ -113,7 +113,8 @@ TEST_F(SavedDataTest, SeasonBundlesReadBackWhatWasPacked) {
     EXPECT_EQ(SeaonBundleLevels::Read(Bundle(SeasonBundles::LevelsFile("s2"))).Levels, levels.Levels);
 }
 
-// A record that names one level many times unpacks it each time, until the bundle's limit stops it.
+// A record that names one level many times unpacks it each time, until the bundle's limit stops it. A record that is
+// far larger than any season needs is refused before it is unpacked: parsing it would take many times its size.
 TEST_F(SavedDataTest, ABundleUnpacksNoMoreThanItsLimit) {
     std::string names;
     for (int i = 0; i < 60; ++i)
@@ -125,6 +126,25 @@ TEST_F(SavedDataTest, ABundleUnpacksNoMoreThanItsLimit) {
 
     EXPECT_EQ(SeaonBundleLevels::Read(Bundle(file, 60 * 1000 + text.size())).Levels.size(), 60U);
     EXPECT_THROW(SeaonBundleLevels::Read(Bundle(file, 59 * 1000 + text.size())), FileError);
+
+    std::string nested = R"({"Levels": [)";
+    for (int i = 0; i < 1 << 20; ++i)
+        nested += i ? ",[]" : "[]";
+    nested += "]}";
+    Bundle::Write(file, {{"season.json", {nested.begin(), nested.end()}}});
+    ASSERT_LT(std::filesystem::file_size(file), 64U << 10);
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { SeasonBundleInfo::Read(Bundle(file)); }, [&] { SeaonBundleLevels::Read(Bundle(file)); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "a record of " << nested.size() << " bytes was read";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(std::string_view(error.what())
+                            .ends_with("\"season.json\" is larger than the 1048576 bytes "
+                                       "that it may have"))
+                << error.what();
+        }
+    }
 }
 
 /// Holds one int, whatever the key.

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 namespace Branwick::Log {
 namespace {
@@ -21,6 +22,49 @@ struct Output {
     std::function<void(Level, std::string_view)> Listener;
 };
 
+/// How many bytes the UTF-8 character that starts at `at` takes; 0 for a byte that starts none.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t length = byte < 0x80   ? 1
+                               : byte < 0xC2 ? 0
+                               : byte < 0xE0 ? 2
+                               : byte < 0xF0 ? 3
+                               : byte < 0xF5 ? 4
+                                             : 0;
+    for (std::size_t next = 1; next < length; ++next)
+        if (at + next >= text.size() || (static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+/// Names, paths and texts from other players' files are logged as they are, and a terminal obeys the escape sequences
+/// among them: it could be retitled or cleared. So control characters, the eight-bit ones too, and bytes that are no
+/// UTF-8 are shown escaped; a tab stays.
+std::string Printable(std::string_view line) {
+    std::string shown;
+    shown.reserve(line.size());
+    for (std::size_t at = 0; at < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        const std::size_t length = CharacterLength(line, at);
+        if (length == 0) {
+            shown += fmt::format("\\x{:02x}", byte);
+            ++at;
+        } else if (byte == '\n') {
+            shown += "\\n";
+        } else if (byte == '\r') {
+            shown += "\\r";
+        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xC2 && static_cast<unsigned char>(line[at + 1]) < 0xA0) {
+            shown += fmt::format("\\u{:04x}", static_cast<unsigned char>(line[at + 1]));
+        } else {
+            shown.append(line.substr(at, length));
+        }
+        at += length;
+    }
+    return shown;
+}
+
 Output& TheOutput() {
     static Output output;
     return output;
@@ -34,7 +78,7 @@ void Write(Level level, std::string_view line) {
 
     Output& output = TheOutput();
     const std::lock_guard lock(output.Lock);
-    output.Console.log(Severity[static_cast<int>(level)], line);
+    output.Console.log(Severity[static_cast<int>(level)], Printable(line));
     if (output.Listener)
         output.Listener(level, line);
 }

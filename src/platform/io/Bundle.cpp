@@ -77,10 +77,12 @@ void Bundle::Write(const std::filesystem::path& path, const std::vector<Asset>& 
     Files::Write(path, Pack(path, assets));
 }
 
-std::vector<std::uint8_t> Bundle::ReadBytes(std::string_view name) const {
+std::vector<std::uint8_t> Bundle::ReadBytes(std::string_view name, std::size_t largest) const {
     zip_stat_t status;
     if (zip_stat(_archive.get(), std::string(name).c_str(), 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE))
         Fail(_path, fmt::format("there is no asset \"{}\"", name));
+    if (status.size > largest)
+        Fail(_path, fmt::format("\"{}\" is larger than the {} bytes that it may have", name, largest));
     if (status.size > _unpackLimit - _unpacked)
         Fail(_path,
              fmt::format("\"{}\" would take it past the {} bytes that one bundle may unpack", name, _unpackLimit));
@@ -108,8 +110,8 @@ std::vector<std::uint8_t> Bundle::ReadBytes(std::string_view name) const {
     return bytes;
 }
 
-std::string Bundle::ReadText(std::string_view name) const {
-    const std::vector<std::uint8_t> bytes = ReadBytes(name);
+std::string Bundle::ReadText(std::string_view name, std::size_t largest) const {
+    const std::vector<std::uint8_t> bytes = ReadBytes(name, largest);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -23,6 +23,7 @@ public:
 
     /// All that one bundle may unpack, however often its record names an asset.
     static constexpr std::size_t DefaultUnpackLimit = 256U << 20;
+    static constexpr std::size_t NoLargest = static_cast<std::size_t>(-1);
 
     explicit Bundle(std::filesystem::path path, std::size_t unpackLimit = DefaultUnpackLimit);
 
@@ -33,9 +34,10 @@ public:
     /// In the order in which they were packed.
     const std::vector<std::string>& AssetNames() const { return _names; }
 
-    /// Throws once this and what was read before it together pass the unpack limit.
-    std::vector<std::uint8_t> ReadBytes(std::string_view name) const;
-    std::string ReadText(std::string_view name) const;
+    /// Throws once this and what was read before it together pass the unpack limit, or when the asset alone is larger
+    /// than `largest`, before any of it is unpacked.
+    std::vector<std::uint8_t> ReadBytes(std::string_view name, std::size_t largest = NoLargest) const;
+    std::string ReadText(std::string_view name, std::size_t largest = NoLargest) const;
 
 private:
     std::filesystem::path _path;

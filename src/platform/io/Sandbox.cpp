@@ -1,9 +1,14 @@
 #include "platform/io/Sandbox.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +17,12 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "platform/io/Files.h"
 
@@ -55,17 +64,99 @@ void LimitMemory([[maybe_unused]] std::size_t memory) {
 #endif
 }
 
-[[noreturn]] void RunChild(const std::function<std::string()>& work, int pipe, std::size_t memory, pid_t parent) {
+#if defined(__x86_64__)
+constexpr std::uint32_t Architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t Architecture = AUDIT_ARCH_AARCH64;
+#else
+#error "the reader's filter knows the system calls of x86-64 and AArch64 only"
+#endif
+
+/// The filter's program: a request in another architecture's numbering, or one that is not on the list, ends the copy
+/// at once. The list is what memory, the answer and the end need, and what an abort takes to end the copy itself; a
+/// reader that tries to open, connect, start a program or signal another is stopped before the system acts.
+std::vector<sock_filter> Filter(pid_t self) {
+    constexpr std::uint32_t Allowed[] = {
+        SYS_write,         SYS_writev,       SYS_brk,         SYS_mmap,           SYS_munmap,     SYS_mremap,
+        SYS_mprotect,      SYS_madvise,      SYS_futex,       SYS_exit,           SYS_exit_group, SYS_rt_sigreturn,
+        SYS_clock_gettime, SYS_gettimeofday, SYS_sched_yield, SYS_rt_sigprocmask, SYS_getpid,     SYS_gettid,
+    };
+    const auto load = [](std::size_t offset) -> sock_filter {
+        return BPF_STMT(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(offset));
+    };
+    const auto unless = [](std::uint32_t value, std::uint8_t skip) -> sock_filter {
+        return BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, skip);
+    };
+    const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    const sock_filter stop = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+
+    std::vector<sock_filter> program{
+        load(offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
+        stop,
+        load(offsetof(seccomp_data, nr)),
+    };
+    for (const std::uint32_t call : Allowed) {
+        program.push_back(unless(call, 1));
+        program.push_back(allow);
+    }
+#ifdef BRANWICK_SANITIZED
+    // The sanitizers check whether memory can be read by writing it into a pipe of their own, which they then close,
+    // and give up their signal stack on the way out.
+    for (const std::uint32_t call : {SYS_pipe2, SYS_close, SYS_sigaltstack}) {
+        program.push_back(unless(call, 1));
+        program.push_back(allow);
+    }
+#endif
+    // A signal only to this copy itself: the first argument, all 64 bits of it, is its own process.
+    program.push_back(unless(SYS_tgkill, 5));
+    program.push_back(load(offsetof(seccomp_data, args)));
+    program.push_back(unless(static_cast<std::uint32_t>(self), 3));
+    program.push_back(load(offsetof(seccomp_data, args) + sizeof(std::uint32_t)));
+    program.push_back(unless(0, 1));
+    program.push_back(allow);
+    program.push_back(stop);
+    return program;
+}
+
+/// After this, the copy holds only the answer's end of the pipe, and may only use memory, write and end.
+void GiveUpRights(int pipe) {
+    std::vector<sock_filter> program = Filter(getpid());
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    const auto closeAll = [](int first, int last) {
+        return first > last ||
+               syscall(SYS_close_range, static_cast<unsigned>(first), static_cast<unsigned>(last), 0) == 0;
+    };
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || !closeAll(0, pipe - 1) ||
+        !closeAll(pipe + 1, std::numeric_limits<int>::max()) ||
+        syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) != 0)
+        _exit(1);
+}
+
+/// The kernel ends the copy once it has spent that much processor time, counted finely, unlike a limit of resources.
+void LimitProcessorTime(std::chrono::milliseconds time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(time - seconds);
+    const itimerval timer{.it_interval = {}, .it_value = {.tv_sec = seconds.count(), .tv_usec = micros.count()}};
+    if (setitimer(ITIMER_PROF, &timer, nullptr) != 0)
+        _exit(1);
+}
+
+[[noreturn]] void RunChild(const Sandbox::Job::Preparation& prepare, int pipe, std::size_t memory,
+                           std::chrono::milliseconds time, pid_t parent) {
     // A game that is killed or crashes never gives up its copies, and one sent round forever would run on alone.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
         _exit(1);
     // A crash ends the copy at once, without the handlers of the game or of a test.
-    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGPROF})
         std::signal(signal, SIG_DFL);
     LimitMemory(memory);
+    LimitProcessorTime(time);
     Outcome outcome = Outcome::Done;
     std::string reply;
     try {
+        const Sandbox::Job::Work work = prepare();
+        GiveUpRights(pipe);
         reply = work();
     } catch (const FileError& error) {
         outcome = Outcome::Refused;
@@ -85,8 +176,11 @@ int running = 0;
 
 }  // namespace
 
-Sandbox::Job::Job(std::function<std::string()> work, std::chrono::milliseconds time, std::size_t memory)
-    : _work(std::move(work)), _time(time), _memory(memory) {}
+Sandbox::Job::Job(Work work, std::chrono::milliseconds time, std::size_t memory)
+    : Job([work = std::move(work)] { return work; }, time, memory) {}
+
+Sandbox::Job::Job(Preparation prepare, std::chrono::milliseconds time, std::size_t memory)
+    : _prepare(std::move(prepare)), _time(time), _memory(memory) {}
 
 Sandbox::Job::~Job() {
     if (_child < 0 || _ended)
@@ -113,14 +207,14 @@ bool Sandbox::Job::Start() {
     }
     if (child == 0) {
         close(ends[0]);
-        RunChild(_work, ends[1], _memory, parent);
+        RunChild(_prepare, ends[1], _memory, _time, parent);
     }
     close(ends[1]);
     // The frame only ever asks what has arrived.
     fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
     _child = child;
     _pipe = ends[0];
-    _deadline = std::chrono::steady_clock::now() + _time;
+    _deadline = std::chrono::steady_clock::now() + _time * WallPerProcessor;
     ++running;
     return true;
 }
@@ -184,7 +278,11 @@ void Sandbox::Job::Finish(bool answered) {
     --running;
 
     if (!answered)
-        _failure = fmt::format("its reader took longer than {} seconds", _time.count() / 1000.);
+        _failure = fmt::format("its reader took longer than {} seconds", (_time * WallPerProcessor).count() / 1000.);
+    else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF)
+        _failure = fmt::format("its reader took longer than {} seconds of processor time", _time.count() / 1000.);
+    else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS)
+        _failure = "its reader was stopped: it asked for what a reader may not do";
     else if (WIFSIGNALED(status))
         _failure = fmt::format("its reader crashed ({})", strsignal(WTERMSIG(status)));
     else if (_reply.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -198,8 +296,12 @@ std::string Sandbox::Job::Take() {
         throw FileError("its reader has not finished");
     if (_failure)
         throw FileError(*_failure);
+    if (_reply.empty())
+        throw FileError("its reader's answer was taken before");
+    // A model's answer may take a hundred megabytes or more, which are not copied.
     const auto outcome = static_cast<Outcome>(_reply[0]);
-    std::string answer = _reply.substr(1);
+    std::string answer = std::move(_reply);
+    answer.erase(0, 1);
     if (outcome == Outcome::Refused)
         throw FileError(answer);
     if (outcome == Outcome::Failed)

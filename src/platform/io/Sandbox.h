@@ -1,5 +1,7 @@
 // Runs a reader of files from outside in a copy of this process. The libraries that read models have readers that a
-// damaged file can crash or send round forever; in a copy, that ends the copy, and the game refuses the file.
+// damaged file can crash or send round forever; in a copy, that ends the copy, and the game refuses the file. A file
+// made to crash a reader may also be made to run code of its own, so the copy gives up every right before the work
+// starts: it keeps its memory and the way to send its answer, and any other request of the system ends it.
 #pragma once
 
 #include <sys/types.h>
@@ -16,13 +18,23 @@ namespace Branwick::Sandbox {
 /// the work has ended. At most MostAtOnce copies run together; a job beyond them waits, and its time starts when its
 /// copy does. Destroying a job ends its copy.
 ///
-/// The work may not log, draw or play: its copy has no other threads and ends once it returns.
+/// The time is processor time, which a reader takes alike on a machine that is busy and one that is idle; in all, a
+/// copy may take WallPerProcessor times as long, as on a machine where others leave it a quarter of a processor.
+///
+/// The work may not log, draw, play, open files, or ask the system anything but memory: its copy has no other threads,
+/// no descriptors, and ends once it returns.
 class Job {
 public:
     static constexpr int MostAtOnce = 4;
+    static constexpr int WallPerProcessor = 4;
+    using Work = std::function<std::string()>;
+    /// Runs in the copy with this process's rights, to gather what the work needs, such as the bytes of files, without
+    /// looking into them; returns the work, which then runs without those rights.
+    using Preparation = std::function<Work()>;
 
     /// `memory` is how many bytes the copy may take beyond what this process holds when it starts.
-    Job(std::function<std::string()> work, std::chrono::milliseconds time, std::size_t memory);
+    Job(Work work, std::chrono::milliseconds time, std::size_t memory);
+    Job(Preparation prepare, std::chrono::milliseconds time, std::size_t memory);
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     ~Job();
@@ -31,9 +43,9 @@ public:
     bool Poll();
     /// Waits until it has ended, however many others run.
     void Wait();
-    /// Once Poll() or Wait() has seen the end: what the work returned. Throws FileError with the work's own message
-    /// when it throws one, and with the reason when it throws anything else, crashes, takes longer than its time or
-    /// more than its memory.
+    /// Once Poll() or Wait() has seen the end, and only once: what the work returned. Throws FileError with the work's
+    /// own message when it throws one, and with the reason when it throws anything else, crashes, takes longer than its
+    /// time or more than its memory, or asks for what it may not.
     std::string Take();
 
 private:
@@ -42,7 +54,7 @@ private:
     bool Read(std::chrono::milliseconds wait);
     void Finish(bool answered);
 
-    std::function<std::string()> _work;
+    Preparation _prepare;
     std::chrono::milliseconds _time;
     std::size_t _memory;
     std::chrono::steady_clock::time_point _deadline;

@@ -33,10 +33,14 @@ constexpr std::string_view PlatformFolder = "";
 std::optional<std::filesystem::path> otherRoot;
 const ResetOnShutdown reset{[] { otherRoot.reset(); }};
 
+/// A season's record takes a line or two for each of its levels; a bundle whose record is larger is refused before any
+/// of it is unpacked, since parsing takes many times its size.
+constexpr std::size_t LargestRecord = 1U << 20;
+
 Json ReadRecord(const Bundle& bundle) {
     if (bundle.AssetNames().empty())
         throw FileError(fmt::format("Bundle {} is empty", bundle.Path().string()));
-    return Json::Parse(bundle.ReadText(bundle.AssetNames().front()), bundle.Path().string());
+    return Json::Parse(bundle.ReadText(bundle.AssetNames().front(), LargestRecord), bundle.Path().string());
 }
 
 Bundle::Asset RecordAsset(const JsonWriter& record) {

@@ -9,8 +9,8 @@ ImportedModel CustomAssetLoader::Load(const std::filesystem::path& file) {
     return ModelImporter::Load(file, [this](const std::string& name, bool hasAlpha) { return Make(name, hasAlpha); });
 }
 
-ImportedModel CustomAssetLoader::Take(ModelReading& reading) {
-    return reading.Take([this](const std::string& name, bool hasAlpha) { return Make(name, hasAlpha); });
+ImportedModel CustomAssetLoader::Take(ModelReading& reading, const ModelReading::Admission& admit) {
+    return reading.Take([this](const std::string& name, bool hasAlpha) { return Make(name, hasAlpha); }, admit);
 }
 
 MaterialRef CustomAssetLoader::Make(const std::string& name, bool hasAlpha) {

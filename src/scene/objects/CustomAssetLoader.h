@@ -18,7 +18,7 @@ public:
     /// Throws FileError.
     ImportedModel Load(const std::filesystem::path& file);
     /// Once the reading has ended; throws FileError.
-    ImportedModel Take(ModelReading& reading);
+    ImportedModel Take(ModelReading& reading, const ModelReading::Admission& admit = {});
 
     /// Gives the object the model's shapes, and a box round them.
     static void BuildOn(SceneObject& object, const ImportedModel& model);

@@ -67,6 +67,10 @@ LevelObjectParameters ReadParameters(const std::filesystem::path& root, const st
 /// Those whose model is being read, polled once a frame.
 std::vector<WorkshopLevelObject*> reading;
 
+ModelSize allowance = WorkshopLevelObject::LevelAllowance;
+ModelSize inUse;
+const ResetOnShutdown resetAllowance{[] { allowance = WorkshopLevelObject::LevelAllowance; }};
+
 }
 
 std::string WorkshopLevelObject::TemplateIdOf(std::uint64_t itemId) {
@@ -92,6 +96,37 @@ WorkshopLevelObject::WorkshopLevelObject(std::uint64_t publishedFieldId, std::st
 
 WorkshopLevelObject::~WorkshopLevelObject() {
     std::erase(reading, this);
+    Release();
+}
+
+void WorkshopLevelObject::SetLevelAllowance(ModelSize other) {
+    allowance = other;
+}
+
+ModelSize WorkshopLevelObject::InUse() {
+    return inUse;
+}
+
+void WorkshopLevelObject::Claim(const ModelSize& share, const std::string& name) {
+    Release();
+    const auto refuse = [&](const char* what, std::uint64_t used, std::uint64_t more, std::uint64_t allowed) {
+        if (more > allowed - std::min(used, allowed))
+            throw FileError(
+                fmt::format("{}: with its {} {}, the level's user-made objects would have {}, more than "
+                            "they may have together ({})",
+                            name, more, what, used + more, allowed));
+    };
+    refuse("vertices", inUse.Vertices, share.Vertices, allowance.Vertices);
+    refuse("texture pixels", inUse.TexturePixels, share.TexturePixels, allowance.TexturePixels);
+    inUse.Vertices += share.Vertices;
+    inUse.TexturePixels += share.TexturePixels;
+    _share = share;
+}
+
+void WorkshopLevelObject::Release() {
+    inUse.Vertices -= _share.Vertices;
+    inUse.TexturePixels -= _share.TexturePixels;
+    _share = {};
 }
 
 bool WorkshopLevelObject::Pending() const {
@@ -116,6 +151,7 @@ void WorkshopLevelObject::Load() {
         const std::filesystem::path way = base / file->lexically_relative(item->DataPath());
         Parameters = ReadParameters(root, way);
         Show({});
+        Release();
         _reading = std::make_unique<ModelReading>(root, way);
         reading.push_back(this);
     } catch (const std::exception& error) {
@@ -133,11 +169,14 @@ void WorkshopLevelObject::PollReadings() {
 void WorkshopLevelObject::Arrive() {
     std::erase(reading, this);
     const std::unique_ptr<ModelReading> arrived = std::move(_reading);
+    const std::string name = arrived->File().filename().string();
     try {
         const GamePrefabs& prefabs = PrefabsHolder::Prefabs();
-        Show(CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial).Take(*arrived));
+        Show(CustomAssetLoader(prefabs.OpaqueMaterial, prefabs.TransparentMaterial)
+                 .Take(*arrived, [&](const ModelSize& size) { Claim(size, name); }));
         Loaded = true;
     } catch (const std::exception& error) {
+        Release();
         Log::Warning("The workshop object {} cannot be used: {}", _publishedFieldId, error.what());
         Failed = true;
         return;

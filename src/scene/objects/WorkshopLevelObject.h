@@ -22,6 +22,15 @@ public:
     /// The most of its footprint by which an object may stand off its cells.
     static constexpr float LargestTolerance = 0.75f;
 
+    /// What the models of one level's user-made objects may take together: each model is bound on its own, but a level
+    /// may name a thousand. As many vertices as the largest model may have, and the pixels of two of the largest
+    /// textures; a model that would take them past it is refused, and the level is played without it.
+    static constexpr ModelSize LevelAllowance{.Vertices = 2'000'000, .TexturePixels = 2 * 4096 * 4096};
+    /// Another allowance, until the runtime shuts down.
+    static void SetLevelAllowance(ModelSize allowance);
+    /// What the models of the templates that live now take together.
+    static ModelSize InUse();
+
     static std::string TemplateIdOf(std::uint64_t itemId);
     /// None for the id of any other template.
     static std::optional<std::uint64_t> ItemIdOf(const std::string& templateId);
@@ -57,8 +66,12 @@ public:
 private:
     void Arrive();
     void Show(ImportedModel model);
+    /// Takes the model's share of the allowance, or throws FileError when it would pass the allowance.
+    void Claim(const ModelSize& size, const std::string& name);
+    void Release();
 
     std::uint64_t _publishedFieldId;
+    ModelSize _share;
     std::unique_ptr<ModelReading> _reading;
 };
 

@@ -2,26 +2,32 @@
 
 #include <IL/il.h>
 #include <assimp/BaseImporter.h>
-#include <assimp/DefaultIOSystem.h>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <assimp/IOSystem.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "platform/core/AllocationLimit.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
 #include "platform/io/Sandbox.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/import/RawModel.h"
@@ -35,9 +41,14 @@ constexpr std::string_view Extensions[] = {".obj", ".fbx", ".gltf", ".glb", ".da
 
 /// What one import may hold at once, the file's readers, its textures and its meshes together.
 constexpr std::size_t MemoryLimit = 384U << 20;
-/// The reader's copy of the process gets a little more, for what the libraries take without asking the limit.
-constexpr std::size_t ReaderMemory = MemoryLimit + (128U << 20);
-constexpr std::chrono::seconds ReadingTime{10};
+/// All that a model's files may take in memory together, read before the reading starts.
+constexpr std::uintmax_t MostGatheredBytes = 256U << 20;
+/// The reader's copy of the process gets those and a little more, for what the libraries take without asking the
+/// limit.
+constexpr std::size_t ReaderMemory = MemoryLimit + MostGatheredBytes + (128U << 20);
+/// The processor time that a model's reader may take. A model at the limits, of two million vertices in 38 MB with a
+/// texture of 4096 × 4096, takes some six seconds here; a machine of half the speed has five times what it needs.
+constexpr std::chrono::milliseconds ReadingTimeAnyway{8000}, ReadingTimePerMegabyte{500};
 /// Stands between a refusal in the game's words and what the reader library said of it.
 constexpr std::string_view ReaderSays = "\nThe reader says: ";
 /// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
@@ -49,31 +60,157 @@ constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536, MostVertic
 /// All of a model's textures together, 64 MB as RGBA.
 constexpr std::uint64_t MostTexturePixels = Bitmap::MaxPixels;
 
-/// A file the importer opened through the folder, read as the library reads any file.
-class OpenedFile final : public Assimp::DefaultIOStream {
-public:
-    OpenedFile(FILE* file, const std::string& name) : DefaultIOStream(file, name) {}
+/// The model and the files it may name, read into memory before its reader starts: the reader may open nothing itself.
+/// Names are relative to the model's folder.
+struct GatheredFiles {
+    std::map<fs::path, std::vector<std::uint8_t>> Bytes;
+    /// Those left out for being larger than any model needs.
+    std::set<fs::path> TooLarge;
 };
 
-/// The importer's way to the disk. A name is followed from the model's folder one part at a time, and a link on the
-/// way is never followed: checking a path and then opening it would let a link swapped in meanwhile lead elsewhere.
-class ModelFolder final : public Assimp::DefaultIOSystem {
+/// Reads the model's folder as far as its bounds allow, taking the model first. Below a folder that others may write
+/// to, each name is followed from the root one part at a time, and a link on the way is never followed: checking a
+/// path and then opening it would let a link swapped in meanwhile lead elsewhere. Runs before the reader gives up its
+/// rights, and looks into no file but to find the names of others in it.
+class FileGatherer {
 public:
-    /// The model's folder is reached from the root by the way's own names, and is the one its files must lie in.
-    ModelFolder(const fs::path& root, const fs::path& way, std::vector<std::string>& used)
-        : _root(root), _base(way.parent_path()), _folder((fs::absolute(root) / _base).lexically_normal()), _used(used) {
-        const auto file = Find(way.filename().string());
-        if (!file)
+    FileGatherer(const fs::path& root, const fs::path& way) : _root(root), _base(way.parent_path()) {
+        const fs::path model = way.filename();
+        if (!Take(model))
             throw FileError((root / way).string() + ": the model leads out of its folder");
-        _model = *file;
+        ListFolder(model);
+        const bool all = std::ranges::all_of(_others, [this](const Other& other) { return Fits(other); }) &&
+                         TotalOfOthers() <= MostGatheredBytes - _taken;
+        if (!all)
+            TakeTheNamed(model);
+        for (const Other& other : _others)
+            if (Fits(other))
+                Take(other.Name);
     }
+
+    GatheredFiles Files() && { return std::move(_files); }
+
+private:
+    /// Where a file names others: a glTF's or a material library's text, an OBJ's head, a COLLADA's image library.
+    static constexpr std::size_t NamesWithin = 4U << 20;
+
+    struct Other {
+        fs::path Name;
+        std::uintmax_t Size;
+    };
+
+    /// An author may fill the folder with files, so only so many names are looked at, and only so deep.
+    void ListFolder(const fs::path& model) {
+        constexpr std::size_t MostNames = 4096;
+        constexpr int MostDepth = 8;
+        const fs::path folder = _root / _base;
+        std::error_code error;
+        std::size_t names = 0;
+        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+             !error && entry != end && ++names <= MostNames; entry.increment(error)) {
+            if (entry.depth() >= MostDepth)
+                entry.disable_recursion_pending();
+            std::error_code unknown;
+            const fs::path name = entry->path().lexically_relative(folder);
+            if (name != model && entry->symlink_status(unknown).type() == fs::file_type::regular)
+                _others.push_back({name, entry->file_size(unknown)});
+        }
+        std::ranges::sort(_others, {}, &Other::Name);
+    }
+
+    bool Fits(const Other& other) const { return other.Size > LargestFile || other.Size <= MostGatheredBytes - _taken; }
+
+    std::uintmax_t TotalOfOthers() const {
+        std::uintmax_t total = 0;
+        for (const Other& other : _others)
+            total += other.Size <= LargestFile ? other.Size : 0;
+        return total;
+    }
+
+    /// When the folder holds more than fits, the files whose names the model gives, or a file that it names gives,
+    /// come before the rest.
+    void TakeTheNamed(const fs::path& model) {
+        std::vector<fs::path> waiting{model};
+        while (!waiting.empty()) {
+            const auto found = _files.Bytes.find(waiting.back());
+            waiting.pop_back();
+            if (found == _files.Bytes.end())
+                continue;
+            const std::string_view text(reinterpret_cast<const char*>(found->second.data()),
+                                        std::min(found->second.size(), NamesWithin));
+            for (const Other& other : _others) {
+                if (!_files.Bytes.contains(other.Name) && Fits(other) &&
+                    text.find(other.Name.filename().string()) != std::string_view::npos && Take(other.Name))
+                    waiting.push_back(other.Name);
+            }
+        }
+    }
+
+    /// False for a file that is missing, is no regular file or lies beyond a link.
+    bool Take(const fs::path& name) {
+        if (_files.Bytes.contains(name) || _files.TooLarge.contains(name))
+            return true;
+        const int file = [&] {
+            try {
+                return Files::OpenBelow(_root, _base / name);
+            } catch (const FileError&) {
+                return -1;
+            }
+        }();
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0) {
+            if (file >= 0)
+                close(file);
+            return false;
+        }
+        const auto size = static_cast<std::uintmax_t>(status.st_size);
+        // It may have grown since the folder was listed.
+        if (size > LargestFile || size > MostGatheredBytes - _taken) {
+            close(file);
+            if (size > LargestFile)
+                _files.TooLarge.insert(name);
+            return size > LargestFile;
+        }
+        std::vector<std::uint8_t> bytes(size);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            done += static_cast<std::size_t>(count);
+        }
+        close(file);
+        bytes.resize(done);
+        _taken += bytes.size();
+        _files.Bytes.emplace(name, std::move(bytes));
+        return true;
+    }
+
+    fs::path _root, _base;
+    std::vector<Other> _others;
+    GatheredFiles _files;
+    std::uintmax_t _taken = 0;
+};
+
+/// The importer's way to the model's files, all in memory. A name that the model gives is found within its folder,
+/// whether the reader library gives it from the folder or in whole; a name that leads out finds nothing.
+class ModelFolder final : public Assimp::IOSystem {
+public:
+    /// `folder` is where the model seems to lie, so that the library's messages name its files as the player knows
+    /// them.
+    ModelFolder(const GatheredFiles& files, fs::path folder, fs::path model, std::vector<std::string>& used)
+        : _files(files), _folder(std::move(folder)), _model(_folder / model), _used(used) {}
 
     /// A file that Find gave.
-    std::vector<std::uint8_t> Read(const fs::path& file, std::size_t sizeLimit) const {
-        return Files::ReadBytesBelow(_root, _base / file.lexically_relative(_folder), sizeLimit);
+    std::span<const std::uint8_t> Read(const fs::path& file, std::size_t sizeLimit) const {
+        const auto found = _files.Bytes.find(file.lexically_relative(_folder));
+        if (found == _files.Bytes.end() || found->second.size() > sizeLimit)
+            throw FileError(file.filename().string() + ": it is larger than it may be");
+        return found->second;
     }
 
-    /// Within the folder, whether the library names it from the folder or in whole; none for a name that leads out.
     std::optional<fs::path> RelativeOf(std::string name) const {
         std::ranges::replace(name, '\\', '/');
         fs::path path(name);
@@ -85,23 +222,12 @@ public:
         return relative;
     }
 
-    /// The descriptor of a regular file below the folder, or -1 for one that is missing, leads out or is a link.
-    int OpenBelow(const std::string& name) const {
-        const auto relative = RelativeOf(name);
-        try {
-            return relative ? Files::OpenBelow(_root, _base / *relative) : -1;
-        } catch (const FileError&) {
-            return -1;
-        }
-    }
-
     /// None for what is missing or lies outside, also by way of a link.
     std::optional<fs::path> Find(const std::string& name) const {
-        const int file = OpenBelow(name);
-        if (file < 0)
+        const auto relative = RelativeOf(name);
+        if (!relative || (!_files.Bytes.contains(*relative) && !_files.TooLarge.contains(*relative)))
             return std::nullopt;
-        close(file);
-        return _folder / *RelativeOf(name);
+        return _folder / *relative;
     }
 
     std::optional<fs::path> Use(const std::string& name) {
@@ -115,29 +241,22 @@ public:
     }
 
     bool Exists(const char* name) const override { return Find(name).has_value(); }
+    char getOsSeparator() const override { return '/'; }
     Assimp::IOStream* Open(const char* name, const char*) override {
-        const int file = OpenBelow(name);
-        struct stat status {};
-        if (file < 0 || fstat(file, &status) != 0) {
-            if (file >= 0)
-                close(file);
+        const auto relative = RelativeOf(name);
+        if (relative && _files.TooLarge.contains(*relative))
+            _tooLarge = relative->filename().string();
+        const auto found = relative ? _files.Bytes.find(*relative) : _files.Bytes.end();
+        if (found == _files.Bytes.end())
             return nullptr;
-        }
-        const fs::path whole = _folder / *RelativeOf(name);
-        const auto size = static_cast<std::uintmax_t>(status.st_size);
-        FILE* stream = size <= LargestFile ? fdopen(file, "rb") : nullptr;
-        if (!stream) {
-            close(file);
-            if (size > LargestFile)
-                _tooLarge = whole.filename().string();
-            return nullptr;
-        }
         Use(name);
-        _sizes[whole] = size;
-        return new OpenedFile(stream, whole.string());
+        _sizes[*relative] = found->second.size();
+        return new Assimp::MemoryIOStream(found->second.data(), found->second.size());
     }
+    void Close(Assimp::IOStream* file) override { delete file; }
 
     const fs::path& Model() const { return _model; }
+    std::span<const std::uint8_t> ModelBytes() const { return Read(_model, LargestFile); }
     /// The bytes of every file that the readers opened.
     std::uintmax_t BytesRead() const {
         std::uintmax_t total = 0;
@@ -149,7 +268,8 @@ public:
     const std::string& TooLarge() const { return _tooLarge; }
 
 private:
-    fs::path _root, _base, _folder, _model;
+    const GatheredFiles& _files;
+    fs::path _folder, _model;
     std::vector<std::string>& _used;
     std::map<fs::path, std::uintmax_t> _sizes;
     std::string _tooLarge;
@@ -236,7 +356,7 @@ std::optional<Bitmap> ReadTexture(const aiScene& scene, const aiMaterial& materi
         warnings.push_back(fmt::format("The texture {} is not in the model's folder", name.C_Str()));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
+    std::span<const std::uint8_t> bytes;
     try {
         bytes = folder.Read(*file, Bitmap::MaxFileBytes);
     } catch (const FileError&) {
@@ -312,21 +432,56 @@ std::string Without(std::string text, const std::string& part, const std::string
 void CheckHeader(const ModelFolder& folder, const std::string& extension, const std::string& name) {
     constexpr std::size_t MostHeaderBytes = 64U << 10;
     constexpr int MostHeaderLines = 1000;
-    if (extension != ".ply")
+    if (extension != ".ply" || !folder.TooLarge().empty())
         return;
-    const int file = folder.OpenBelow(folder.Model().filename().string());
-    std::string start(MostHeaderBytes, '\0');
-    const ssize_t count = file < 0 ? -1 : read(file, start.data(), start.size());
-    if (file >= 0)
-        close(file);
-    start.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    std::istringstream stream(start);
+    const auto bytes = folder.ModelBytes();
+    std::istringstream stream(
+        std::string(reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), MostHeaderBytes)));
     std::string line;
     for (int lines = 0; lines < MostHeaderLines && std::getline(stream, line); ++lines) {
         if (line == "end_header" || line == "end_header\r")
             return;
     }
     throw FileError(name + ": its header has no end");
+}
+
+/// The library's glTF reader trusts an accessor's count: a sparse one of 2^30 elements wraps its size in 32 bits, and
+/// the reader patches far past its buffer. No accessor of a model within the limits counts more than this, and a
+/// sparse one never patches more elements than its accessor has.
+void CheckAccessors(const ModelFolder& folder, const std::string& extension, const std::string& name) {
+    constexpr double MostElements = 3. * MostVertices;
+    if ((extension != ".gltf" && extension != ".glb") || !folder.TooLarge().empty())
+        return;
+    const auto bytes = folder.ModelBytes();
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (extension == ".glb") {
+        // Magic, version and length, then the first chunk's length and kind: that chunk is the document.
+        constexpr std::size_t Header = 20, LengthAt = 12;
+        std::uint32_t length = 0;
+        if (text.size() < Header)
+            return;
+        std::memcpy(&length, text.data() + LengthAt, sizeof length);
+        text = text.substr(Header, length);
+    }
+    std::optional<Json> document;
+    try {
+        document = Json::Parse(text, name);
+    } catch (const std::exception&) {
+        return;  // The reader refuses it in its own words.
+    }
+    if (!document->IsObject() || !document->Has("accessors") || !(*document)["accessors"].IsArray())
+        return;
+    const auto count = [](const Json& owner) -> std::optional<double> {
+        if (!owner.IsObject() || !owner.Has("count") || !owner["count"].IsNumber())
+            return std::nullopt;
+        return owner["count"].As<double>();
+    };
+    for (const Json& accessor : (*document)["accessors"].Items()) {
+        const auto elements = count(accessor);
+        const auto patched = accessor.IsObject() && accessor.Has("sparse") ? count(accessor["sparse"]) : std::nullopt;
+        if ((elements && *elements > MostElements) || (patched && (!elements || *patched > *elements)))
+            throw FileError(fmt::format("{}: an accessor counts more elements than the model has", name));
+    }
 }
 
 /// Refuses a scene that claims more than its files can hold, before any of it is copied.
@@ -349,19 +504,20 @@ void CheckCounts(const aiScene& scene, const std::string& name, std::uintmax_t b
     refuse("embedded textures", scene.mNumTextures, MostTextures);
 }
 
-/// Runs in the reader's copy of the process, so it writes no log.
-RawModel ReadRaw(const fs::path& root, const fs::path& way) {
+/// Runs in the reader's copy of the process, without its rights, so it writes no log and opens no file.
+RawModel ReadRaw(const GatheredFiles& files, const fs::path& seenAs, const fs::path& way) {
     const std::string name = way.filename().string();
     const std::string extension = ToLower(way.extension().string());
     // Everything the reading keeps or sets aside counts, until its answer is written.
     const AllocationLimit limit(MemoryLimit);
     RawModel model;
-    auto owned = std::make_unique<ModelFolder>(root, way, model.UsedFiles);
+    auto owned = std::make_unique<ModelFolder>(files, seenAs, way.filename(), model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;
     importer.SetIOHandler(owned.release());
     const auto others = KeepOnlyReadersOf(importer, extension.substr(1));
     CheckHeader(folder, extension, name);
+    CheckAccessors(folder, extension, name);
 
     constexpr unsigned Steps = aiProcess_ValidateDataStructure | aiProcess_Triangulate |
                                aiProcess_PreTransformVertices | aiProcess_GenNormals | aiProcess_MakeLeftHanded |
@@ -436,6 +592,22 @@ ImportedModel Build(RawModel raw, const std::vector<std::string>& usedFiles,
     return model;
 }
 
+ModelSize SizeOf(const RawModel& raw) {
+    ModelSize size;
+    for (const RawModel::Piece& piece : raw.Pieces)
+        size.Vertices += piece.Positions.size();
+    for (const RawModel::Look& look : raw.Looks)
+        size.TexturePixels += look.Picture ? look.Picture->Pixels().size() : 0;
+    return size;
+}
+
+/// By the size of the model's file, which its reading time follows; the files that it names are bound on their own.
+std::chrono::milliseconds ReadingTimeOf(const fs::path& file) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::min(fs::file_size(file, unknown), LargestFile);
+    return ReadingTimeAnyway + ReadingTimePerMegabyte * static_cast<long>(unknown ? 0 : bytes >> 20);
+}
+
 }  // namespace
 
 bool ModelImporter::Supports(const fs::path& file) {
@@ -486,7 +658,12 @@ ModelReading::ModelReading(fs::path root, fs::path way)
         _reader->Refusal = _file.filename().string() + ": the game reads no models of this kind";
     else
         _reader->Job = std::make_unique<Sandbox::Job>(
-            [root = _root, way = _way] { return ReadRaw(root, way).ToBytes(); }, ReadingTime, ReaderMemory);
+            Sandbox::Job::Preparation([root = _root, way = _way] {
+                auto files = std::make_shared<const GatheredFiles>(FileGatherer(root, way).Files());
+                const fs::path seenAs = (fs::absolute(root) / way.parent_path()).lexically_normal();
+                return Sandbox::Job::Work([files, seenAs, way] { return ReadRaw(*files, seenAs, way).ToBytes(); });
+            }),
+            ReadingTimeOf(_file), ReaderMemory);
     if (_reader->Job) {
         _reader->Counted = true;
         ++unfinished;
@@ -506,7 +683,7 @@ bool ModelReading::Poll() {
     return true;
 }
 
-ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMaterial) {
+ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMaterial, const Admission& admit) {
     if (!_reader)
         throw FileError(_file.string() + ": it is read elsewhere");
     if (_reader->Refusal)
@@ -526,13 +703,16 @@ ImportedModel ModelReading::Take(const ModelImporter::MaterialMaker& makeMateria
     }
     for (const std::string& warning : raw.Warnings)
         Log::Warning("{}", warning);
+    if (admit)
+        admit(SizeOf(raw));
     // What the answer says was used has to lie in the folder still.
     std::vector<std::string> usedFiles;
-    std::vector<std::string> ignored;
-    ModelFolder folder(_root, _way, ignored);
     for (const std::string& used : raw.UsedFiles) {
-        if (const auto found = folder.Find(used); found && *found != folder.Model())
-            usedFiles.push_back(used);
+        try {
+            if (fs::path(used) != _way.filename())
+                close(Files::OpenBelow(_root, _way.parent_path() / used)), usedFiles.push_back(used);
+        } catch (const FileError&) {
+        }
     }
     return Build(std::move(raw), usedFiles, makeMaterial, name);
 }

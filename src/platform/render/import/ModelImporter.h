@@ -2,6 +2,7 @@
 // the model's own folder is ever opened.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +14,12 @@
 #include "platform/render/Mesh.h"
 
 namespace Branwick {
+
+/// What a model takes, which a caller may bound beyond the limits of one model.
+struct ModelSize {
+    std::uint64_t Vertices = 0;
+    std::uint64_t TexturePixels = 0;
+};
 
 struct ImportedModel {
     struct Piece {
@@ -59,8 +66,10 @@ public:
     /// Tells whether the reading has ended.
     bool Poll();
     bool KeepWaiting() override { return !Poll(); }
-    /// Once Poll() has answered true. Throws FileError as ModelImporter::Load does.
-    ImportedModel Take(const ModelImporter::MaterialMaker& makeMaterial);
+    /// Told what the model takes before any of its meshes or textures is made; it refuses the model by throwing.
+    using Admission = std::function<void(const ModelSize&)>;
+    /// Once Poll() has answered true. Throws FileError as ModelImporter::Load does, and what the admission throws.
+    ImportedModel Take(const ModelImporter::MaterialMaker& makeMaterial, const Admission& admit = {});
 
 private:
     friend ImportedModel ModelImporter::Load(const std::filesystem::path&, const ModelImporter::MaterialMaker&);
