@@ -5,6 +5,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
+#include "support/ChildProcess.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace Branwick {
@@ -242,8 +245,8 @@ TEST_F(PreferencesTest, SetADamagedFileAsideOnceTheFullDiskHasRoom) {
 TEST_F(PreferencesTest, SetAnUnreadableFileAsideOnceTheReadOnlyFolderIsWritable) {
     const fs::path folder = Folders::Data(), file = folder / "preferences.json";
     Files::Write(file, "{\"ints\":");
-    const std::string outcome = Sandbox::Run(
-        [&]() -> std::string {
+    const std::string outcome =
+        ChildProcess([&]() -> std::string {
             if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
                 mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
@@ -252,8 +255,7 @@ TEST_F(PreferencesTest, SetAnUnreadableFileAsideOnceTheReadOnlyFolderIsWritable)
             const bool savedReadOnly = Preferences::Save();
             mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr);
             return fmt::format("{} {}", savedReadOnly, Preferences::Save());
-        },
-        std::chrono::seconds(20), 64U << 20);
+        }).Said();
     if (outcome == "no mounts")
         GTEST_SKIP() << "this machine lets no process make a folder read-only";
     EXPECT_EQ(outcome, "false true");
@@ -283,17 +285,15 @@ TEST_F(PreferencesTest, RemoveTheLeftoversOfEarlierRuns) {
 TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
     const fs::path folder = Folders::Data(), file = folder / "preferences.json";
     Files::Write(file, R"({"ints":{"won":1}})");
-    Sandbox::Job first(
-        [&]() -> std::string {
-            if (!DataFolderLock::Held())
-                return "not held";
-            Files::Write(folder / "holding", "");
-            while (!Files::Exists(folder / "done"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return "held";
-        },
-        std::chrono::seconds(20), 64U << 20);
-    while (!Files::Exists(folder / "holding") && !first.Poll())
+    ChildProcess first([&]() -> std::string {
+        if (!DataFolderLock::Held())
+            return "not held";
+        Files::Write(folder / "holding", "");
+        while (!Files::Exists(folder / "done"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return "held";
+    });
+    while (!Files::Exists(folder / "holding") && !first.HasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     int told = 0;
@@ -308,8 +308,7 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
     EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1}})");
 
     Files::Write(folder / "done", "");
-    first.Wait();
-    EXPECT_EQ(first.Take(), "held");
+    EXPECT_EQ(first.Said(), "held");
 }
 
 using LinksTest = RuntimeTest;

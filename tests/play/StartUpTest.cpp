@@ -3,10 +3,10 @@
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
-#include "platform/io/Sandbox.h"
 #include "platform/store/StoreStandIn.h"
 #include "platform/ui/controls/Slider.h"
 #include "scene/level/LevelLoader.h"
+#include "support/ChildProcess.h"
 #include "support/app/FrontEndTest.h"
 
 #include <thread>
@@ -53,17 +53,15 @@ TEST_F(StartUp, DecliningQuits) {
 // A second copy on the same data folder used to write its own older picture of the progress over the first one's.
 TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
     const std::filesystem::path folder = Folders::Data();
-    Sandbox::Job first(
-        [&]() -> std::string {
-            if (!DataFolderLock::Held())
-                return "not held";
-            Files::Write(folder / "holding", "");
-            while (!Files::Exists(folder / "done"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return {};
-        },
-        std::chrono::seconds(60), 64U << 20);
-    while (!Files::Exists(folder / "holding") && !first.Poll())
+    ChildProcess first([&]() -> std::string {
+        if (!DataFolderLock::Held())
+            return "not held";
+        Files::Write(folder / "holding", "");
+        while (!Files::Exists(folder / "done"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return {};
+    });
+    while (!Files::Exists(folder / "holding") && !first.HasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     Preferences::SetInt("PrivacyPolicy", 1);
@@ -78,8 +76,7 @@ TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
     EXPECT_FALSE(Files::Exists(folder / "preferences.json"));
 
     Files::Write(folder / "done", "");
-    first.Wait();
-    EXPECT_EQ(first.Take(), "");
+    EXPECT_EQ(first.Said(), "");
 }
 
 class StoragePermission : public StartUp, public testing::WithParamInterface<PermissionAnswer> {};
