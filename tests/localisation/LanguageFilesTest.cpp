@@ -10,8 +10,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace Branwick {
+
+// So that a failure names the language, not its number.
+void PrintTo(Locale::Locales language, std::ostream* out) {
+    *out << Locale::FileName(language);
+}
+
 namespace {
 
 using enum Locale::Locales;
