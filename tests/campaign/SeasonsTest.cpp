@@ -54,7 +54,8 @@ TEST_F(SeasonsTest, EverySeasonShipsEveryLevelOfItsFolder) {
             EXPECT_TRUE(Files::Exists(folder / (source + ".solution"))) << source << ".solution is missing";
         }
         for (const auto& source : Files::ListRecursively(folder, ".level"))
-            EXPECT_TRUE(listed.contains(source.stem())) << source.filename().string() << " is in no season's list";
+            EXPECT_TRUE(listed.contains(source.stem()))
+                << source.filename().string() << " is not among the levels of season.json";
 
         const SeasonBundleInfo info = SeasonBundleInfo::Read(Bundle(SeasonBundles::InfoFile(name)));
         EXPECT_EQ(info.Levels.size(), listed.size()) << "the packed season is out of date";
