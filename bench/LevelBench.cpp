@@ -11,8 +11,9 @@
 #include <optional>
 #include <span>
 
-#include "game_state/actions/EditorActions.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
+#include "game_state/actions/SetTerrainLevelAction.h"
 #include "game_state/model/BWModel.h"
 #include "platform/backend/Window.h"
 #include "platform/core/Runtime.h"

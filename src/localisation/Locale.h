@@ -39,7 +39,12 @@ public:
 
     static const TextTable& Translation(Locales language);
 
-    /// The text as written, format items included. Throws std::out_of_range when the language lacks the key.
+    /// The name of the language's file in assets/texts, without its extension: "English" for English.
+    static std::string_view FileName(Locales language);
+
+    /// The text as written, format items included. When the language lacks the key, the key itself, so that a missing
+    /// text shows where it belongs and stops nothing; the first time, the log names the key and the file it is missing
+    /// from.
     static const std::string& Text(std::string_view key, Locales language = Current);
 
     /// Null when the language lacks the key.
@@ -48,7 +53,7 @@ public:
     /// Whether the key names one of the accessors below. Only those texts take format arguments.
     static bool HasAccessor(std::string_view key);
 
-    // One accessor for each listed key: Locale::Victory() is the text of "Victory".
+    // One accessor for each key of the English file but the tutorial steps: Locale::Victory() is the text of "Victory".
 #define LOCALE_KEY(key)               \
     static const std::string& key() { \
         return Text(#key);            \

@@ -2,7 +2,7 @@
 
 #include "campaign/player/Playthrough.h"
 #include "campaign/player/Survey.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddTrainAction.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "interface/markers/ProductionVC.h"
 #include "interface/results/VictoryScreenVC.h"

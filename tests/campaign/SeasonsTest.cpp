@@ -1,15 +1,19 @@
 #include <map>
 #include <set>
 
+#include "front_end/selector/Seasons.h"
 #include "localisation/Locale.h"
 #include "platform/io/Bundle.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Json.h"
 #include "scene/campaign/SeasonBundle.h"
 #include "support/RuntimeTest.h"
 
 namespace Branwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 using SeasonsTest = RuntimeTest;
 
@@ -32,12 +36,32 @@ TEST_F(SeasonsTest, EveryLevelHasANameOfItsOwn) {
     }
 }
 
-TEST_F(SeasonsTest, TheCampaignsAreComplete) {
-    std::map<std::string, size_t> counts;
-    for (const SeasonBundleInfo& season : PackedSeasons())
-        counts[season.DlcName] += season.Levels.size();
-    const std::map<std::string, size_t> expected{{"", 51}, {"dlc1", 20}, {"pack1", 3}, {"pack2", 3}, {"pack3", 3}};
-    EXPECT_EQ(counts, expected);
+// Every source in a season's folder is listed, packed, read by the selector and has a solution for campaign_tests.
+TEST_F(SeasonsTest, EverySeasonShipsEveryLevelOfItsFolder) {
+    std::map<std::string, std::set<int>> indices;
+    for (const auto& file : Files::ListRecursively(Folders::Assets() / "levels", "season.json")) {
+        const fs::path folder = file.parent_path();
+        const std::string name = folder.filename();
+        SCOPED_TRACE(file.string());
+        EXPECT_TRUE(std::ranges::find(Seasons::Names, name) != std::end(Seasons::Names))
+            << "the game reads no season " << name << ": add it to Seasons::Names in src/front_end/selector/Seasons.h";
+
+        std::set<std::string> listed;
+        for (const Json& level : Json::Load(file).Items("levels")) {
+            const std::string source = level.Get<std::string>("source");
+            listed.insert(source);
+            EXPECT_TRUE(Files::Exists(folder / (source + ".level"))) << source << ".level is missing";
+            EXPECT_TRUE(Files::Exists(folder / (source + ".solution"))) << source << ".solution is missing";
+        }
+        for (const auto& source : Files::ListRecursively(folder, ".level"))
+            EXPECT_TRUE(listed.contains(source.stem()))
+                << source.filename().string() << " is not among the levels of season.json";
+
+        const SeasonBundleInfo info = SeasonBundleInfo::Read(Bundle(SeasonBundles::InfoFile(name)));
+        EXPECT_EQ(info.Levels.size(), listed.size()) << "the packed season is out of date";
+        EXPECT_EQ(SeaonBundleLevels::Read(Bundle(SeasonBundles::LevelsFile(name))).Levels.size(), listed.size());
+        EXPECT_TRUE(indices[info.DlcName].insert(info.Index).second) << "two seasons of one campaign share an index";
+    }
 }
 
 }

@@ -6,11 +6,19 @@
 #include "platform/ui/text/TextFormat.h"
 #include "platform/ui/text/Utf8.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace Branwick {
+
+// So that a failure names the language, not its number.
+void PrintTo(Locale::Locales language, std::ostream* out) {
+    *out << Locale::FileName(language);
+}
+
 namespace {
 
 using enum Locale::Locales;
@@ -51,10 +59,16 @@ protected:
     }
 };
 
-TEST_P(LanguageFile, HasEveryKey) {
-    EXPECT_EQ(Texts().size(), GetParam() == Chinese ? 817U : 644U);
+// English holds every key that the game forms; only Chinese adds more, the titles of packs and community levels.
+TEST_P(LanguageFile, HasEveryKeyOfEnglishAndNoOther) {
+    const std::string file = fmt::format("assets/texts/{}.txt", Locale::FileName(GetParam()));
     for (const auto& [key, english] : Locale::Translation(English))
-        EXPECT_TRUE(Texts().contains(key)) << key;
+        EXPECT_TRUE(Texts().contains(key)) << file << " has no text with the key " << key;
+    if (GetParam() == Chinese)
+        return;
+    for (const auto& [key, text] : Texts()) {
+        EXPECT_TRUE(Locale::Find(key, English)) << file << " has the key " << key << ", which English lacks";
+    }
 }
 
 TEST_P(LanguageFile, KeepsTheFormatItems) {

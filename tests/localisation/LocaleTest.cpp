@@ -2,6 +2,7 @@
 
 #include "game_state/model/GeneralEnums.h"
 #include "game_state/parameters/ResourceType.h"
+#include "platform/core/Log.h"
 #include "platform/ui/text/TextFormat.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@ namespace Branwick {
 namespace {
 
 using enum Locale::Locales;
+using testing::HasSubstr;
 
 TEST(Locale, ReadsChineseUnlessALanguageIsNamed) {
     EXPECT_EQ(Locale::LocaleName(), "简体中文");
@@ -34,7 +36,19 @@ TEST(Locale, MatchesKeysExactlyAndNeverFallsBack) {
     EXPECT_EQ(Locale::Find("notenoughfunds"), nullptr);
     EXPECT_EQ(Locale::Find("Victory "), nullptr);
     EXPECT_EQ(Locale::Find("Main pack", English), nullptr);
-    EXPECT_THROW(Locale::Text("Main pack", English), std::out_of_range);
+}
+
+TEST(Locale, AMissingTextShowsItsKeyAndIsLoggedOnceForEachLanguage) {
+    std::vector<std::string> lines;
+    Log::SetListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(Locale::Text("Main pack", English), "Main pack");
+    EXPECT_EQ(Locale::Text("Main pack", English), "Main pack");
+    EXPECT_EQ(Locale::Text("NoSuchText"), "NoSuchText");
+    Log::SetListener({});
+
+    EXPECT_THAT(lines,
+                testing::ElementsAre(HasSubstr("assets/texts/English.txt has no text with the key \"Main pack\""),
+                                     HasSubstr("assets/texts/Chinese.txt has no text with the key \"NoSuchText\"")));
 }
 
 TEST(Locale, AllCommonKeysButTheTutorialStepsHaveAnAccessor) {
@@ -45,15 +59,15 @@ TEST(Locale, AllCommonKeysButTheTutorialStepsHaveAnAccessor) {
     EXPECT_FALSE(Locale::HasAccessor("Main pack"));
 }
 
-TEST(Locale, EveryAccessorHasAText) {
-    const std::vector<const std::string& (*)()> accessors{
-#define LOCALE_KEY(key) &Locale::key,
+TEST(Locale, EveryAccessorReadsItsOwnText) {
+    const std::vector<std::pair<std::string_view, const std::string& (*)()>> accessors{
+#define LOCALE_KEY(key) {#key, &Locale::key},
 #include "localisation/LocaleKeys.inc"
 #undef LOCALE_KEY
     };
-    EXPECT_EQ(accessors.size(), 584U);
-    for (const auto accessor : accessors)
-        EXPECT_NO_THROW(accessor());
+    // A missing text is reported by the language files' tests; here the key shown in its place will do.
+    for (const auto& [key, accessor] : accessors)
+        EXPECT_EQ(&accessor(), &Locale::Text(key)) << key;
 }
 
 TEST(Locale, NamesEveryResourceAndChallenge) {

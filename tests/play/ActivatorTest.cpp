@@ -1,5 +1,7 @@
 // Each kind of special object, triggered by the real mechanics.
 #include "game_state/GameCaches.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/animation/ClipPlayer.h"

@@ -1,5 +1,7 @@
 // Builds, demolishes and moves the camera through pointer and key events, once as a mouse and once as a finger.
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddLevelObjectAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
 #include "localisation/Locale.h"

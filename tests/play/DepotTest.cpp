@@ -1,4 +1,6 @@
 // Buying, choosing, upgrading and repairing engines.
+#include "game_state/actions/ChangeFundsAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/parameters/GameConfiguration.h"
 #include "interface/depot/DepotTrainVC.h"

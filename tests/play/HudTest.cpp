@@ -1,4 +1,5 @@
 // The HUD, its menu, the colour-train bar and the tooltip panel.
+#include "game_state/actions/ChangeFundsAction.h"
 #include "game_state/model/BWModel.h"
 #include "interface/hud/InterfaceVC.h"
 #include "interface/tooltips/Tooltip.h"

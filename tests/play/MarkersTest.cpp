@@ -1,4 +1,5 @@
 // The markers over productions, cities and trains, read and pressed as a player does.
+#include "game_state/actions/ChangeFundsAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/parameters/GameConfiguration.h"
 #include "game_state/rules/RailsModelUtils.h"

@@ -1,6 +1,9 @@
 // Level objects and trains in the scene, as the model changes under them.
 #include "game_state/GameCaches.h"
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/BuildProductionAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
+#include "game_state/actions/SetTerrainLevelAction.h"
 #include "model_framework/view/ModelObserver.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Widget.h"

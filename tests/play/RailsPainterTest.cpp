@@ -1,7 +1,7 @@
 #include "track_input/painter/RailsPainter.h"
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "scene/level/Game.h"
 #include "scene/runtime/GameRuntime.h"

@@ -1,5 +1,5 @@
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
 #include "platform/render/MeshRenderer.h"

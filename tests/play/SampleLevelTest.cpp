@@ -1,6 +1,8 @@
 // The sample level from the loading scene to a delivery, driven by action records.
 #include <malloc.h>
 
+#include "game_state/actions/DispatchTrainAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "model_framework/view/ModelObserver.h"
 #include "scene/Music.h"
 #include "scene/trains/EngineObject.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game_state/parameters/GameConfiguration.h"
+#include "localisation/Locale.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "scene/templates/PrefabsHolder.h"
@@ -132,11 +133,20 @@ TEST_F(TemplateRulesTest, EveryCargoCanBeMadeFromScratchAndHasItsWagon) {
 }
 
 TEST_F(TemplateRulesTest, EveryProductionNameAndEveryIconIsThere) {
-    std::set<std::string> names;
-    for (const LevelObjectTemplate* object : Productions())
-        if (!object->NameKey.empty())
-            names.insert(object->NameKey);
-    EXPECT_EQ(names.size(), 53u);
+    std::set<std::string_view> names;
+    for (const LevelObjectTemplate* object : Productions()) {
+        if (object->NameKey.empty())
+            continue;
+        names.insert(object->NameKey);
+        EXPECT_TRUE(Locale::HasAccessor(object->NameKey))
+            << object->PrefabId << " is named " << object->NameKey << ", which assets/texts/English.txt lacks";
+    }
+    // A production's name ends in Prod; one that no template uses is left over from a template that has gone.
+    for (const auto& [key, text] : Locale::Translation(Locale::Locales::English)) {
+        if (key.ends_with("Prod")) {
+            EXPECT_TRUE(names.contains(key)) << "no production is named " << key;
+        }
+    }
 
     for (const std::string& icon : _prefabs.UI.ResourceIcons)
         EXPECT_TRUE(HasIcon(icon)) << icon;

@@ -1,3 +1,6 @@
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "simulation/electricity/ElectricityWorker.h"
 #include "support/simulation/StoryTest.h"

@@ -1,3 +1,5 @@
+#include "game_state/actions/ChangeFundsAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "game_state/statistics/UserStat.h"
 #include "support/simulation/StoryTest.h"
 

@@ -1,3 +1,7 @@
+#include "game_state/actions/AddTrainAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/ChangeProductionRequirementsAction.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/statistics/UserStat.h"
 #include "simulation/productions/ProductionsUpdater.h"

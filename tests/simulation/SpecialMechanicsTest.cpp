@@ -1,3 +1,7 @@
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/ControlTrainAction.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "simulation/mechanics/SpecialMechanicsUpdater.h"
 #include "simulation/mechanics/TeslaCoilsMechanics.h"

@@ -1,3 +1,5 @@
+#include "game_state/actions/SetQuestAction.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "game_state/files/ModelSerializer.h"
 #include "platform/core/Random.h"
 #include "platform/io/Files.h"

@@ -18,7 +18,10 @@ RuntimeTest::RuntimeTest() {
     setenv("XDG_CACHE_HOME", (_folder / "cache").c_str(), 1);
 
     Random::Seed(1);
+    _running = this;
     Log::SetListener([this](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Error)
+            _errors.push_back(_lines.size());
         _lines.emplace_back(line);
         if (level == Log::Level::Exception)
             _exceptions.emplace_back(line);
@@ -29,6 +32,7 @@ RuntimeTest::RuntimeTest() {
 RuntimeTest::~RuntimeTest() {
     Runtime::Shutdown();
     Log::SetListener({});
+    _running = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
 }
@@ -67,6 +71,18 @@ void RuntimeTest::WaitForModels() {
 int RuntimeTest::TakeExceptions(std::string_view text) {
     return static_cast<int>(
         std::erase_if(_exceptions, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+size_t RuntimeTest::LoggedLines() {
+    return _running->_lines.size();
+}
+
+std::string RuntimeTest::ErrorsSince(size_t lines) {
+    std::string errors;
+    for (const size_t line : _running->_errors)
+        if (line >= lines)
+            errors += _running->_lines[line] + "\n";
+    return errors;
 }
 
 bool RuntimeTest::WasLogged(std::string_view text) const {

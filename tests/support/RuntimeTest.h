@@ -33,6 +33,10 @@ public:
     /// Excuses the logged exceptions that contain the text, and returns how many there were.
     int TakeExceptions(std::string_view text);
     bool WasLogged(std::string_view text) const;
+    /// How many lines have been logged; with ErrorsSince, what went wrong after a point.
+    static size_t LoggedLines();
+    /// The errors and exceptions logged since that many lines, one to a line.
+    static std::string ErrorsSince(size_t lines);
 
     /// Empty at the start and removed at the end. The XDG folders lie inside it.
     const std::filesystem::path& TempFolder() const { return _folder; }
@@ -42,8 +46,11 @@ protected:
     void TearDown() override;
 
 private:
+    static inline RuntimeTest* _running = nullptr;
+
     std::filesystem::path _folder;
     std::vector<std::string> _lines;
+    std::vector<size_t> _errors;  // the lines that are errors or exceptions
     std::vector<std::string> _exceptions;
 };
 

@@ -2,7 +2,7 @@
 
 #include "editor/EditorState.h"
 #include "editor/gizmo/GizmoObject.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddLevelObjectAction.h"
 #include "platform/render/Camera.h"
 #include "platform/render/casts/Collider.h"
 #include "scene/objects/LevelObject.h"

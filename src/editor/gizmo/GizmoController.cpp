@@ -2,7 +2,7 @@
 
 #include "editor/EditorState.h"
 #include "editor/gizmo/GizmoObject.h"
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "scene/objects/LevelObject.h"
 

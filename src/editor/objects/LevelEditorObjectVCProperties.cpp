@@ -3,7 +3,9 @@
 
 #include "editor/gizmo/GizmoController.h"
 #include "editor/objects/LevelEditorObjectVC.h"
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
+#include "game_state/actions/ChangeProductionRequirementsAction.h"
+#include "game_state/actions/SetQuestAction.h"
 #include "platform/core/Numbers.h"
 #include "scene/activators/LevelObjectActivator.h"
 #include "scene/objects/LevelObject.h"

@@ -1,6 +1,6 @@
 #include "editor/session/ResizeLevelEditorVC.h"
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/ResizeTerrainAction.h"
 #include "platform/core/Numbers.h"
 
 namespace Branwick::inline LevelEditor {

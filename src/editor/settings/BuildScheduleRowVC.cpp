@@ -1,6 +1,6 @@
 #include "editor/settings/BuildScheduleRowVC.h"
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/SetBuildScheduleAction.h"
 #include "platform/core/Numbers.h"
 
 namespace Branwick::inline LevelEditor {

@@ -1,6 +1,6 @@
 #include "editor/settings/CoefficientEditorVC.h"
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/SetRewardCoefficientAction.h"
 #include "platform/core/Numbers.h"
 
 namespace Branwick::inline LevelEditor {

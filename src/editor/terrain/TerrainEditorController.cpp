@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/RandomizeLevelAction.h"
+#include "game_state/actions/SetTerrainLevelAction.h"
+#include "game_state/actions/SetTerrainTextureAction.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Numbers.h"
 #include "scene/terrain/TerrainObject.h"

@@ -8,11 +8,11 @@ namespace Branwick::inline Menu {
 
 std::vector<SeaonBundle> Seasons::Read(std::string_view campaign, std::vector<Bundle>* opened) {
     std::vector<SeaonBundle> seasons;
-    for (const char* name : {"dlc1s1", "dlc1s2", "pack1s1", "pack2s1", "pack3s1", "s1", "s2", "s3", "s4", "s5"}) {
+    for (const std::string_view name : Names) {
         try {
             Bundle bundle(SeasonBundles::InfoFile(name));
             if (SeasonBundleInfo info = SeasonBundleInfo::Read(bundle); info.DlcName == campaign)
-                seasons.push_back({name, std::move(info)});
+                seasons.push_back({std::string(name), std::move(info)});
             if (opened)
                 opened->push_back(std::move(bundle));
         } catch (const std::exception& error) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/RepairTrainAction.h"
+#include "game_state/actions/SetNextTrainAction.h"
+#include "game_state/actions/UpgradeTrainAction.h"
 #include "game_state/parameters/GameConfiguration.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "interface/depot/DepotVC.h"

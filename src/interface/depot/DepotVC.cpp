@@ -1,6 +1,7 @@
 #include "interface/depot/DepotVC.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddTrainAction.h"
+#include "game_state/actions/SetNextTrainAction.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "scene/level/Game.h"
 #include "scene/money/MoneyUtils.h"

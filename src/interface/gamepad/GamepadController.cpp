@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/SetNextTrainAction.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "interface/depot/DepotTrainVC.h"
 #include "interface/depot/DepotVC.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ScheduleTrainAction.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "platform/audio/SoundPlayer.h"
 #include "scene/level/Game.h"

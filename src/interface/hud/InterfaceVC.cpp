@@ -1,7 +1,7 @@
 // What the HUD shows of the level, and pause and speed.
 #include "interface/hud/InterfaceVC.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "interface/tooltips/Tooltip.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Clock.h"

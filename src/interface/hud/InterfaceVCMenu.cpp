@@ -1,5 +1,5 @@
 // The in-game menu.
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "interface/gamepad/GamepadMenuButtonView.h"
 #include "interface/hud/InterfaceVC.h"
 #include "interface/results/VictoryScreenVC.h"

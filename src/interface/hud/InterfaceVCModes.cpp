@@ -1,6 +1,6 @@
 // The build modes, and the highlights that go with each.
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "interface/hud/BridgeSelectable.h"
 #include "interface/hud/InterfaceVC.h"
 #include "platform/core/Clock.h"

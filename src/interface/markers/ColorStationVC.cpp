@@ -1,6 +1,6 @@
 #include "interface/markers/ColorStationVC.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "game_state/actions/SynchronizeObjectParametersAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TrainModelUtils.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/BuildProductionAction.h"
+#include "game_state/actions/ChangeProducingResourceAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "interface/markers/ResourceIcons.h"

@@ -1,6 +1,6 @@
 #include "interface/markers/SwitchDecompositorVC.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeProducingResourceAction.h"
 #include "interface/markers/ProductionVC.h"
 #include "scene/level/Game.h"
 #include "simulation/BWClient.h"

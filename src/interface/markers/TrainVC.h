@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ControlTrainAction.h"
 #include "interface/markers/SelectableMarker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 #include "interface/results/VictoryScreenVC.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "game_state/model/BWModel.h"
 #include "interface/Captions.h"
 #include "interface/results/CreditsVC.h"

@@ -121,7 +121,9 @@ ActionSteps IController::Dispatch(const IAction& action, IClient& client) {
     const auto handler = _actionHandlers.find(action.Type());
     if (handler == _actionHandlers.end())
         throw std::out_of_range(
-            fmt::format("Action handler for {} is not registered", ReadableTypeName(action.Type())));
+            fmt::format("No handler is registered for the action {}: the controller registers each with "
+                        "RegisterActionHandler.",
+                        ReadableTypeName(action.Type())));
     return handler->second(action, client);
 }
 

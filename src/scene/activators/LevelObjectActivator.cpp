@@ -1,8 +1,9 @@
 #include "scene/activators/LevelObjectActivator.h"
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/EditorActions.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/BuildProductionAction.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Numbers.h"

@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddBridgeAction.h"
+#include "game_state/actions/SetRailsAction.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"

@@ -2,8 +2,10 @@
 #include <set>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/EditorActions.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
+#include "game_state/actions/SetTerrainLevelAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"

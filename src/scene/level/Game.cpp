@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/RestartLevelAction.h"
 #include "game_state/statistics/UserStat.h"
 #include "model_framework/bindings/BindedComponent.h"
 #include "model_framework/view/ModelObserver.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeFundsAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "platform/input/Pointer.h"

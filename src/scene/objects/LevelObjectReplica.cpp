@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "model_framework/view/ModelObserver.h"
 #include "platform/core/Random.h"

@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"

@@ -1,6 +1,6 @@
 #include "scene/rails/ArrowObject.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "game_state/model/TerrainModel.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,7 @@
 // Places an object, with its production or city record. Whether there is room is the sender's concern.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddLevelObjectAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

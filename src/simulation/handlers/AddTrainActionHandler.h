@@ -1,7 +1,7 @@
 // Puts a new train into the depot.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddTrainAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

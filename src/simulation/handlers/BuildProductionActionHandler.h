@@ -1,7 +1,7 @@
 // Completes a production that was a building site: lays its track and starts it.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/BuildProductionAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -1,7 +1,7 @@
 // Pays or charges the player, and lets the challenges know.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeFundsAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -1,7 +1,7 @@
 // Stops, resumes or reverses a train.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ControlTrainAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

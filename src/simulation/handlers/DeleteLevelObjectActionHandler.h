@@ -1,7 +1,7 @@
 // Removes an object and those linked to it.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -1,7 +1,9 @@
 // Choosing, upgrading and repairing the depot's trains.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/RepairTrainAction.h"
+#include "game_state/actions/SetNextTrainAction.h"
+#include "game_state/actions/UpgradeTrainAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

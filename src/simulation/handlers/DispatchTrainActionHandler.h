@@ -1,7 +1,7 @@
 // Loads the depot's next train at a production and sends it out.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -1,7 +1,16 @@
 // The editor's commands. They test neither the mode nor the money: sent during play, they do the same.
 #pragma once
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
+#include "game_state/actions/ChangeProductionRequirementsAction.h"
+#include "game_state/actions/RandomizeLevelAction.h"
+#include "game_state/actions/RenameLevelAction.h"
+#include "game_state/actions/SetBuildScheduleAction.h"
+#include "game_state/actions/SetGeneralSettingsAction.h"
+#include "game_state/actions/SetQuestAction.h"
+#include "game_state/actions/SetRewardCoefficientAction.h"
+#include "game_state/actions/SetTerrainLevelAction.h"
+#include "game_state/actions/SetTerrainTextureAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

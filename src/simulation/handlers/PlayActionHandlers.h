@@ -1,7 +1,12 @@
 // The commands of play that take only a few lines each.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddBridgeAction.h"
+#include "game_state/actions/BridgeBuiltAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/ChangeProducingResourceAction.h"
+#include "game_state/actions/ScheduleTrainAction.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

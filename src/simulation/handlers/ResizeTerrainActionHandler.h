@@ -1,7 +1,7 @@
 // Gives the terrain a new size and moves its content. What falls outside is dropped, except the objects.
 #pragma once
 
-#include "game_state/actions/EditorActions.h"
+#include "game_state/actions/ResizeTerrainAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

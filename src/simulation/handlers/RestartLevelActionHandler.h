@@ -2,7 +2,7 @@
 // challenges and the colour-train schedule.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/RestartLevelAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -1,7 +1,7 @@
 // Writes the track of cells. The masks are taken as they come: the sender has checked them.
 #pragma once
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "simulation/Fwd.h"
 
 namespace Branwick::inline Server {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DeleteLevelObjectAction.h"
 #include "game_state/model/BWModel.h"
 #include "platform/core/Numbers.h"
 #include "scene/level/Game.h"

@@ -1,6 +1,7 @@
 #include "track_input/demolition/TerrainController.h"
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/SetRailsAction.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "game_state/model/BWModel.h"
 #include "platform/core/Runtime.h"
 #include "scene/level/Game.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddBridgeAction.h"
+#include "game_state/actions/AddLevelObjectAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/RailsModelUtils.h"

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/BridgeBuiltAction.h"
+#include "game_state/actions/SetRailsAction.h"
+#include "game_state/actions/SwitchArrowAction.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"

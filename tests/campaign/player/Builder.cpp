@@ -4,7 +4,11 @@
 
 #include "campaign/player/Hand.h"
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/AddTrainAction.h"
+#include "game_state/actions/BuildProductionAction.h"
+#include "game_state/actions/ChangeFundsAction.h"
+#include "game_state/actions/RepairTrainAction.h"
+#include "game_state/actions/UpgradeTrainAction.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "game_state/rules/TrainModelUtils.h"
 #include "scene/runtime/GameRuntime.h"

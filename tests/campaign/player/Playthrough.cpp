@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "campaign/player/SolutionPlayer.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "platform/core/Runtime.h"
 
 namespace Branwick {

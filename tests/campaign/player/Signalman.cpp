@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "game_state/GameCaches.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeProducingResourceAction.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
 #include "simulation/BWController.h"

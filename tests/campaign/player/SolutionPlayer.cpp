@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ScheduleTrainAction.h"
 #include "simulation/BWController.h"
 #include "simulation/color_trains/ColorTrainsUpdater.h"
 

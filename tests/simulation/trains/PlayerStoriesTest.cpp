@@ -1,6 +1,8 @@
 // Once these levels have started, nothing but the player's actions touches them.
 #include "simulation/trains/TrainStory.h"
 
+#include "game_state/actions/ChangeProducingResourceAction.h"
+#include "game_state/actions/ControlTrainAction.h"
 #include "game_state/statistics/UserStat.h"
 
 namespace Branwick {

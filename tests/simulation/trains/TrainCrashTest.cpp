@@ -1,5 +1,6 @@
 #include "simulation/trains/TrainStory.h"
 
+#include "game_state/actions/ControlTrainAction.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "platform/core/Random.h"
 #include "simulation/trains/TrainCollisions.h"

@@ -1,4 +1,6 @@
 #include "game_state/GameCaches.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/ControlTrainAction.h"
 #include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "simulation/trains/TrainCurves.h"

@@ -1,6 +1,7 @@
 // The levels of every season, as the build has packed them.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct CampaignLevel {
         }
         return levels;
     }
+    /// So that a failure names the level, not its bytes.
+    friend void PrintTo(const CampaignLevel& level, std::ostream* out) { *out << level.Name(); }
+
     static CampaignLevel Of(const std::string& source) {
         for (const CampaignLevel& level : All())
             if (level.Source == source)

@@ -18,10 +18,14 @@ GameTest::GameTest() {
 }
 
 void GameTest::OpenLevel(GameRunParameters parameters) {
+    const size_t before = LoggedLines();
     LevelLoader::LoadGame(std::move(parameters));
     FinishLoading();
-    if (!Game::Instantinated())
-        throw std::runtime_error("The level did not start.");
+    if (!Game::Instantinated()) {
+        const std::string errors = ErrorsSince(before);
+        throw std::runtime_error("The level did not start. " +
+                                 (errors.empty() ? "Nothing was logged as an error." : "The log said:\n" + errors));
+    }
 }
 
 void GameTest::StartLevel(GameRunParameters parameters) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Graphics.h"

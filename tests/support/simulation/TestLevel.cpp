@@ -1,6 +1,13 @@
 #include "support/simulation/TestLevel.h"
 
 #include "game_state/GameCaches.h"
+#include "game_state/actions/AddBridgeAction.h"
+#include "game_state/actions/AddLevelObjectAction.h"
+#include "game_state/actions/ChangeGameStatusAction.h"
+#include "game_state/actions/ChangeLevelObjectAction.h"
+#include "game_state/actions/ResizeTerrainAction.h"
+#include "game_state/actions/RestartLevelAction.h"
+#include "game_state/actions/SetRailsAction.h"
 #include "game_state/files/ModelSerializer.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/RailsUtils.h"

@@ -11,8 +11,7 @@
 // Start makes the model anew, so keep ids across it, not references.
 #pragma once
 
-#include "game_state/actions/EditorActions.h"
-#include "game_state/actions/PlayActions.h"
+#include "game_state/actions/DispatchTrainAction.h"
 #include "simulation/BWController.h"
 #include "support/game_state/RecordingHost.h"
 #include "support/game_state/TestTemplates.h"

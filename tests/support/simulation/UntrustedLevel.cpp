@@ -1,5 +1,6 @@
 #include "support/simulation/UntrustedLevel.h"
 
+#include "game_state/actions/ScheduleTrainAction.h"
 #include "game_state/files/LevelValidation.h"
 #include "game_state/rules/LevelObjectModelUtils.h"
 #include "support/simulation/TestLevel.h"

@@ -1,0 +1,12 @@
+// Sends the depot's next train out of a production.
+#pragma once
+
+#include <string>
+
+namespace Branwick::inline Shared {
+
+struct DispatchTrainAction {
+    std::string ProductionId;
+};
+
+}
