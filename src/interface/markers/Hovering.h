@@ -1,5 +1,6 @@
 // Holds a marker above the point that it is pinned to. Near the top of the screen it lets the marker sink, so that the
-// HUD does not cover it, and beside the depot it steps aside, so that the engines' cards do not.
+// HUD, and the tutorial's message when that is shown at the top, does not cover it, and beside the depot it steps
+// aside, so that the engines' cards do not.
 #pragma once
 
 #include <algorithm>
@@ -26,14 +27,31 @@ public:
 private:
     void OnLateUpdate() override {
         Widget& widget = Object().Get<Widget>();
-        const float headroom =
-            (Screen::Size().y - widget.ScreenPosition().y) / widget.OwnCanvas()->ScaleFactor.value_or(1);
-        const float fits = (headroom - _hudHeight) / Object().LocalScale().y - _height;
+        const float scale = widget.OwnCanvas()->ScaleFactor.value_or(1);
+        const float headroom = (Screen::Size().y - widget.ScreenPosition().y) / scale;
+        const float fits =
+            (headroom - std::max(_hudHeight, BannerDepth(widget) / scale)) / Object().LocalScale().y - _height;
         widget.Pivot.y = -std::clamp(fits, -_height, _clearance) / _height;
         StepAsideOfTheDepot(widget);
     }
     /// After the replicas have pinned their markers.
     int UpdateOrder() const override { return 100; }
+
+    /// How far down from the top of the screen the tutorial's message reaches above the marker, in pixels; 0 when it
+    /// is hidden, in the lower half of the screen or to one side of the marker.
+    static float BannerDepth(const Widget& widget) {
+        if (!Game::Instantinated() || !Game::GameCanvasVC().SafeArea)
+            return 0;
+        const Handle<Widget>& banner = Game::GameCanvasVC().SafeArea->TutorialRect;
+        if (!banner || !banner->Object().IsActive())
+            return 0;
+        const Rect message = banner->ScreenRect();
+        const Rect face = widget.ScreenRect();
+        const float top = Screen::Size().y;
+        if (message.Min.y < top / 2 || face.Max.x < message.Min.x - DepotGap || face.Min.x > message.Max.x + DepotGap)
+            return 0;
+        return top - message.Min.y + DepotGap;
+    }
 
     void StepAsideOfTheDepot(Widget& widget) {
         widget.Pivot.x = _pivotX.value_or(widget.Pivot.x);
