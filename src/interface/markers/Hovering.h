@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/canvas/SafeArea.h"
 #include "scene/level/Game.h"
 
@@ -71,6 +72,29 @@ private:
     float _clearance, _height, _hudHeight;
     /// Where the marker hangs from when nothing is in the way.
     std::optional<float> _pivotX;
+};
+
+/// Lets a city's marker rise above the markers beside it, such as that of the station that serves the city, which
+/// would otherwise be covered where the two stand close on the screen.
+class RisesClear final : public Component {
+private:
+    void OnLateUpdate() override {
+        if (!Game::Instantinated())
+            return;
+        const std::optional<Rect> own = GivesWay::FootprintOf(Object());
+        Widget& widget = Object().Get<Widget>();
+        const float height = widget.ScreenRect().Height();
+        if (!own || height <= 0)
+            return;
+        std::vector<Rect> others;
+        for (const SceneObject* marker : Game::GameCanvasVC().ProductionsLayer->Children())
+            if (marker != &Object())
+                if (const auto area = GivesWay::FootprintOf(*marker))
+                    others.push_back(*area);
+        widget.Pivot.y -= GivesWay::RiseClearOf(*own, others) / height;
+    }
+    /// After every marker has hovered into place, and before what gives way to the markers.
+    int UpdateOrder() const override { return 150; }
 };
 
 }
