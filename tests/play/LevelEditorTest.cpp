@@ -180,7 +180,7 @@ TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
 }
 
 // The editor looks from further back than play, and its screen reaches past the terrain from there.
-TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
+TEST_F(LevelEditorTest, TheCameraPansByDragButtonsKeysAndArrowsOnceZoomedIn) {
     const auto eye = [] { return Game::Camera().Object().Position(); };
     const Vec2 middle = Screen::Size() / 2.0f + Vec2(200, 0);
     for (int notch = 0; notch < 6; ++notch)
@@ -192,12 +192,39 @@ TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
     StepSeconds(2);
     EXPECT_LT(glm::dot(eye() - zoomed, Game::Camera().Object().Right()), -1) << "the drag";
 
-    const Vec3 dragged = eye();
-    InputFeed::KeyDown(KeyCode::W);
-    Step(20);
-    InputFeed::KeyUp(KeyCode::W);
-    StepSeconds(2);
-    EXPECT_GT(glm::dot(eye() - dragged, HeadView::Up()), 1) << "the key W";
+    // The keys that move the play camera, and the buttons that leave the left one to the tools, whatever is chosen.
+    Click("Modes/ChangeLevel");
+    const auto ground = [] {
+        std::vector<int> levels;
+        for (int y = 0; y <= Level().TerrainModel.Height.V(); ++y)
+            for (int x = 0; x <= Level().TerrainModel.Width.V(); ++x)
+                levels.push_back(LevelAt({x, y}));
+        return levels;
+    };
+    const std::vector<int> untouched = ground();
+    for (const auto& [key, ahead] : {std::pair(KeyCode::W, HeadView::Up()), {KeyCode::LeftArrow, -HeadView::Right()}}) {
+        const Vec3 before = eye();
+        InputFeed::KeyDown(key);
+        Step(20);
+        InputFeed::KeyUp(key);
+        StepSeconds(2);
+        EXPECT_GT(glm::dot(eye() - before, ahead), 1) << "the key " << static_cast<int>(key);
+    }
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        const Vec3 before = eye();
+        MoveTo(middle);
+        Step();
+        InputFeed::MouseDown(button);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            MoveTo(middle + Vec2(15.0f * i, 0));
+            Step();
+        }
+        InputFeed::MouseUp(button);
+        StepSeconds(2);
+        EXPECT_LT(glm::dot(eye() - before, Game::Camera().Object().Right()), -1) << static_cast<int>(button);
+    }
+    EXPECT_EQ(ground(), untouched);
 }
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
