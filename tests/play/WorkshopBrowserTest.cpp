@@ -249,14 +249,18 @@ TEST_F(WorkshopBrowser, TheCardOfBestLevelsStaysUntilTheListFails) {
     Service->Add().Own->Stars = 5;
     Open(SceneNames::MainMenu);
     EXPECT_TRUE(Sees("Best/Fetching"));
+    EXPECT_FALSE(Sees("Best/Empty"));
     Service->OnFinish.Raise();
     EXPECT_FALSE(Sees("Best/Fetching"));
     EXPECT_TRUE(Sees("Best"));
     EXPECT_THAT(Listed("Best/List"), IsEmpty());
+    // An empty card says why, rather than standing as a bare strip.
+    EXPECT_TRUE(Sees("Best/Empty"));
 
     Service->Add(0.5f);
     Service->OnFinish.Raise();
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2));
+    EXPECT_FALSE(Sees("Best/Empty"));
     Service->OnFail.Raise("offline");
     EXPECT_FALSE(Sees("Best"));
     Service->OnFinish.Raise();
