@@ -142,7 +142,12 @@ TEST_F(LevelEditorTest, TerrainToolsActUnderTheBrushAndAreUndoneOneByOne) {
 
     LetAnUndoStepPass();
     Click("Modes/Paint");
+    // Each press of a shape is told to the editor, also that of the shape already chosen.
+    int told = 0;
+    const Subscription telling = EditorState().Changed.Subscribe([&told] { ++told; });
     Click("Square");
+    Click("Square");
+    EXPECT_EQ(told, 2);
     Tap(KeyCode::RightBracket);
     const Rect atlas = GetWidget("Atlas").Get<Widget>().ScreenRect();
     ClickAt(atlas.Min + atlas.Size() * Vec2(1.5f, 3.5f) / 8.f);
@@ -564,6 +569,13 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
     Click("Opening1/Colour0");
     Click("Opening1/Colour2");
     EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{4, 5}));
+    // A count that is no number changes nothing, not even with the colours clicked after it, until it is mended.
+    Enter("Opening1/Scheduled", "four");
+    Click("Opening1/Colour1");
+    EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{4, 5}));
+    EXPECT_EQ(TextOf("Opening1/Scheduled"), "four");
+    Enter("Opening1/Scheduled", "6");
+    EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{6, 7}));
     for (int click = 0; click < 9; ++click)
         Click("Pair192");
     EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[192], 5);
