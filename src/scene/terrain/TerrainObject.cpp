@@ -196,8 +196,10 @@ void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
             // long streak, and the edge's cells into a fan of them.
             const bool pulledOut =
                 std::ranges::any_of(triangle, [&](Point point) { return points[point] != flat[point]; });
+            // Lit as level ground too: the slope of a long facet from a bank at the edge would show as a stripe.
             for (const Vec3& corner : corners)
-                AddVertex(*_mesh, corner - origin, normal, pulledOut ? calmShade : shade, pulledOut ? calmUv : uv);
+                AddVertex(*_mesh, corner - origin, pulledOut ? Axis::Up : normal, pulledOut ? calmShade : shade,
+                          pulledOut ? calmUv : uv);
             for (const Side& side : sides)
                 for (std::size_t i = 0; i < triangle.size(); ++i)
                     if (const Point from = triangle[i], to = triangle[(i + 1) % 3]; IsOn(side, from) && IsOn(side, to))
