@@ -39,6 +39,16 @@ inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开
 inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
 /// Progress cannot be saved: the storage is full or cannot be written. The game keeps trying.
 inline constexpr const char* ProgressNotSaved = "无法保存游戏进度：存储空间已满或无法写入，游戏会继续尝试";
+/// The preferences could not be read, so play starts afresh; the old file is kept under the name given.
+inline constexpr const char* StartedAfresh = "存档文件已损坏，游戏从头开始；原来的文件已另存为 {}";
+/// In a second copy of the game: another copy uses the same data folder, so this one saves nothing.
+inline constexpr const char* AlreadyRunning = "游戏已经在运行";
+inline constexpr const char* AlreadyRunningNothingSaved =
+    "另一个游戏窗口正在使用同一份存档。为了不覆盖那里的进度，这个窗口不会保存任何内容。";
+inline constexpr const char* Quit = "退出";
+inline constexpr const char* PlayWithoutSaving = "继续，不保存";
+/// At a win in such a copy.
+inline constexpr const char* AnotherCopyKeepsProgress = "游戏已在另一个窗口运行，这个窗口的进度不会保存";
 inline constexpr const char* Garage = "车库";
 
 }

@@ -5,6 +5,7 @@
 #include "campaign/player/Builder.h"
 #include "campaign/player/Hand.h"
 #include "campaign/player/Playthrough.h"
+#include "campaign/player/Survey.h"
 #include "game_state/GameCaches.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TerrainModelUtils.h"
@@ -63,6 +64,92 @@ TEST_P(LooseDragsTest, IsWonByDragsThatMissTheMiddlesOfTheCells) {
     // stars and challenges may differ.
     EXPECT_TRUE(Game::Model().GeneralModel.Won.V()) << run.Diary << run.Figures << run.Faults;
     std::fputs((Hand::Tally() + run.Figures + run.Faults).c_str(), stdout);
+}
+
+class OwnWayTest : public GameTest {
+protected:
+    void TearDown() override {
+        Hand::Use(std::nullopt);
+        GameTest::TearDown();
+    }
+};
+
+// A player leads track up the mountain from home along no plan's cells: at an angle to the foot of the first ramp and
+// then up it, in one drag, or in two with a stop on the ramp's corner, where no stroke could go on. Either way the ramp
+// is climbed, and a hand wins the level from there.
+TEST_F(OwnWayTest, TrackLedAtAnAngleToTheFootOfARampClimbsIt) {
+    using Drags = std::vector<std::vector<Vec2>>;
+    const std::vector<Vec2> toTheCorner{{23.5f, 15.5f}, {26, 16},       {28, 16.5f},
+                                        {30, 17},       {31.5f, 17.5f}, {32.5f, 18.5f}};
+    for (const auto& [name, drags] :
+         {std::pair<const char*, Drags>{
+              "in one drag",
+              {{{23.5f, 15.5f}, {26, 16}, {28, 17}, {30, 17.5f}, {32, 18.3f}, {33.5f, 19.5f}, {33.5f, 20.5f}}}},
+          std::pair<const char*, Drags>{
+              "in two",
+              {toTheCorner, {{31.7f, 17.5f}, {32.5f, 18}, {33.5f, 19.5f}, {33.5f, 20.5f}, {33.5f, 21.5f}}}}}) {
+        SCOPED_TRACE(name);
+        const CampaignLevel level = CampaignLevel::Of("switchbacks");
+        StartLevel({.Level = level.Bytes()});
+        Player::Click("Modes/Rails");
+        Step(2);
+        for (const std::vector<Vec2>& drag : drags) {
+            std::vector<Vec2> points;
+            for (const Vec2& ground : drag)
+                points.push_back(ScreenPointOfGround(ground));
+            Player::Drag(points, 2);
+            Step(2);
+            ASSERT_GE(RailsController::RailsPainter().Count(), 2)
+                << "the drag from " << drag.front().x << "," << drag.front().y << " drew nothing";
+            Player::Click("AcceptTrack");
+            Step(2);
+        }
+        EXPECT_TRUE(!Survey::TrackOf({33, 20}).IsEmpty() || !Survey::TrackOf({34, 20}).IsEmpty())
+            << "the track does not reach the top of the ramp";
+
+        Hand::Use(Seed());
+        const Playthrough run = Playthrough::Of(Files::ReadText(level.Solution()), level.Solution().filename());
+        EXPECT_TRUE(Game::Model().GeneralModel.Won.V()) << run.Diary << run.Faults;
+    }
+}
+
+// Among the islands a player lays the first bridge and then leads track to it from home along no plan's cells: up
+// the island at an angle and round onto the bridge's lane, one cell inland from its ramp. A hand wins from there.
+TEST_F(OwnWayTest, TrackLedItsOwnWayToABridgeCarriesTrains) {
+    const CampaignLevel level = CampaignLevel::Of("archipelago");
+    StartLevel({.Level = level.Bytes()});
+    Player::Click("Modes/Bridge");
+    Step(2);
+    Player::ClickAt(ScreenPointOf({26, 23}));
+    Step(2);
+    ASSERT_GT(BridgePainter::Length(), 0);
+    Player::Click("AcceptTrack");
+    Step(2);
+    ASSERT_FALSE(Survey::BridgeOf({27, 23}).IsEmpty());
+
+    Player::Click("Modes/Rails");
+    Step(2);
+    std::vector<Vec2> points;
+    for (const Vec2& ground :
+         {Vec2(22.4f, 21.6f), Vec2(23.3f, 22.4f), Vec2(23.7f, 22.6f), Vec2(24.4f, 23.4f), Vec2(25.6f, 23.5f)})
+        points.push_back(ScreenPointOfGround(ground));
+    Player::Drag(points, 2);
+    Step(2);
+    const std::vector<Vector2I> path = RailsController::RailsPainter().Path();
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_EQ(path.back(), Vector2I(25, 23));
+    Player::Click("AcceptTrack");
+    Step(2);
+    EXPECT_TRUE(Survey::TrackOf({25, 23}).Contains(Direction::E)) << "the track does not lead onto the bridge";
+
+    // The rest of the plan, without the bridge that stands already.
+    std::string rest = Files::ReadText(level.Solution());
+    const std::string built = "bridge 26,23\n";
+    ASSERT_NE(rest.find(built), std::string::npos);
+    rest.erase(rest.find(built), built.size());
+    Hand::Use(Seed());
+    const Playthrough run = Playthrough::Of(rest, level.Solution().filename());
+    EXPECT_TRUE(Game::Model().GeneralModel.Won.V()) << run.Diary << run.Faults;
 }
 
 class RampToCampTest : public GameTest {};

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_P(LanguageFile, HasEveryKey) {
-    EXPECT_EQ(Texts().size(), GetParam() == Chinese ? 812U : 639U);
+    EXPECT_EQ(Texts().size(), GetParam() == Chinese ? 817U : 644U);
     for (const auto& [key, english] : Locale::Translation(English))
         EXPECT_TRUE(Texts().contains(key)) << key;
 }

@@ -1,6 +1,7 @@
 #include "platform/io/Files.h"
 
 #include "platform/io/Bundle.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
@@ -9,7 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+
+#include <thread>
 
 namespace Branwick {
 namespace {
@@ -125,7 +130,7 @@ TEST_F(PreferencesTest, KeepValuesAndTheirKindsOverAShutdown) {
     EXPECT_FALSE(Preferences::Has("gone") || Preferences::Has("nan"));
 }
 
-TEST_F(PreferencesTest, SetEveryDamagedFileAside) {
+TEST_F(PreferencesTest, SetEveryDamagedFileAsideAndTellOfAFreshStart) {
     const fs::path file = Folders::Data() / "preferences.json";
     for (const char* damaged : {R"({"ints":{"a":1)", R"({"ints":{"a":"one"}})"}) {
         Files::Write(file, damaged);
@@ -136,6 +141,25 @@ TEST_F(PreferencesTest, SetEveryDamagedFileAside) {
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), R"({"ints":{"a":1)");
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-2"), R"({"ints":{"a":"one"}})");
     EXPECT_EQ(Preferences::GetInt("b"), 2);
+    EXPECT_EQ(Preferences::TakeStartedAfresh(), file.string() + ".damaged-1") << "only the first started afresh";
+    EXPECT_EQ(Preferences::TakeStartedAfresh(), std::nullopt);
+}
+
+// A section written by a later version, or one of the wrong kind, used to cost the player the whole file.
+TEST_F(PreferencesTest, KeepEverySectionThatReadsWellAndCarryUnknownOnesThrough) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    const std::string later =
+        R"({"ints":{"level":7},"floats":[1.5],"later":{"cloud":[1,{"x":"y"}]},"strings":{"id":"p"}})";
+    Files::Write(file, later);
+    EXPECT_EQ(Preferences::GetInt("level"), 7);
+    EXPECT_EQ(Preferences::GetString("id"), "p");
+    Preferences::SetInt("level", 8);
+    Preferences::Close();
+
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"level":8},"floats":{},"strings":{"id":"p"},)"
+                                     R"("later":{"cloud":[1,{"x":"y"}]}})");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), later) << "the section of the wrong kind is kept aside";
+    EXPECT_EQ(Preferences::TakeStartedAfresh(), std::nullopt);
 }
 
 // A single number out of range used to set the whole file aside, so the player met the game as a newcomer.
@@ -154,15 +178,134 @@ TEST_F(PreferencesTest, KeepTheEntriesOfTheRightKindAndTheFileAsItWas) {
     EXPECT_FALSE(Files::Exists(file.string() + ".damaged-2")) << "the file was written without the wrong entries";
 }
 
-TEST_F(PreferencesTest, ReportAFailedSaveAndTryAgain) {
+TEST_F(PreferencesTest, ReportAFailedSaveOnceUnlessAWinIsAtStake) {
     const fs::path file = Folders::Data() / "preferences.json";
+    int told = 0;
+    const Subscription telling = Preferences::SavesFailed.Subscribe([&] { ++told; });
     Preferences::SetInt("a", 1);
     fs::create_directory(file);
     EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(Preferences::SaveOrTell());
+    EXPECT_EQ(told, 2);
 
     fs::remove(file);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_TRUE(Files::Exists(file));
+}
+
+// What a frame changes reaches the disk at its end, in one write, so that the values that belong together are never
+// found apart after the game was killed.
+TEST_F(PreferencesTest, WriteWhatAFrameChangedAtItsEnd) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    Preferences::SetInt("s1/0", 95);
+    Preferences::SetInt("s1/0F", 1200);
+    EXPECT_FALSE(Files::Exists(file));
+    Step();
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"s1/0":95,"s1/0F":1200},"floats":{},"strings":{}})");
+}
+
+/// A file with one entry that cannot be read, long enough that a copy of it does not fit under the limit.
+constexpr std::size_t FullDiskBytes = 2048;
+
+std::string PartlyDamaged() {
+    return R"({"ints":{"progress":3,"bad":"x"},"strings":{"pad":")" + std::string(FullDiskBytes, 'p') + R"("}})";
+}
+
+// On a full disk the copy of the damaged file used to be left empty, and the file was never written again.
+TEST_F(PreferencesTest, SetADamagedFileAsideOnceTheFullDiskHasRoom) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    Files::Write(file, PartlyDamaged());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{FullDiskBytes, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_EQ(Preferences::GetInt("progress"), 3);
+    const bool savedWhileFull = Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(savedWhileFull);
+    EXPECT_THAT(Files::List(Folders::Data()), ElementsAre(Folders::Data() / "in-use.lock", file))
+        << "neither a copy cut short nor a draft is left";
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), PartlyDamaged());
+    EXPECT_THAT(Files::ReadText(file), testing::StartsWith(R"({"ints":{"progress":3},)"));
+}
+
+// Root may write into a folder whatever its mode says, so the folder is made read-only by a mount of its own, in a
+// copy of the process with a view of the mounts of its own.
+TEST_F(PreferencesTest, SetAnUnreadableFileAsideOnceTheReadOnlyFolderIsWritable) {
+    const fs::path folder = Folders::Data(), file = folder / "preferences.json";
+    Files::Write(file, "{\"ints\":");
+    const std::string outcome = Sandbox::Run(
+        [&]() -> std::string {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                return "no mounts";
+            Preferences::SetInt("won", 1);
+            const bool savedReadOnly = Preferences::Save();
+            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr);
+            return fmt::format("{} {}", savedReadOnly, Preferences::Save());
+        },
+        std::chrono::seconds(20), 64U << 20);
+    if (outcome == "no mounts")
+        GTEST_SKIP() << "this machine lets no process make a folder read-only";
+    EXPECT_EQ(outcome, "false true");
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), "{\"ints\":");
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1},"floats":{},"strings":{}})");
+}
+
+// Drafts of writes that a kill cut short, and copies of damaged files beyond the newest few, are gone at the start.
+TEST_F(PreferencesTest, RemoveTheLeftoversOfEarlierRuns) {
+    const fs::path folder = Folders::Data(), file = folder / "preferences.json";
+    for (int number = 1; number <= 5; ++number)
+        Files::Write(fmt::format("{}.damaged-{}", file.string(), number), "old");
+    const fs::path drafts[] = {folder / ".draft-41", folder / "levels" / ".draft-7"};
+    for (const fs::path& draft : drafts)
+        Files::Write(draft, "{\"ints\":{\"a");
+    Files::Write(folder / "levels" / "mine.draft-1", "a level");
+    Files::Write(file, "damaged");
+
+    EXPECT_FALSE(Preferences::Has("a"));
+    EXPECT_THAT(Files::ListRecursively(folder, "1"), ElementsAre(folder / "levels" / "mine.draft-1"));
+    EXPECT_THAT(Files::List(folder, "damaged-4"), testing::SizeIs(1));
+    EXPECT_THAT(Files::List(folder), testing::SizeIs(4)) << "the lock and the newest three copies";
+    EXPECT_EQ(Files::ReadText(file.string() + ".damaged-6"), "damaged");
+}
+
+// A second copy of the game that wrote its own picture of the progress would undo the first one's win.
+TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
+    const fs::path folder = Folders::Data(), file = folder / "preferences.json";
+    Files::Write(file, R"({"ints":{"won":1}})");
+    Sandbox::Job first(
+        [&]() -> std::string {
+            if (!DataFolderLock::Held())
+                return "not held";
+            Files::Write(folder / "holding", "");
+            while (!Files::Exists(folder / "done"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return "held";
+        },
+        std::chrono::seconds(20), 64U << 20);
+    while (!Files::Exists(folder / "holding") && !first.Poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    int told = 0;
+    const Subscription telling = Preferences::SavesFailed.Subscribe([&] { ++told; });
+    EXPECT_EQ(Preferences::GetInt("won"), 1);
+    Preferences::SetInt("won", 0);
+    EXPECT_FALSE(DataFolderLock::Held());
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(Preferences::SaveOrTell());
+    EXPECT_EQ(told, 1) << "only what the player must not lose unawares tells them";
+    Preferences::Close();
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1}})");
+
+    Files::Write(folder / "done", "");
+    first.Wait();
+    EXPECT_EQ(first.Take(), "held");
 }
 
 using LinksTest = RuntimeTest;

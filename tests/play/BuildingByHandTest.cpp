@@ -2,8 +2,11 @@
 #include "game_state/actions/PlayActions.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
+#include "localisation/Locale.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
@@ -80,6 +83,10 @@ protected:
                                                         false);
     }
     static int Spent() { return Meadow::Money - Game::Model().GeneralModel.Money(); }
+    static CellHilight Highlight(Vector2I cell) {
+        return Game::Runtime().RailsRuntime.CellHilights.at(
+            TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, cell));
+    }
     static Vec3 Eye() { return CameraVC::Main().Object().Position(); }
     void Picture(std::string_view name) const {
         if (GetParam() == Hand::Mouse)
@@ -333,7 +340,11 @@ TEST_P(BuildingByHandTest, AStrokeThatDoesNotJoinTheTrackAheadStopsACellShortOfI
     Choose(Rails);
     Draw(Stub, {26, 32});
     EXPECT_EQ(RailsPainter::GetPainter(false).Path().back(), Vector2I(25, 32));
+    EXPECT_EQ(Highlight({25, 32}), CellHilight::StoppedShort) << "where the stroke stops is not marked";
+    Picture("building-stopped-short");
     Draw({26, 32}, {27, 32});
+    EXPECT_EQ(std::ranges::count(Game::Runtime().RailsRuntime.CellHilights, CellHilight::StoppedShort), 0)
+        << "a stroke that joins is marked as stopped short";
     Press("AcceptTrack");
     EXPECT_EQ(Track({26, 32}), Direction_E_W);
     EXPECT_EQ(Track({27, 32}), Direction_N_S | Direction_E_W);
@@ -393,6 +404,80 @@ TEST_P(BuildingByHandTest, AnLShapedDragThatTurnsInsideOneCellReachesTheEndItWas
         EXPECT_TRUE(std::ranges::count(path, front) == 1 &&
                     RailsRuntimeUtils::GetBuildingRails(front, Game::Model().TerrainModel).Contains(into))
             << "the stroke ends at " << path.back().ToString() << " and does not run into the line";
+        Press("CancelTrack");
+    }
+}
+
+// A press that can start no stroke used to move the map instead, and said nothing. On track, or beside it, it says why
+// and holds the map still; on open ground it still moves the map.
+TEST_P(BuildingByHandTest, APressThatStartsNoStrokeSaysWhyAndLeavesTheMapStill) {
+    // The stub stands alone on a ledge between cliffs: no rail can leave it.
+    Level.Raise({10, 34}, {30, 40}, 2);
+    Level.Raise({10, 24}, {30, 31}, 2);
+    Level.Raise({23, 32}, {30, 33}, 2);
+    Level.Raise({10, 32}, {21, 33}, 2);
+    Begin();
+    // Seen from the whole level's height the map has nowhere to move.
+    for (int notch = 0; notch < 4; ++notch)
+        Player::TurnWheel(ScreenPointOf(Stub), 1);
+    StepSeconds(6);
+    Choose(Rails);
+    struct Case {
+        Vec2 Pressed;
+        std::string Told;
+    };
+    for (const auto& [pressed, told] : {Case{{22.5f, 32.5f}, Locale::TrackGoesNoFurther()},
+                                        Case{{22.5f, 33.6f}, Locale::StartOnTrackEnd()}, Case{{16.5f, 20.5f}, ""}}) {
+        SCOPED_TRACE(told);
+        const Vec3 before = Eye();
+        const Vec2 from = ScreenPointOfGround(pressed);
+        Player::Drag({from, from + Vec2(60, 30), from + Vec2(120, 60)}, 3);
+        StepSeconds(1);
+        EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
+        const std::vector<SceneObject*> popups = Player::FindWidgets("FundsChange");
+        if (told.empty()) {
+            EXPECT_TRUE(popups.empty());
+            EXPECT_GT(glm::distance(Eye(), before), 0.5f) << "a drag on open ground does not move the map";
+            continue;
+        }
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), told);
+        if (told == Locale::TrackGoesNoFurther())
+            Picture("building-goes-no-further");
+        EXPECT_LT(glm::distance(Eye(), before), 0.01f) << "the map moved";
+        StepSeconds(3);
+        ASSERT_FALSE(Player::Sees("FundsChange"));
+    }
+}
+
+// The accept and cancel buttons and the price stand aside from the stroke's end, whichever way it runs, so that the
+// player can see where it ends and what it meets.
+TEST_P(BuildingByHandTest, TheButtonsAndThePriceLeaveTheEndOfAStrokeAndTheCellAheadInSight) {
+    Level.Track({22, 26}, Direction_N_S);
+    Level.Track({22, 35}, Direction_N_S);
+    Begin();
+    Choose(Rails);
+    for (const auto& [zoom, from, to] : {std::tuple{0, Stub, Vector2I(27, 32)},
+                                         {0, Stub, Vector2I(17, 32)},
+                                         {0, Vector2I(22, 26), Vector2I(22, 23)},
+                                         {0, Vector2I(22, 35), Vector2I(22, 38)},
+                                         {0, Stub, Vector2I(26, 36)},
+                                         {3, Stub, Vector2I(25, 32)},
+                                         {0, Vector2I(22, 35), Vector2I(22, 37)},
+                                         {0, Stub, Vector2I(20, 30)}}) {
+        SCOPED_TRACE(to.ToString());
+        for (int notch = 0; notch < zoom; ++notch)
+            Player::TurnWheel(ScreenPointOf(Stub), 1);
+        StepSeconds(zoom > 0 ? 6 : 0);
+        Draw(from, to);
+        const std::vector<Vector2I>& path = RailsPainter::GetPainter(false).Path();
+        ASSERT_EQ(path.back(), to);
+        const Vector2I step = to - path[path.size() - 2];
+        for (const char* panel : {"AcceptTrack", "CancelTrack", "TrackPrice/Price"}) {
+            const Rect box = Player::GetWidget(panel).Get<Widget>().ScreenRect();
+            for (const Vector2I cell : {to, to + step, to + step * 2, to + step * 3})
+                EXPECT_FALSE(box.Contains(ScreenPointOf(cell))) << panel << " covers " << cell.ToString();
+        }
         Press("CancelTrack");
     }
 }

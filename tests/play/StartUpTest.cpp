@@ -1,9 +1,15 @@
 #include "front_end/FrontEndTexts.h"
 #include "platform/core/Clock.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/Files.h"
+#include "platform/io/Folders.h"
+#include "platform/io/Sandbox.h"
 #include "platform/store/StoreStandIn.h"
 #include "platform/ui/controls/Slider.h"
 #include "scene/level/LevelLoader.h"
 #include "support/app/FrontEndTest.h"
+
+#include <thread>
 
 namespace Branwick {
 namespace {
@@ -42,6 +48,38 @@ TEST_F(StartUp, DecliningQuits) {
     Player::Click("Consent/Decline");
     EXPECT_TRUE(Runtime::IsQuitRequested());
     EXPECT_FALSE(Preferences::Has("PrivacyPolicy"));
+}
+
+// A second copy on the same data folder used to write its own older picture of the progress over the first one's.
+TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
+    const std::filesystem::path folder = Folders::Data();
+    Sandbox::Job first(
+        [&]() -> std::string {
+            if (!DataFolderLock::Held())
+                return "not held";
+            Files::Write(folder / "holding", "");
+            while (!Files::Exists(folder / "done"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return {};
+        },
+        std::chrono::seconds(60), 64U << 20);
+    while (!Files::Exists(folder / "holding") && !first.Poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    Preferences::SetInt("PrivacyPolicy", 1);
+    Open(SceneNames::Consent);
+    EXPECT_TRUE(Player::Sees("AnotherCopy/Backdrop/Card/Buttons/Quit"));
+    LookAt("another_copy");
+    Player::Click("AnotherCopy/Backdrop/Card/Buttons/PlayWithoutSaving");
+    ASSERT_TRUE(StepUntil(ShowsTheMenu));
+    EXPECT_FALSE(Player::Sees("AnotherCopy"));
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    Preferences::Close();
+    EXPECT_FALSE(Files::Exists(folder / "preferences.json"));
+
+    Files::Write(folder / "done", "");
+    first.Wait();
+    EXPECT_EQ(first.Take(), "");
 }
 
 class StoragePermission : public StartUp, public testing::WithParamInterface<PermissionAnswer> {};

@@ -4,10 +4,12 @@
 #include "interface/tutorial/TutorialController.h"
 #include "interface/tutorial/TutorialWidgets.h"
 #include "localisation/Locale.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputFeed.h"
 #include "platform/io/Json.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/pointer/PointerRouter.h"
 #include "scene/level/Game.h"
@@ -107,9 +109,13 @@ protected:
             return other == below.end();
         return (*fork)->SiblingIndex() > (*other)->SiblingIndex();
     }
-    /// Plays the second level up to its first train, which then leaves the village.
+    /// Plays the second level up to its first train, which then leaves the village; or, once the branch is drawn, the
+    /// station given.
     static void ClearTheWayToTheSawmill();
     static void SendTheSecondLevelsFirstTrain();
+    static void SendTheSecondLevelsFirstTrainFrom(const std::string& station);
+    /// From the first train's stop to the lesson's end.
+    static void FinishTheSecondLesson();
     static void SendTwoCars(const std::string& id) {
         ASSERT_TRUE(StepUntil([&] { return Marker(id).Value() >= 2; }, Minute)) << id;
         Dispatch(id);
@@ -181,17 +187,30 @@ void TutorialTest::SendTheSecondLevelsFirstTrain() {
     // One who lets go too early gets there as well.
     On("Tutor1_7", Vector2I{30, 24});
     On("Tutor1_8", Vector2I{30, 19});
+    SendTheSecondLevelsFirstTrainFrom("village");
+}
+
+void TutorialTest::SendTheSecondLevelsFirstTrainFrom(const std::string& station) {
     On("Tutor1_9", "AcceptTrack");
     On("Tutor1_10", "Modes/Junctions");
     On("Tutor1_11", "Tutorial/Next");
     On("Tutor1_12", Vector2I{19, 17});
     Read("Tutor1_13");
-    Dispatch("village");
+    ASSERT_TRUE(StepUntil([&] { return Marker(station).Value() > 0; }, Minute)) << station;
+    Dispatch(station);
 }
 
 TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
-    constexpr Vector2I CampJunction{30, 24};
     SendTheSecondLevelsFirstTrain();
+    FinishTheSecondLesson();
+    FinishTrip();
+    for (const char* production : {"village", "camp", "mill"})
+        SendTwoCars(production);
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+}
+
+void TutorialTest::FinishTheSecondLesson() {
+    constexpr Vector2I CampJunction{30, 24};
     On("Tutor1_14", "StopButton");
     StepSeconds(2);
     On("Tutor1_15", "Tutorial/Next");
@@ -207,11 +226,31 @@ TEST_P(LessonTest, TheSecondLevelTeachesAChainOfProductions) {
     SaveScreenshot("tutorial_junctions");
     Dispatch("mill");
     On("Tutor1_24", "Tutorial/Next");
+}
 
-    FinishTrip();
-    for (const char* production : {"village", "camp", "mill"})
-        SendTwoCars(production);
-    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s1", 1), 5);
+// The city's station supplies workers as well, and sending them counts as the dispatch that the lesson asks for. They
+// never reach the camp, so the lesson goes back to the dispatch once the train is home, with the village unlocked.
+TEST_F(TutorialTest, TheSecondLessonAsksAgainForATrainSentFromTheWrongStation) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {800, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        ClearTheWayToTheSawmill();
+        Read("Tutor1_7");
+        Player::Drag({ScreenPointOf({30, 24}), ScreenPointOf({30, 22}), ScreenPointOf({30, 19})}, 6);
+        SendTheSecondLevelsFirstTrainFrom("terminus");
+        Step(2);
+        ASSERT_TRUE(IsTrainOut());
+        On("Tutor1_14", "StopButton");
+        On("Tutor1_15", "Tutorial/Next");
+        On("Tutor1_16", "ResumeButton");
+        Read("Tutor1_17");
+        FinishTrip();
+        Read("Tutor1_13");
+        SaveScreenshot(fmt::format("tutorial_asks_again_{}x{}", width, height));
+        Dispatch("village");
+        FinishTheSecondLesson();
+        EXPECT_TRUE(Tutorial().IsCompleted);
+    }
 }
 
 // On an upright screen the sawmill's marker covers a corner of the cell that the branch is to be drawn to, the
@@ -289,6 +328,28 @@ TEST_F(TutorialTest, APlayerWhoMissesTheStopIsNotAskedToSendOnATrainThatHasArriv
     On("Tutor1_15", "Tutorial/Next");
     Read("Tutor1_17");
     EXPECT_FALSE(WasLogged("_trainVC is NULL"));
+}
+
+// A player who takes the track tool before being asked is not asked for it, and one who pauses while the workers
+// gather is told how to go on.
+TEST_F(TutorialTest, TheFirstLessonGoesOnFromWhereThePlayerIs) {
+    Screen::Resize(800, 1000);
+    Open("s1", 0);
+    Click("Start");
+    Read("Tutor0_1");
+    Click("Modes/Rails");
+    On("Tutor0_1", "Tutorial/Next");
+    On("Tutor0_2", "CityMarker");
+    DrawTrack("Tutor0_4", {19, 13}, "Tutor0_5", {24, 18});
+    On("Tutor0_6", "AcceptTrack");
+    On("Tutor0_7", "Modes/Junctions");
+    Read("Tutor0_8");
+    Player::Tap(KeyCode::Space);
+    StepSeconds(5);
+    EXPECT_EQ(Player::TextOf("Tutorial/Message"), Locale::Text("Tutor0_8") + "\n" + Locale::TutorialPaused());
+    SaveScreenshot("tutorial_paused_wait");
+    Click("Pace/Pause");
+    Read("Tutor0_9");
 }
 
 TEST_F(TutorialTest, DraggingPastTheMarkedCellStillJoinsTheLine) {
@@ -383,7 +444,13 @@ TEST_F(TutorialTest, StepsWaitForTheirOwnEventOnly) {
     EXPECT_FALSE(Sees("Tutorial"));
     On("Tutor0_1", "Pace/Pause");
     StepSeconds(2);
-    On("Tutor0_1", "Pace/Pause");
+    // The paused wait says how to go on, and shows the button.
+    EXPECT_EQ(Player::TextOf("Tutorial/Message"), Locale::Text("Tutor0_1") + "\n" + Locale::TutorialPaused());
+    EXPECT_TRUE(Sees("TutorialArrowLayer/TutorialArrow"));
+    Click("Pace/Pause");
+    Step();
+    EXPECT_TRUE(Says("Tutor0_1"));
+    EXPECT_FALSE(Sees("TutorialArrowLayer/TutorialArrow"));
     On("Tutor5_1", "Modes/Rails");
     On("Tutor5_1", "Modes/Bridge");
     On("Tutor5_2", Vector2I{19, 18});
@@ -405,6 +472,35 @@ TEST_F(TutorialTest, AWaitCountsTheFrameInWhichItBeganEvenIfThePauseFollows) {
     Step(3);
     EXPECT_TRUE(Game::Model().GeneralModel.IsPaused.V());
     EXPECT_TRUE(Says("Tutor0_3"));
+}
+
+// While the game runs the arrows bob on; once it is paused they bob a few times and rest, so the screen stands still.
+TEST_F(TutorialTest, APausedLessonsArrowsComeToRest) {
+    Run(R"({"step": "Pause", "key": "Tutor1_18", "arrow": "Pause"},
+           {"step": "ClickProduction", "key": "Tutor0_9", "resource": "Workers"},
+           {"step": "ClickCell", "key": "Tutor1_19", "cell": [20, 24]})",
+        "place station 20,20 stock:2");
+    const auto framesDrawn = [](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Runtime::StepFrame(FrameStep, true);
+            drawn += !Graphics::Statistics().Unchanged;
+        }
+        return drawn;
+    };
+    EnableDrawing();
+    Read("Tutor1_18");
+    framesDrawn(300);
+    EXPECT_GT(framesDrawn(60), 0) << "the game runs";
+    On("Tutor1_18", "Pace/Pause");
+    for (const char* key : {"Tutor0_9", "Tutor1_19"}) {
+        Read(key);
+        EXPECT_GT(framesDrawn(30), 0) << key << ": an arrow just shown bobs";
+        framesDrawn(300);
+        EXPECT_EQ(framesDrawn(120), 0) << key;
+        SaveScreenshot(fmt::format("tutorial_rests_{}", key));
+        Player::Tap(KeyCode::N);
+    }
 }
 
 TEST_F(TutorialTest, ATriggerEndsOnlyItsOwnStepAndASceneButtonLeaves) {

@@ -37,6 +37,7 @@ TEST_F(SavedDataTest, ProgressIsOnDiskOnceCommitted) {
     data.SetStarsAmount("s1", 0, 2, true, false);
     data.SetAvailable("s1", 258);
     data.Commit();
+    Step();
     EXPECT_EQ(Files::ListRecursively(TempFolder(), "preferences.json").size(), 1u);
     Runtime::Shutdown();
 
@@ -69,6 +70,18 @@ TEST_F(SavedDataTest, UnreadableProgressIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(Preferences::GetString("SavedData.Default.Unreadable1"), "{\"Avail");
     EXPECT_EQ(Preferences::GetString("SavedData.Default.Unreadable2"), "[1]");
     EXPECT_FALSE(Preferences::Has("SavedData.Default.Unreadable3"));
+}
+
+// One field of the wrong kind used to cost the player every level of the campaign.
+TEST_F(SavedDataTest, AnEntryThatCannotBeReadCostsOnlyItself) {
+    const std::string damaged = R"({"AvailableLevels":[{"Bundle":"s1","Index":"one"},{"Bundle":"s1","Index":3}],)"
+                                R"("StarsData":[{"Bundle":7},{"Bundle":"s1","Index":2,"Value":19}]})";
+    Store(damaged);
+    const SavedData data = SavedData::Load();
+    EXPECT_TRUE(data.IsAvailable("s1", 3) && data.IsAvailable("dlc1s1", 0));
+    EXPECT_EQ(data.GetTotalStarsCount("s1", 2), 3);
+    EXPECT_EQ(data.GetTotalStarsAndLevels().Levels, 1);
+    EXPECT_EQ(Preferences::GetString("SavedData.Default.Unreadable1"), damaged);
 }
 
 TEST_F(SavedDataTest, WinningOpensTheNextLevelOrSeasonEvenWithoutABundle) {

@@ -48,7 +48,7 @@ STORY = [
     ("look at the order", click(1126, 268), "NextStep 5\n"),
     ("take the track tool", click(108, 672), "NextStep 6\n"),
     ("close the gap", lambda: drag(*((x, 396) for x in range(406, 743, 67))), "NextStep 8\n"),
-    ("build it", click(770, 292), "NextStep 9\n"),
+    ("build it", click(735, 300), "NextStep 9\n"),
     ("put the tool away", click(48, 672), "NextStep 11\n"),
     ("send a train", dispatch_at_full_speed, "NextStep 13\n"),
 ]

@@ -1,4 +1,7 @@
 #include "front_end/store/Toasts.h"
+
+#include <algorithm>
+
 #include "platform/store/StoreSdk.h"
 #include "platform/ui/Layout.h"
 #include "utility/animation/Tweener.h"
@@ -8,6 +11,8 @@ namespace {
 
 constexpr int AboveEverything = 1000;
 constexpr float ShownFor = 2.5f;
+/// A long notice, such as one that names a file, stays for as long as it takes to read.
+constexpr float SecondsPerCharacter = 0.08f;
 constexpr float FadeTime = 0.3f;
 
 }
@@ -33,7 +38,8 @@ Routine Toasts::Show(std::string text) {
     const Layout toast = root.Pill("Toast").Pad(24, 12).Tint(Theme::Ink).At(Anchor::Bottom, {0, 96});
     toast.Text("Text", text).Tint(Theme::OnAccent);
 
-    co_await RealSeconds(ShownFor);
+    const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    co_await RealSeconds(std::max(ShownFor, static_cast<float>(characters) * SecondsPerCharacter));
     Tweener fade(
         FadeTime, [&](float t) { toast->Opacity = 1 - t; }, nullptr, true);
     co_await fade;

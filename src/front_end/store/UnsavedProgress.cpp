@@ -1,6 +1,7 @@
 #include "front_end/store/UnsavedProgress.h"
 
 #include "front_end/FrontEndTexts.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Preferences.h"
 #include "platform/store/StoreSdk.h"
 
@@ -14,10 +15,22 @@ void UnsavedProgress::Install() {
 
 void UnsavedProgress::OnWake() {
     Preferences::SavesFailed.Subscribe(*this, [this] {
+        if (!DataFolderLock::Held())
+            return ToastUtils::showToast(FrontEndTexts::AnotherCopyKeepsProgress);
         ToastUtils::showToast(FrontEndTexts::ProgressNotSaved);
         StopRoutines();
         StartRoutine(KeepTrying());
     });
+}
+
+void UnsavedProgress::OnStart() {
+    if (!DataFolderLock::Held())
+        AskAboutTheOtherCopy();
+}
+
+void UnsavedProgress::OnUpdate() {
+    if (const auto copy = Preferences::TakeStartedAfresh())
+        ToastUtils::showToast(fmt::format(fmt::runtime(FrontEndTexts::StartedAfresh), copy->filename().string()));
 }
 
 // Nothing new may come to be saved for a long while, in the middle of a level for one.

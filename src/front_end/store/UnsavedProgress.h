@@ -1,5 +1,7 @@
-// Tells the player, once, when the data folder refuses to take their progress, and keeps trying to save it: a folder
-// that was full or read-only may be mended while the game runs.
+// Tells the player what becomes of their progress when it cannot be kept as usual: once when the data folder refuses
+// it, and again at a win that is not kept; when the preferences could not be read and play starts afresh; and, in a
+// copy of the game that another one keeps from the data folder, that nothing it does is saved. It keeps trying to
+// save meanwhile: a folder that was full or read-only may be mended while the game runs.
 #pragma once
 
 #include "platform/core/SceneObject.h"
@@ -16,7 +18,11 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
+    void OnUpdate() override;
     Routine KeepTrying();
+    /// Asks whether to quit or to play on without saving; in UnsavedProgressLayout.cpp.
+    void AskAboutTheOtherCopy();
 };
 
 }

@@ -14,7 +14,7 @@
 #include "interface/markers/TrainVC.h"
 #include "interface/markers/UISorter.h"
 #include "interface/tooltips/Tooltip.h"
-#include "platform/core/Clock.h"
+#include "interface/tutorial/Bob.h"
 #include "scene/canvas/GivesWay.h"
 #include "scene/settings/ScreenSizeTypeChanger.h"
 #include "track_input/TrackTools.h"
@@ -58,7 +58,10 @@ class Bobbing final : public Component {
     static constexpr float Reach = 6;
     static constexpr float Rate = 6;
 
-    void OnUpdate() override { Object().Get<Widget>().Position.y = Reach * std::sin(Rate * Clock::RealTime()); }
+    void OnEnable() override { _bob.Restart(); }
+    void OnUpdate() override { Object().Get<Widget>().Position.y = Reach * _bob.Advance(); }
+
+    Bob _bob{Rate};
 };
 
 /// Outside the parent, beyond that edge of it.

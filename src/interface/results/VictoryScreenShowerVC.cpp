@@ -5,6 +5,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Numbers.h"
+#include "platform/io/Preferences.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
@@ -94,6 +95,10 @@ void VictoryScreenShowerVC::PropertyChanged(ModelProperty<bool>& won, BWModel& m
         RecordWorkshopRun(report);
     else if (!isPlayTest)
         RecordCampaignRun(report, run);
+    // The stars, the next level and the bests land in one write, now rather than at the frame's end; a player whose
+    // win is not kept hears of it here, even when saves have failed for a while.
+    if (!isPlayTest)
+        Preferences::SaveOrTell();
 
     _screen->Show(VictoryScreenVC::Mode::Victory, report);
     Game::SoundSource().PlayOnce(SoundClip::Load("Victory"));

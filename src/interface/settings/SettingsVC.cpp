@@ -63,7 +63,6 @@ void DeleteBests() {
 void SetVolume(MixerGroup group, std::string_view key, float value) {
     Mixer::SetLevel(group, Music::ToDecibel(value));
     Preferences::SetFloat(key, value);
-    Preferences::Save();
     SettingsVC::TriggerEvent();
 }
 
@@ -90,7 +89,6 @@ void SettingsVC::OnMusicChange(float volume) {
 void SettingsVC::OnScreenSizeChange(int type) {
     ScreenSizeType = type;
     Preferences::SetInt("Options:ScreenSize", type);
-    Preferences::Save();
     Log::Debug("Change ScreenSizeType: {}", type);
     TriggerEvent();
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "scene/canvas/GameCanvasVC.h"
 
@@ -15,12 +14,16 @@ constexpr float HalfTurn = 180;
 
 }
 
+RailsCellArrow::RailsCellArrow(Widget& tip) : _tip(tip), _bob(BobRadiansPerSecond) {}
+
 void RailsCellArrow::SetTarget(SceneObject& target) {
+    _bob.Restart();
     _target = target;
     UpdatePosition();
 }
 
 void RailsCellArrow::SetTarget(const Vec3& targetPosition) {
+    _bob.Restart();
     _target = {};
     _targetPosition = targetPosition;
     UpdatePosition();
@@ -44,7 +47,7 @@ void RailsCellArrow::PointAt(const Widget& widget) {
 
 void RailsCellArrow::OnLateUpdate() {
     UpdatePosition();
-    _tip->Position.y = std::abs(std::sin(Clock::RealTime() * BobRadiansPerSecond)) * BobHeight;
+    _tip->Position.y = std::abs(_bob.Advance()) * BobHeight;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "interface/tutorial/TutorialConfig.h"
 
+#include <algorithm>
+
 #include "interface/tutorial/steps/FlowSteps.h"
 #include "interface/tutorial/steps/InterfaceSteps.h"
 #include "interface/tutorial/steps/TrackSteps.h"
@@ -67,6 +69,14 @@ StepRef ReadStep(const Json& fields) {
     return step;
 }
 
+/// The step to go back to is named by its key, and comes before the one that goes back.
+size_t FindEarlier(const std::vector<StepRef>& steps, const Json& key) {
+    const auto found = std::ranges::find(steps.begin(), steps.end() - 1, key.As<std::string>(), &BaseTutorialStep::Key);
+    if (found == steps.end() - 1)
+        key.Fail("no earlier step has this key");
+    return static_cast<size_t>(found - steps.begin());
+}
+
 }
 
 std::vector<TutorialConfig> TutorialConfig::ReadAll(const Json& configs) {
@@ -78,8 +88,11 @@ std::vector<TutorialConfig> TutorialConfig::ReadAll(const Json& configs) {
         config.LevelNum = fields.Get<int>("level");
         config.HideHideUIButton = fields.Get("hideHideUIButton", false);
         config.StartEvent = ReadSceneEvents(fields, "startEvent");
-        for (const Json& step : fields.Items("steps"))
+        for (const Json& step : fields.Items("steps")) {
             config.Steps.push_back(ReadStep(step));
+            if (step.Has("retry"))
+                config.Steps.back()->Retry = FindEarlier(config.Steps, step["retry"]);
+        }
     }
     return all;
 }

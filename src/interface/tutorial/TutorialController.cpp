@@ -7,6 +7,7 @@
 #include "game_state/model/BWModel.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "localisation/Locale.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/level/Game.h"
@@ -23,6 +24,10 @@ constexpr std::string_view ReturnOption = "Options:ReturnToSwitchMode";
 constexpr float SamePointDistanceSq = 1e-10f;
 /// The arrow stands above the point it shows, this high and wide.
 constexpr float ArrowReach = 60;
+/// How long a step must stay hopeless before the lesson gives it up, in seconds of real time: long enough to see that
+/// nothing comes, and to pass over a frame in which a train has arrived and its cargo is not yet taken in.
+constexpr float HopelessGrace = 2;
+constexpr std::string_view PauseButton = "Pause";
 
 Vec3 MiddleOf(Vector2I cell) {
     return {static_cast<float>(cell.X) + 0.5f, 0, static_cast<float>(cell.Y) + 0.5f};
@@ -76,6 +81,8 @@ void TutorialController::NextStep() {
 void TutorialController::RunStep() {
     if (_index >= _currentConfig->Steps.size())
         return FinishTutor();
+    ShowPauseNote(false);
+    _hopelessSince.reset();
     if (_currentStep)
         _currentStep->FinishStep();
 
@@ -149,10 +156,63 @@ int TutorialController::HiddenByPanel() const {
 }
 
 void TutorialController::OnLateUpdate() {
-    if (_currentStep && !IsCompleted && _currentStep->HasLapsed())
+    if (!_currentStep || IsCompleted)
+        return;
+    WatchForHopelessness();
+    if (_currentStep->HasLapsed())
         NextStep();
-    if (_currentStep && !IsCompleted)
-        _parts.NextButton->Object().SetActive(_currentStep->NeedsNextButton());
+    else if (HasGivenUp() && _currentStep->Retry)
+        GoBackTo(*_currentStep->Retry);
+    if (!_currentStep || IsCompleted)
+        return;
+    ShowPauseNote(_currentStep->WaitsForGameTime() && Game::Model().GeneralModel.IsPaused.V());
+    _parts.NextButton->Object().SetActive(_currentStep->NeedsNextButton() || (HasGivenUp() && !_currentStep->Retry));
+}
+
+void TutorialController::WatchForHopelessness() {
+    if (!_currentStep->IsHopeless())
+        _hopelessSince.reset();
+    else if (!_hopelessSince)
+        _hopelessSince = Clock::RealTime();
+}
+
+bool TutorialController::HasGivenUp() const {
+    return _hopelessSince && Clock::RealTime() - *_hopelessSince >= HopelessGrace;
+}
+
+// The steps in between are taken again as they come.
+void TutorialController::GoBackTo(size_t index) {
+    Log::Debug("Back to step {}", index);
+    HideArrowOnCell();
+    _index = index;
+    RunStep();
+}
+
+// A wait for the level's time never ends while the game is paused, so the panel says how to go on, and the arrow shows
+// the button, unless the step points at something of its own.
+void TutorialController::ShowPauseNote(bool shown) {
+    if (shown == _pauseNote.has_value())
+        return;
+    SceneObject& panel = *_parts.TextParent;
+    if (shown) {
+        _pauseNote = PanelBeforeNote{_parts.TextField->Text(), panel.IsActiveSelf(), false};
+        const std::string note(Locale::TutorialPaused());
+        _parts.TextField->SetText(_pauseNote->Shown ? _pauseNote->Text + "\n" + note : note);
+        panel.SetActive(true);
+        if (SceneObject* pause = Game::GameCanvasVC().HudLayer->FindDescendant(PauseButton);
+            pause && !_parts.Arrow->Object().IsActiveSelf()) {
+            ShowArrowOn(*pause);
+            _pauseNote->PointedAtPause = true;
+        }
+    } else {
+        const PanelBeforeNote before = *std::exchange(_pauseNote, {});
+        _parts.TextField->SetText(before.Text);
+        panel.SetActive(before.Shown);
+        if (before.PointedAtPause)
+            HideArrowOnCell();
+    }
+    if (panel.IsActiveSelf())
+        PlacePanel();
 }
 
 void TutorialController::NextStep(const BaseTutorialStep& tutorialStep) {

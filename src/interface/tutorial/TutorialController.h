@@ -1,6 +1,9 @@
 // Guides the player through the level's tutorial, if it has one, one step at a time from the briefing's start button.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "interface/tutorial/RailsCellArrow.h"
 #include "interface/tutorial/TutorialConfig.h"
 #include "platform/core/ObjectTemplate.h"
@@ -65,6 +68,10 @@ protected:
 private:
     void OnLevelStarted();
     void RunStep();
+    void GoBackTo(size_t index);
+    void WatchForHopelessness();
+    bool HasGivenUp() const;
+    void ShowPauseNote(bool shown);
     void ShowText(const BaseTutorialStep& step);
     void PlacePanel();
     int HiddenByPanel() const;
@@ -77,6 +84,14 @@ private:
     size_t _index = 0;
     bool _wasReturnOptionOn = false;
     Handle<SceneObject> _activeCollider;
+    /// Since when, in real time, the current step has been hopeless.
+    std::optional<float> _hopelessSince;
+    /// What the panel showed before it told that the game is paused.
+    struct PanelBeforeNote {
+        std::string Text;
+        bool Shown = false, PointedAtPause = false;
+    };
+    std::optional<PanelBeforeNote> _pauseNote;
 };
 
 }

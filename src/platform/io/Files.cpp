@@ -95,10 +95,12 @@ bool WriteAndSync(const Descriptor& folder, const fs::path& name, std::string_vi
     return ::fsync(file.Number()) == 0;
 }
 
+/// The draft's name is short and its own, so that a target of the longest legal name can be written too.
+constexpr std::string_view DraftPrefix = ".draft-";
+
 /// Replaces the file of that name in the open folder; `path` names it in messages.
 void WriteInto(const Descriptor& folder, const fs::path& name, std::string_view text, const fs::path& path) {
-    // The draft's name is short and its own, so that a target of the longest legal name can be written too.
-    const std::string draft = fmt::format(".draft-{}", ::gettid());
+    const std::string draft = fmt::format("{}{}", DraftPrefix, ::gettid());
     if (!WriteAndSync(folder, draft, text) ||
         ::renameat(folder.Number(), draft.c_str(), folder.Number(), name.c_str()) != 0) {
         const std::string reason = LastError();
@@ -196,6 +198,18 @@ void Write(const fs::path& path, std::string_view text) {
     if (!parent.IsOpen())
         Fail("write", path, LastError());
     WriteInto(parent, path.filename(), text, path);
+}
+
+void RemoveDrafts(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().native().starts_with(DraftPrefix) && entry->is_regular_file(error))
+            drafts.push_back(entry->path());
+    }
+    for (const fs::path& draft : drafts)
+        fs::remove(draft, error);
 }
 
 void WriteBelow(const fs::path& root, const fs::path& relative, std::span<const std::uint8_t> bytes) {

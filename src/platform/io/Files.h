@@ -34,6 +34,10 @@ std::string ReadText(const std::filesystem::path& path, std::size_t sizeLimit = 
 void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void Write(const std::filesystem::path& path, std::string_view text);
 
+/// Removes the drafts that writes cut short by a crash left in the folder and below it. Only for a folder that no
+/// other process writes to meanwhile: a draft being written would go too. Never throws.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 /// For a folder that others may write to, such as one that players share. The relative path is followed from the
 /// root one name at a time, and a link on the way, or a name that leads out, is refused: another player could
 /// otherwise have the game read or replace any file of this one's. Links in the root's own path are followed.

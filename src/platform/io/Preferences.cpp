@@ -2,11 +2,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/io/JsonWriter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -21,31 +24,64 @@ namespace fs = std::filesystem;
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
+/// Sections that this version does not know, as a later one may write them: their JSON text, written back unchanged.
+using Sections = std::vector<std::pair<std::string, std::string>>;
+
+/// What has to become of the file on the disk before it may be replaced, so that nothing of it is lost.
+enum class Aside {
+    Nothing,
+    Move,  ///< none of it could be read
+    Copy,  ///< some entries could not be read; the others are in memory
+};
 
 struct Store {
     fs::path File;
     Values Entries;
+    Sections Unknown;
     bool Changed = false;
-    /// False when an unreadable file could not be moved out of the way.
+    Aside Pending = Aside::Nothing;
+    /// The file's text, while a copy of it is yet to be made.
+    std::string Original;
+    /// False in a copy of the game that found another one using the data folder.
     bool MayWrite = true;
 };
 
 std::optional<Store> openStore;
 bool failing = false;
+std::optional<fs::path> startedAfresh;
 const ResetOnShutdown reset{[] {
     Close();
     failing = false;
+    startedAfresh.reset();
 }};
 
-/// An entry of the wrong kind, or out of its kind's range, is left out and its error kept in `unread`.
+/// What was changed in a frame goes to the disk in one write at its end: values that belong together, such as the
+/// three of a best result, are then never found apart, and a burst of changes costs one write. While saves fail,
+/// the one who tells the player tries again now and then, rather than every frame.
+const FrameHook saveAtFrameEnd{FramePhase::FrameEnd, [] {
+                                   if (!failing)
+                                       Save();
+                               }};
+
+constexpr std::string_view FileName = "preferences.json";
+constexpr std::string_view SetAsideMark = ".damaged-";
+/// Copies of damaged files that are kept, the newest ones; a file that keeps getting damaged must not fill the disk.
+constexpr std::size_t KeptCopies = 3;
+
+/// An entry of the wrong kind, or out of its kind's range, is left out and its error kept in `unread`, and so is a
+/// section that is not an object.
 template <class T>
-void ReadSection(const Json& file, std::string_view section, Values& values, std::vector<std::string>& unread) {
-    for (const auto& [key, value] : file.Members(section)) {
-        try {
-            values[key] = value.template As<T>();
-        } catch (const JsonError& error) {
-            unread.emplace_back(error.what());
+void ReadSection(const Json& section, Values& values, std::vector<std::string>& unread) {
+    try {
+        for (const auto& [key, value] : section.Members()) {
+            try {
+                values[key] = value.template As<T>();
+            } catch (const JsonError& error) {
+                unread.emplace_back(error.what());
+            }
         }
+    } catch (const JsonError& error) {
+        unread.emplace_back(error.what());
     }
 }
 
@@ -62,55 +98,103 @@ void WriteSection(JsonWriter& file, std::string_view section, const Values& valu
 /// The file is the game's own, and grows with the player's progress: refusing it would lose that progress.
 constexpr std::size_t FileLimit = 32U << 20;
 
-Values Read(const fs::path& path, std::vector<std::string>& unread) {
-    const Json file = Json::Load(path, FileLimit);
-    file.AllowOnly({"ints", "floats", "strings"});
-    Values values;
-    ReadSection<int>(file, "ints", values, unread);
-    ReadSection<float>(file, "floats", values, unread);
-    ReadSection<std::string>(file, "strings", values, unread);
-    return values;
+void Read(const Json& file, Store& store, std::vector<std::string>& unread) {
+    for (const auto& [name, section] : file.Members()) {
+        if (name == "ints")
+            ReadSection<int>(section, store.Entries, unread);
+        else if (name == "floats")
+            ReadSection<float>(section, store.Entries, unread);
+        else if (name == "strings")
+            ReadSection<std::string>(section, store.Entries, unread);
+        else
+            store.Unknown.emplace_back(name, section.Text());
+    }
 }
 
-std::string ToText(const Values& values) {
+std::string ToText(const Store& store) {
     JsonWriter file;
     file.BeginObject();
-    WriteSection<int>(file, "ints", values);
-    WriteSection<float>(file, "floats", values);
-    WriteSection<std::string>(file, "strings", values);
+    WriteSection<int>(file, "ints", store.Entries);
+    WriteSection<float>(file, "floats", store.Entries);
+    WriteSection<std::string>(file, "strings", store.Entries);
+    for (const auto& [name, text] : store.Unknown)
+        file.Key(name).Raw(text);
     return file.EndObject().Text();
 }
 
+/// The copies set aside beside the file, oldest first: each gets the next number.
+std::vector<std::pair<int, fs::path>> SetAsideCopies(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(SetAsideMark);
+    std::vector<std::pair<int, fs::path>> copies;
+    for (const fs::path& path : Files::List(file.parent_path())) {
+        const std::string name = path.filename().string();
+        int number = 0;
+        const char* end = name.data() + name.size();
+        if (name.starts_with(prefix) && std::from_chars(name.data() + prefix.size(), end, number).ptr == end)
+            copies.emplace_back(number, path);
+    }
+    std::ranges::sort(copies);
+    return copies;
+}
+
 fs::path SetAsideName(const fs::path& file) {
-    std::error_code error;
-    fs::path kept;
-    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
-    return kept;
+    const auto copies = SetAsideCopies(file);
+    return fmt::format("{}{}{}", file.string(), SetAsideMark, copies.empty() ? 1 : copies.back().first + 1);
 }
 
-bool SetAside(const fs::path& file) {
-    std::error_code error;
-    fs::rename(file, SetAsideName(file), error);
-    return !error;
+void PruneSetAsideCopies(const fs::path& file) {
+    auto copies = SetAsideCopies(file);
+    std::error_code ignored;
+    for (std::size_t index = 0; index + KeptCopies < copies.size(); ++index)
+        fs::remove(copies[index].second, ignored);
 }
 
-/// The file stays as it was beside the one that will be written, so that nothing of it is lost.
-bool KeepCopy(const fs::path& file) {
-    std::error_code error;
-    fs::copy_file(file, SetAsideName(file), error);
-    return !error;
+/// Throws FileError when the file cannot be put out of the way; it is then tried again at the next save.
+void SetAside(Store& store) {
+    if (store.Pending == Aside::Nothing)
+        return;
+    const fs::path kept = SetAsideName(store.File);
+    if (store.Pending == Aside::Copy) {
+        // Written as any file is, so that a copy that does not fit leaves nothing behind.
+        Files::Write(kept, store.Original);
+        Log::Warning("The preferences as they were are kept in {}", kept.string());
+    } else {
+        std::error_code error;
+        fs::rename(store.File, kept, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw FileError(fmt::format("Cannot set {} aside: {}", store.File.string(), error.message()));
+        if (!error) {
+            Log::Warning("The unreadable preferences are kept in {}", kept.string());
+            startedAfresh = kept;
+        }
+    }
+    store.Pending = Aside::Nothing;
+    store.Original = {};
+    PruneSetAsideCopies(store.File);
+}
+
+void TrySettingAside(Store& store) {
+    if (!store.MayWrite)
+        return;
+    try {
+        SetAside(store);
+    } catch (const FileError& error) {
+        Log::Error("The preferences cannot be set aside yet: {}", error.what());
+    }
 }
 
 Store Open() {
-    Store store{.File = Folders::Data() / "preferences.json"};
+    Store store{.File = Folders::Data() / FileName, .MayWrite = DataFolderLock::Held()};
     std::vector<std::string> unread;
     try {
-        if (fs::exists(store.File))
-            store.Entries = Read(store.File, unread);
+        if (fs::exists(store.File)) {
+            store.Original = Files::ReadText(store.File, FileLimit);
+            Read(Json::Parse(store.Original, store.File.string()), store, unread);
+        }
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are unreadable and are set aside: {}", error.what());
-        store.MayWrite = SetAside(store.File);
+        store = {.File = store.File, .Changed = true, .Pending = Aside::Move, .MayWrite = store.MayWrite};
+        TrySettingAside(store);
         return store;
     }
     // One wrong entry would otherwise cost the player all the others, progress among them.
@@ -118,8 +202,14 @@ Store Open() {
         Log::Warning(
             "{} of the preferences cannot be read and are left out, such as {}; the file is kept aside as it was",
             unread.size(), unread.front());
-        store.MayWrite = KeepCopy(store.File);
+        store.Pending = Aside::Copy;
         store.Changed = true;
+        TrySettingAside(store);
+    }
+    if (store.Pending == Aside::Nothing) {
+        store.Original = {};
+        if (store.MayWrite)
+            PruneSetAsideCopies(store.File);
     }
     return store;
 }
@@ -187,10 +277,11 @@ void Delete(std::string_view key) {
 bool Save() {
     if (!openStore || !openStore->Changed)
         return true;
+    if (!openStore->MayWrite || !DataFolderLock::Held())
+        return false;
     try {
-        if (!openStore->MayWrite)
-            throw FileError(openStore->File.string() + " is unreadable and cannot be set aside");
-        Files::Write(openStore->File, ToText(openStore->Entries));
+        SetAside(*openStore);
+        Files::Write(openStore->File, ToText(*openStore));
         openStore->Changed = false;
         failing = false;
         return true;
@@ -202,8 +293,20 @@ bool Save() {
     }
 }
 
+bool SaveOrTell() {
+    const bool toldBefore = failing;
+    const bool saved = Save();
+    if (!saved && (toldBefore || !failing))
+        SavesFailed.Raise();
+    return saved;
+}
+
 bool IsFailing() {
     return failing;
+}
+
+std::optional<fs::path> TakeStartedAfresh() {
+    return std::exchange(startedAfresh, std::nullopt);
 }
 
 void Close() {

@@ -18,15 +18,41 @@ constexpr int TotalBits = 7;
 constexpr int ChallengeABit = 1 << 4;
 constexpr int ChallengeBBit = 1 << 5;
 
-std::optional<SavedData> Parse(std::string_view text) {
+struct ParsedData {
+    SavedData Data;
+    /// False when an entry or a list could not be read and was left out.
+    bool Whole = true;
+};
+
+/// One entry that cannot be read costs only itself: the player keeps the levels that read well.
+template <class Read>
+void ReadEach(const Json& json, std::string_view list, ParsedData& parsed, const Read& read) {
+    try {
+        for (const Json& item : json.Items(list)) {
+            try {
+                read(item);
+            } catch (const JsonError&) {
+                parsed.Whole = false;
+            }
+        }
+    } catch (const JsonError&) {
+        parsed.Whole = false;
+    }
+}
+
+std::optional<ParsedData> Parse(std::string_view text) {
     try {
         const Json json = Json::Parse(text);
-        SavedData data;
-        for (const Json& level : json.Items("AvailableLevels"))
-            data.AvailableLevels.push_back({level.Get("Bundle", ""), level.Get("Index", 0)});
-        for (const Json& stars : json.Items("StarsData"))
-            data.StarsData.push_back({stars.Get("Bundle", ""), stars.Get("Index", 0), stars.Get("Value", 0)});
-        return data;
+        if (!json.IsObject())
+            return std::nullopt;
+        ParsedData parsed;
+        ReadEach(json, "AvailableLevels", parsed, [&](const Json& level) {
+            parsed.Data.AvailableLevels.push_back({level.Get("Bundle", ""), level.Get("Index", 0)});
+        });
+        ReadEach(json, "StarsData", parsed, [&](const Json& stars) {
+            parsed.Data.StarsData.push_back({stars.Get("Bundle", ""), stars.Get("Index", 0), stars.Get("Value", 0)});
+        });
+        return parsed;
     } catch (const JsonError&) {
         return std::nullopt;
     }
@@ -47,7 +73,7 @@ std::string ToText(const SavedData& data) {
 
 void KeepIfUnreadable(std::string_view slot) {
     const std::string stored = PersistentData::GetString(slot, "");
-    if (stored.empty() || Parse(stored))
+    if (const std::optional<ParsedData> parsed = Parse(stored); stored.empty() || (parsed && parsed->Whole))
         return;
 
     std::string key;
@@ -86,18 +112,19 @@ SavedData SavedData::Create() {
 }
 
 SavedData SavedData::Load(std::string_view slot) {
-    std::optional<SavedData> data = Parse(PersistentData::GetString(slot, ""));
-    if (!data)
+    const std::optional<ParsedData> parsed = Parse(PersistentData::GetString(slot, ""));
+    if (!parsed)
         return Create();
+    SavedData data = parsed->Data;
 
     // The record may be older than a campaign.
     for (const std::string_view season : FirstSeasons) {
-        if (std::ranges::count(data->AvailableLevels, season, &LevelIndex::Bundle) == 0) {
-            data->SetAvailable(season, 0);
-            data->Commit(slot);
+        if (std::ranges::count(data.AvailableLevels, season, &LevelIndex::Bundle) == 0) {
+            data.SetAvailable(season, 0);
+            data.Commit(slot);
         }
     }
-    return *data;
+    return data;
 }
 
 void SavedData::Commit(std::string_view slot) const {

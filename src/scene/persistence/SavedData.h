@@ -48,9 +48,9 @@ struct SavedData {
 
     /// The first level of every campaign is open.
     static SavedData Create();
-    /// A fresh record when nothing readable is stored.
+    /// A fresh record when nothing readable is stored. Entries that cannot be read are left out, and the others kept.
     static SavedData Load(std::string_view slot = DefaultSlot);
-    /// Unreadable text that this would replace is first copied to "<slot>.Unreadable<n>".
+    /// Text that this would replace, and that could not be read whole, is first copied to "<slot>.Unreadable<n>".
     void Commit(std::string_view slot = DefaultSlot) const;
     static void Reset(std::string_view slot = DefaultSlot);
 

@@ -12,7 +12,7 @@ constexpr Vec3 Lift{0, 0.125f, 0};
 constexpr int TilePixels = 64;
 
 /// By highlight.
-constexpr std::array<Color, 7> HighlightColors = {{
+constexpr std::array<Color, 8> HighlightColors = {{
     {0, 0, 0, 1},
     {0, 0.5f, 0.75f, 1},
     {0.75f, 0, 0, 1},
@@ -20,6 +20,7 @@ constexpr std::array<Color, 7> HighlightColors = {{
     {0, 0.75f, 0.25f, 1},
     {0, 1, 1, 1},
     {0.5f, 0.5f, 0.5f, 1},
+    {1, 0.55f, 0, 1},
 }};
 
 /// For the corners SW, SE, NW and NE.

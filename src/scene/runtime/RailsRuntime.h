@@ -12,7 +12,17 @@ namespace Branwick::inline Client {
 
 class RailsRuntime final : public AbstractMonitoredTree {
 public:
-    enum class CellHilight { None, CanBuildRails, Deletable, Available, RefundRails, CanDestroy, CantDestroy };
+    /// StoppedShort marks the end of a stroke that did not get as far as the pointer, nor joins the track there.
+    enum class CellHilight {
+        None,
+        CanBuildRails,
+        Deletable,
+        Available,
+        RefundRails,
+        CanDestroy,
+        CantDestroy,
+        StoppedShort
+    };
 
     explicit RailsRuntime(AbstractMonitoredTree* parent);
 

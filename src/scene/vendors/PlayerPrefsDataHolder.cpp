@@ -18,25 +18,22 @@ std::optional<float> PlayerPrefsDataHolder::ReadFloat(std::string_view key) {
 
 void PlayerPrefsDataHolder::Write(std::string_view key, std::string_view value) {
     Preferences::SetString(key, value);
-    Flush();
 }
 
 void PlayerPrefsDataHolder::Write(std::string_view key, int value) {
     Preferences::SetInt(key, value);
-    Flush();
 }
 
 void PlayerPrefsDataHolder::Write(std::string_view key, float value) {
     Preferences::SetFloat(key, value);
-    Flush();
 }
 
 void PlayerPrefsDataHolder::Delete(std::string_view key) {
     Preferences::Delete(key);
 }
 
-void PlayerPrefsDataHolder::Flush() {
-    Preferences::Save();
-}
+// The preferences write whatever changed at the end of the frame, so that the keys written together in one step of
+// the game reach the disk together.
+void PlayerPrefsDataHolder::Flush() {}
 
 }

@@ -1,4 +1,4 @@
-// Keeps persistent data in the device's preferences, and saves them at every write.
+// Keeps persistent data in the device's preferences, which write what a frame changed at its end.
 #pragma once
 
 #include "scene/vendors/IPersistentDataHolder.h"

@@ -1,6 +1,9 @@
 #include "track_input/painter/RailsController.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "game_state/GameCaches.h"
 #include "game_state/actions/PlayActions.h"
@@ -111,6 +114,57 @@ std::vector<Vector2I> TrackEndsNear(const Vec3& point) {
     return cells;
 }
 
+bool IsBuildable(Vector2I cell) {
+    return !GameCaches::IsNotBuildable(IndexOf(cell));
+}
+
+/// Whether the cell or one beside it passes the test.
+bool NearCell(Vector2I cell, const std::function<bool(Vector2I)>& test) {
+    if (test(cell))
+        return true;
+    return std::ranges::any_of(FindRailsPathByAStarAlgorithm::Neighbours,
+                               [&](Vector2I step) { return test(cell + step); });
+}
+
+/// Says, over the pressed cell, why a press there builds nothing. Returns whether it did.
+bool Explain(Vector2I cell, const std::string& text) {
+    MoneyUtils::MessagePopupRequested.Raise(
+        text, TerrainModelUtils::GetCellCenter(Game::Model().TerrainModel, cell.X, cell.Y), false);
+    // The finger is the refusal's, and a drag of it must not move the map instead.
+    Scroller::CantMove = Scroller::CantZoom = true;
+    return true;
+}
+
+/// A press near track or water that starts no stroke is told why; one on open ground is left to pan the map.
+void ExplainMissedStart(Vector2I cell) {
+    const BWModel& model = Game::Model();
+    const auto hasTrack = [&](Vector2I at) {
+        return !RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, at).IsEmpty();
+    };
+    if (hasTrack(cell))
+        Explain(cell, "TrackGoesNoFurther");
+    else if (NearCell(cell, hasTrack))
+        Explain(cell, "StartOnTrackEnd");
+    else if (NearCell(cell, [](Vector2I at) { return !IsBuildable(at); }))
+        Explain(cell, "CannotBuildHere");
+}
+
+/// The stroke's end, where the pointer went on past it and the stroke's last rail meets no track: the player, who
+/// aimed further, must see that it stops there. Nothing while the stroke reaches the pointer or joins.
+std::optional<Vector2I> StoppedShortAt(const std::vector<Vector2I>& path, std::optional<Vector2I> pointer) {
+    if (path.size() < 2 || !pointer || std::ranges::find(path, *pointer) != path.end())
+        return std::nullopt;
+    const BWModel& model = Game::Model();
+    const Vector2I end = path.back();
+    const Direction onward = Rails().BuildingDirection.at(IndexOf(end));
+    const auto trackOf = [&](Vector2I cell) {
+        return RailsModelUtils::GetRails(model.TerrainModel, model.RailsModel, cell);
+    };
+    if (trackOf(end).Contains(onward) || trackOf(end + onward.Delta()).Contains(onward.Negative()))
+        return std::nullopt;
+    return end;
+}
+
 /// A new junction is left set to the track that was there before.
 void KeepOldBranchActive(Vector2I cell, DirectionMask old, DirectionMask track) {
     const auto [first, second] = RailsUtils::SplitMask(track);
@@ -149,8 +203,31 @@ void RailsController::OnWake() {
 }
 
 void RailsController::OnUpdate() {
+    if (!Pointer::IsHeld())
+        _isPressJudged = false;
+    if (Pointer::WentDown() && Mode().IsBuildingSpan() && !LevelLoader::IsEditing() &&
+        InputController::IsPointerInWorld())
+        ExplainMissedSpan();
     if (!Scroller::IsDirty && Pointer::Touches().size() == 1 && InputController::IsPointerInWorld())
         BaseOnDrag();
+}
+
+// A span is planned by a tap on a highlighted ramp, and a press near the water or the ramps elsewhere, as a drag across
+// the water would begin, is told so rather than moving the map.
+void RailsController::ExplainMissedSpan() {
+    CursorController::UpdateCursor();
+    const std::optional<Vector2I> cell = Game::Runtime().CursorRuntime.CursorCell;
+    const bool tunnel = !Mode().IsBuildingBridge;
+    if (!cell || StartsSpan(*cell, tunnel))
+        return;
+    constexpr int Reach = 2;
+    for (int dy = -Reach; dy <= Reach; ++dy)
+        for (int dx = -Reach; dx <= Reach; ++dx)
+            if (const Vector2I near = *cell + Vector2I(dx, dy);
+                StartsSpan(near, tunnel) || (std::abs(dx) <= 1 && std::abs(dy) <= 1 && !IsBuildable(near))) {
+                Explain(*cell, "TapHighlightedTile");
+                return;
+            }
 }
 
 void RailsController::Click() {
@@ -165,8 +242,12 @@ void RailsController::Click() {
         for (const Vector2I end : TrackEndsNear(*point))
             if (RailsPainter().Count() == 0)
                 RailsPainter().Start(Game::Model(), end.X, end.Y);
-    if (RailsPainter().Count() == 0)
+    if (RailsPainter().Count() == 0) {
+        // Only where the press began: a finger held on is not told again at every cell it passes.
+        if (!std::exchange(_isPressJudged, true) && !Pointer::WentUp())
+            ExplainMissedStart(*cell);
         return;
+    }
 
     _paintingEnabled = true;
     _lastPoint.reset();
@@ -199,14 +280,20 @@ void RailsController::BaseOnDrag() {
 
 void RailsController::UpdateAvailableCells() {
     std::vector<CellHilight>& highlights = Rails().CellHilights;
-    if (_originalHilights.size() == highlights.size())
+    if (_originalHilights.size() == highlights.size()) {
+        if (_stoppedShortAt)
+            highlights[IndexOf(*_stoppedShortAt)] = _originalHilights[IndexOf(*_stoppedShortAt)];
         for (const Vector2I cell : _availableCells)
             highlights[IndexOf(cell)] = _originalHilights[IndexOf(cell)];
+    }
 
     _availableCells = RailsPainter().AvailableCells();
+    _stoppedShortAt = IsActive() ? StoppedShortAt(RailsPainter().Path(), _lastPoint) : std::nullopt;
     if (IsActive())
         for (const Vector2I cell : _availableCells)
             highlights[IndexOf(cell)] = CellHilight::CanBuildRails;
+    if (_stoppedShortAt)
+        highlights[IndexOf(*_stoppedShortAt)] = CellHilight::StoppedShort;
 
     // A stroke dragged back onto its first cell has no buttons to accept or cancel it with, and blocks nothing.
     if (RailsPainter().IsPainging())

@@ -43,16 +43,21 @@ private:
     void OnInterfaceRuntimeChange();
     void OnCursorRuntimeChange();
     void PlanAgainAtCursor();
+    void ExplainMissedSpan();
 
     void BaseOnDrag();
     void BaseOnPointerUp();
     void DropStroke();
 
     bool _paintingEnabled = false;
+    /// Whether the present press has been told why it starts no stroke, or has no need to be.
+    bool _isPressJudged = false;
     std::optional<Vector2I> _lastPoint;
     /// The grid as it was when the stroke started, and the cells that are highlighted over it.
     std::vector<CellHilight> _originalHilights;
     std::vector<Vector2I> _availableCells;
+    /// The end of the stroke, where it is marked as stopped short of the pointer.
+    std::optional<Vector2I> _stoppedShortAt;
 };
 
 }

@@ -1,9 +1,13 @@
 #include "track_input/painter/RailsPainter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <set>
 #include <span>
+#include <tuple>
 
+#include "game_state/GameCaches.h"
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/RailsModelUtils.h"
 #include "game_state/rules/RailsUtils.h"
@@ -22,6 +26,10 @@ namespace {
 using Cells = RailsPainter::Cells;
 
 const ResetOnShutdown reset{RailsPainter::ForgetStrokes};
+
+int StepsBetween(Vector2I a, Vector2I b) {
+    return std::max(std::abs(a.X - b.X), std::abs(a.Y - b.Y));
+}
 
 int GetDistance(Vector2I a, Vector2I b) {
     const Vector2I offset = a - b;
@@ -63,6 +71,64 @@ bool RunsInto(const BWModel& model, const Cells& path, Vector2I target) {
     return cell == target && TrackOf(model, target).Contains(heading.Negative());
 }
 
+bool IsBuildable(const BWModel& model, Vector2I cell) {
+    return !GameCaches::IsNotBuildable(TerrainModelUtils::GetCellIndex(model.TerrainModel, cell));
+}
+
+/// Ground that rises by one level across the cell, which track takes only along its straight.
+bool IsSlope(const BWModel& model, Vector2I cell) {
+    const Vector4I levels = TerrainModelUtils::GetSurfaceLevels(model.TerrainModel, cell);
+    return TerrainModelUtils::HighestCorner(levels) - TerrainModelUtils::LowestCorner(levels) == 1;
+}
+
+/// A slope that rises along one axis, which track climbs straight on.
+bool IsRamp(const BWModel& model, Vector2I cell) {
+    const auto [sw, se, nw, ne] = TerrainModelUtils::GetSurfaceLevels(model.TerrainModel, cell);
+    return IsSlope(model, cell) && ((sw == se && nw == ne) || (sw == nw && se == ne));
+}
+
+bool RampLiesBetween(const BWModel& model, Vector2I a, Vector2I b) {
+    constexpr int Farthest = 3;
+    if (StepsBetween(a, b) > Farthest)
+        return false;
+    for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y)
+        for (int x = std::min(a.X, b.X); x <= std::max(a.X, b.X); ++x)
+            if (IsRamp(model, {x, y}))
+                return true;
+    return false;
+}
+
+/// Whether a rail leaving the cell that way could go on into the next one.
+bool LeadsOn(const BWModel& model, Vector2I cell, Direction dir) {
+    const Vector2I next = cell + dir.Delta();
+    return IsBuildable(model, next) &&
+           RailsPainter::CanBuildOnSurface(model, next.X, next.Y, RailsUtils::Straight(dir));
+}
+
+/// The cell, and where it is a ramp the cells beside it that climb the same way: a hand that drags up a wide ramp
+/// means the ramp, not one lane of it.
+Cells LanesOf(const BWModel& model, Vector2I cell) {
+    Cells lanes{cell};
+    if (!IsRamp(model, cell))
+        return lanes;
+    const auto [sw, se, nw, ne] = TerrainModelUtils::GetSurfaceLevels(model.TerrainModel, cell);
+    const bool climbsNorthSouth = sw == se && nw == ne;
+    for (const Direction& side :
+         climbsNorthSouth ? std::array{Direction::E, Direction::W} : std::array{Direction::N, Direction::S})
+        if (const Vector2I beside = cell + side.Delta();
+            TerrainModelUtils::GetSurfaceLevels(model.TerrainModel, beside) ==
+                TerrainModelUtils::GetSurfaceLevels(model.TerrainModel, cell) &&
+            IsRamp(model, beside))
+            lanes.push_back(beside);
+    return lanes;
+}
+
+/// Whether the next cell that way is a bare ramp that a rail could climb straight on.
+bool LeadsUpARamp(const BWModel& model, Vector2I cell, Direction dir) {
+    const Vector2I next = cell + dir.Delta();
+    return IsRamp(model, next) && TrackOf(model, next).IsEmpty() && LeadsOn(model, cell, dir);
+}
+
 /// Where a rail with one end at `side` has its other: at an end of the track already there, or else straight on.
 Direction OtherEnd(Direction side, DirectionMask track) {
     for (const Direction& end : Direction::All)
@@ -76,6 +142,63 @@ bool FacesAnEnd(const BWModel& model, Vector2I cell, Direction side) {
     return TrackOf(model, cell + side.Delta()).Contains(side.Negative());
 }
 
+/// The fewest steps from the stroke's end over bare ground into the target, each turning by 45 degrees at most and
+/// laying only rails that the ground takes, the first into one of the starts. Keeps off the stroke; empty when the
+/// target lies further than mostSteps away.
+Cells ShortWay(const BWModel& model, const Cells& path, const Cells& starts, Vector2I target, std::size_t mostSteps) {
+    struct Reached {
+        Vector2I Cell;
+        Direction Heading;
+        int Parent;
+    };
+    const Vector2I from = path.back();
+    std::vector<Reached> reached;
+    std::set<std::tuple<int, int, int>> known;
+    const auto isKnown = [&](Vector2I cell, Direction heading) {
+        return !known.emplace(cell.X, cell.Y, heading.Mask()).second;
+    };
+    // From the first cell of a stroke, only a way that goes on from the line already there is any use to a train.
+    const DirectionMask line = path.size() == 1 ? TrackOf(model, from) : DirectionMask();
+    const auto goesOn = [&](Direction step) {
+        bool joined = false;
+        for (const Direction& end : Direction::All)
+            if (line.Contains(end) && FacesAnEnd(model, from, end)) {
+                joined = true;
+                if (RailsUtils::IsValidRail(end | step))
+                    return true;
+            }
+        return !joined;
+    };
+    for (const Vector2I start : starts)
+        if (!Contains(path, start) && (start == target || TrackOf(model, start).IsEmpty()) &&
+            goesOn(Direction::FromDelta(start - from)))
+            reached.push_back({start, Direction::FromDelta(start - from), -1});
+
+    for (std::size_t first = 0, steps = 1; first < reached.size() && steps <= mostSteps; ++steps) {
+        const std::size_t last = reached.size();
+        for (std::size_t at = first; at < last; ++at) {
+            if (reached[at].Cell == target) {
+                Cells way;
+                for (int node = static_cast<int>(at); node >= 0; node = reached[node].Parent)
+                    way.insert(way.begin(), reached[node].Cell);
+                way.insert(way.begin(), from);
+                return way;
+            }
+            const auto [cell, heading, parent] = reached[at];
+            for (const Direction& turn : {heading, heading.NextCCW(), heading.NextCW()}) {
+                const Vector2I next = cell + turn.Delta();
+                if (Contains(path, next) || isKnown(next, turn) ||
+                    (next != target && !TrackOf(model, next).IsEmpty()) || !LeadsOn(model, cell, turn) ||
+                    !RailsPainter::CanBuildOnSurface(model, cell.X, cell.Y, heading.Negative() | turn))
+                    continue;
+                reached.push_back({next, turn, static_cast<int>(at)});
+            }
+        }
+        first = last;
+    }
+    return {};
+}
+
 /// Where the last rail of a stroke that came in through `side` leads: to an end of the cell's own track, else straight
 /// on, unless only a turn of 45 degrees meets the end of track beside it. A stroke let go of just before an end then
 /// joins it, where straight on it would stop beside the end, unjoined.
@@ -86,7 +209,24 @@ Direction OnwardAtTheEnd(const BWModel& model, Vector2I cell, Direction side, Di
     for (const Direction& turn : {straight.NextCCW(), straight.NextCW()})
         if (FacesAnEnd(model, cell, turn) && RailsPainter::CanBuildOnSurface(model, cell.X, cell.Y, side | turn))
             return turn;
+    // A stroke let go of at the foot of a ramp that it reached at an angle points up the ramp, where straight on it
+    // would end facing ground that no rail can enter, and no stroke from that end could climb the ramp.
+    if (!LeadsOn(model, cell, straight))
+        for (const Direction& turn : {straight.NextCCW(), straight.NextCW()})
+            if (LeadsUpARamp(model, cell, turn) && RailsPainter::CanBuildOnSurface(model, cell.X, cell.Y, side | turn))
+                return turn;
     return straight;
+}
+
+/// Whether a stroke that ended on the cell would be stuck on a slope: no step leads on from it, it joins nothing there,
+/// and no bridge or tunnel can start on it. A stroke led diagonally up the corner of a ramp ends so, and a stroke from
+/// that end could go nowhere.
+bool IsStuckOnSlope(const BWModel& model, const Cells& path, const Cells& onward) {
+    const Vector2I end = path.back();
+    const int index = TerrainModelUtils::GetCellIndex(model.TerrainModel, end);
+    const Direction heading = Direction::FromDelta(end - path[path.size() - 2]);
+    return onward.empty() && IsSlope(model, end) && TrackOf(model, end).IsEmpty() && !FacesAnEnd(model, end, heading) &&
+           !GameCaches::BridgeStartCellIndices.contains(index) && !GameCaches::TunnelStartCellIndices.contains(index);
 }
 
 /// Whether the stroke's last step goes into a building's fixed track where no rail in that cell could meet an end of
@@ -149,8 +289,12 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
         if (RunsInto(model, _path, target))
             return;
     }
+    if (beforeLength >= 2 && _path.back() != target && ClimbOntoRamp(model, target))
+        reached = true;
     if (beforeLength >= 2 && reached)
         DoMoveToAuto(model, startCell, target);
+    else if (beforeLength <= 1 && !reached && ClimbOntoRamp(model, target))
+        return;
     else if (beforeLength <= 1 && (!reached || EntersFixedTrackFromTheSide(model, _path)) &&
              !RetraceFromTarget(model, startCell, target))
         RouteTo(model, startCell, target);
@@ -158,7 +302,7 @@ void RailsPainter::MoveTo(const BWModel& model, int x, int y, int beforeLength) 
 
 void RailsPainter::StopShortOfFalseJoins(const BWModel& model) {
     while (IsPainging()) {
-        if (EntersFixedTrackFromTheSide(model, _path)) {
+        if (EntersFixedTrackFromTheSide(model, _path) || IsStuckOnSlope(model, _path, _availableCells)) {
             CutBackTo(model, _path.size() - 2);
             continue;
         }
@@ -264,6 +408,32 @@ bool RailsPainter::CutTheCorner(const BWModel& model, Vector2I target) {
     CutBackTo(model, old.size() - 1 - *landing);
     DoMoveTo(model, target);
     return true;
+}
+
+/// A ramp is climbed only straight along its slope, so a stroke that reaches its foot at an angle cannot turn onto it
+/// there. Gives up the stroke's last cells, one more at a time, and routes on from there into the target while the way
+/// round stays short and keeps off the stroke; with no such way, the stroke is drawn again as it was.
+bool RailsPainter::ClimbOntoRamp(const BWModel& model, Vector2I target) {
+    constexpr std::size_t MostGivenUp = 4;
+    constexpr std::size_t Detour = 5;
+    if (!RampLiesBetween(model, _path.back(), target))
+        return false;
+    const Cells old = _path;
+    for (std::size_t givenUp = 0; givenUp <= MostGivenUp && givenUp < old.size(); ++givenUp) {
+        if (givenUp > 0)
+            CutBackTo(model, old.size() - 1 - givenUp);
+        for (const Vector2I lane : LanesOf(model, target)) {
+            const std::size_t mostSteps = givenUp + static_cast<std::size_t>(StepsBetween(_path.back(), lane)) + Detour;
+            const Cells way = ShortWay(model, _path, _availableCells, lane, mostSteps);
+            if (!way.empty() && DoMoveTo(model, lane, way) && _path.back() == lane)
+                return true;
+            Retrace(model, old);
+            if (givenUp > 0)
+                CutBackTo(model, old.size() - 1 - givenUp);
+        }
+        Retrace(model, old);
+    }
+    return false;
 }
 
 /// Draws the stroke again through exactly these cells, which it held before.

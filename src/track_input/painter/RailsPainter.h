@@ -40,7 +40,7 @@ public:
     void MoveTo(const BWModel& model, int x, int y, int beforeLength);
     /// Gives up cells at the stroke's end while its last rail touches track, a bridge or a tunnel that does not lead on
     /// from it, or crosses a building's track where that has no end, so that a stroke that does not join never looks
-    /// joined.
+    /// joined; and while it ends stuck on a slope from which no stroke could go on.
     void StopShortOfFalseJoins(const BWModel& model);
     void Finish(const BWModel& model);
     /// Like Finish, but keeps the available cells.
@@ -55,6 +55,7 @@ private:
     Vector2I BestStep(Vector2I target, const Cells& preferred) const;
     void CutBackTo(const BWModel& model, std::size_t position);
     bool CutTheCorner(const BWModel& model, Vector2I target);
+    bool ClimbOntoRamp(const BWModel& model, Vector2I target);
     void Retrace(const BWModel& model, const Cells& cells);
 
     bool RetraceFromTarget(const BWModel& model, Vector2I startCell, Vector2I target);

@@ -24,7 +24,7 @@ void AnswerButtons::OnLateUpdate() {
     Widget& panel = Object().Get<Widget>();
     panel.IgnoresPointer = InputController::IsWorldPress() && Pointer::IsHeld();
     if (subject)
-        TrackPanelsLayout::PinOver(panel, *subject);
+        TrackPanelsLayout::PinOver(panel, *subject, Heading());
 }
 
 }

@@ -24,6 +24,8 @@ public:
 protected:
     /// The point of the world that the buttons stand over, while there is one.
     virtual std::optional<Vec3> Subject() const = 0;
+    /// The way that what the buttons answer for runs at the subject, if it has one: they stand aside from it.
+    virtual std::optional<Vec3> Heading() const { return std::nullopt; }
     virtual bool WaitsForAnswer() const { return true; }
     virtual void Accept() = 0;
     virtual void Cancel() = 0;

@@ -54,6 +54,18 @@ Vec3 GameRailsPainerVC::PricePanelPosition() {
     return cell ? CentreOf(*cell) : OutsideAnyLevel;
 }
 
+std::optional<Vec3> GameRailsPainerVC::PanelHeading() {
+    const GameRuntime& runtime = Game::Runtime();
+    const auto& path = runtime.RailsRuntime.CurrentPath;
+    if (!path || path->size() < 2 || runtime.InterfaceRuntime.IsDestroying)
+        return std::nullopt;
+    if (runtime.InterfaceRuntime.IsBuildingRails)
+        return CentreOf(path->back()) - CentreOf((*path)[path->size() - 2]);
+    if (runtime.InterfaceRuntime.IsBuildingSpan())
+        return CentreOf(path->back()) - CentreOf(path->front());
+    return std::nullopt;
+}
+
 int GameRailsPainerVC::GetCellClearPrice(bool wholeCell, Vector2I cell) {
     DemolitionFees fees;
     for (const LevelObjectModel* object :
@@ -77,7 +89,7 @@ void GameRailsPainerVC::OnWake() {
 
 void GameRailsPainerVC::OnLateUpdate() {
     if (_value->IsLive())
-        TrackPanelsLayout::PinOver(Object().Get<Widget>(), _position);
+        TrackPanelsLayout::PinOver(Object().Get<Widget>(), _position, PanelHeading());
 }
 
 // In demolition mode nothing is built, and the panel belongs to the cell under the cursor: the demolition marks

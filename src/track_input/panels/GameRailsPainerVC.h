@@ -2,6 +2,8 @@
 // cursor. A price is positive for a cost and negative for a refund.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Label.h"
 #include "utility/grid/Vector2I.h"
 
@@ -14,6 +16,9 @@ public:
 
     /// The world point of the panel, and of the money that floats up from a build.
     static Vec3 PricePanelPosition();
+    /// The way the stroke runs into its last cell, or the span from its first to its last, while there is one: the
+    /// panels stand aside from that way, so that they hide neither the end nor the joint ahead of it.
+    static std::optional<Vec3> PanelHeading();
     /// The cell's track with every removable object on the cell or, unless wholeCell, with the one under the pointer.
     static int GetCellClearPrice(bool wholeCell, Vector2I cell);
 

@@ -31,4 +31,8 @@ std::optional<Vec3> PainterButtons::Subject() const {
     return hasStroke || IsBridge() ? std::optional(GameRailsPainerVC::PricePanelPosition()) : std::nullopt;
 }
 
+std::optional<Vec3> PainterButtons::Heading() const {
+    return GameRailsPainerVC::PanelHeading();
+}
+
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     std::optional<Vec3> Subject() const override;
+    std::optional<Vec3> Heading() const override;
     void Accept() override { PainterButton::Accept(); }
     void Cancel() override { PainterButton::Cancel(); }
 };

@@ -1,5 +1,7 @@
 #include "track_input/panels/TrackPanelsLayout.h"
 
+#include <cmath>
+
 #include "platform/core/Screen.h"
 #include "platform/ui/Layout.h"
 #include "scene/camera/CameraVC.h"
@@ -19,6 +21,37 @@ constexpr float Lift = 38;
 constexpr float PriceHeight = 32;
 /// What has to stay on the screen: to each side of the point, and above it.
 constexpr Vec2 Reach{Theme::Target + Theme::Gap, Lift + PriceHeight + Theme::Gap + Theme::Target};
+
+/// Where a panel pinned over the end of something laid that way stands beside it, off to one side and a little back,
+/// so that the end and whatever lies ahead of it stay in sight: on the side that has room for it, the upper one when
+/// both have. None when the direction is lost to the camera's angle.
+std::optional<Vec2> Beside(const Vec3& point, const Vec3& along, float scale, Vec2 lowest, Vec2 highest) {
+    // Between the panel's nearest edge and the point, in units.
+    constexpr float Clearance = 18;
+    constexpr float Back = 0.5f;
+    const Vec2 screenPoint = CameraVC::Main().WorldToScreen(point);
+    const Vec2 ahead = Vec2(CameraVC::Main().WorldToScreen(point + along)) - screenPoint;
+    if (glm::length(ahead) < 1e-3f)
+        return std::nullopt;
+    const Vec2 heading = glm::normalize(ahead);
+    const Vec2 halfSize = Vec2(Reach.x, (Reach.y - Lift) / 2) * scale;
+    const Vec2 middleAbove(0, (Reach.y + Lift) / 2 * scale);
+
+    std::optional<Vec2> best;
+    bool bestFits = false;
+    for (const Vec2& side : {Vec2(-heading.y, heading.x), Vec2(heading.y, -heading.x)}) {
+        const Vec2 away = glm::normalize(side - heading * Back);
+        const float reach = std::abs(away.x) * halfSize.x + std::abs(away.y) * halfSize.y + Clearance * scale;
+        const Vec2 place = screenPoint + away * reach - middleAbove;
+        const bool fits =
+            glm::all(glm::greaterThanEqual(place, lowest)) && glm::all(glm::lessThanEqual(place, highest));
+        if (!best || (fits && !bestFits) || (fits == bestFits && place.y > best->y)) {
+            best = place;
+            bestFits = fits;
+        }
+    }
+    return best;
+}
 
 Layout Holder(Layout layer, std::string name) {
     const Layout holder = layer.Add(std::move(name)).Size(0, 0);
@@ -64,15 +97,19 @@ void Build(GameCanvasVC& canvas) {
     AddAnswers<DestroyButtons>(demolition, "Demolition").Price = Price(demolition)["Value"];
 }
 
-void PinOver(Widget& panel, const Vec3& point) {
+void PinOver(Widget& panel, const Vec3& point, const std::optional<Vec3>& along) {
     const float pixelsPerUnit = panel.OwnCanvas()->PixelsPerUnit();
     const float scale = panel.Object().LocalScale().x * pixelsPerUnit;
     const Vec2 reach = Reach * scale + Vec2(0, GameCanvasVC::HudHeight * pixelsPerUnit);
+    const Vec2 lowest(reach.x, 0);
+    const Vec2 highest = Screen::Size() - reach;
     Vec2 wanted = CameraVC::Main().WorldToScreen(point);
+    if (const std::optional<Vec2> beside = along ? Beside(point, *along, scale, lowest, highest) : std::nullopt)
+        wanted = *beside;
     // With no room above the point, the panel hangs as far below it.
-    if (wanted.y + reach.y > Screen::Size().y)
+    else if (wanted.y + reach.y > Screen::Size().y)
         wanted.y -= (Reach.y + Lift) * scale;
-    panel.SetScreenPosition(glm::max(glm::min(wanted, Screen::Size() - reach), Vec2(reach.x, 0)));
+    panel.SetScreenPosition(glm::max(glm::min(wanted, highest), lowest));
 }
 
 }

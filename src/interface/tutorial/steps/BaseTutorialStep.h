@@ -1,6 +1,7 @@
 // One step of a level's tutorial. While it runs it restricts the player, points at something and waits for an event.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     /// Not shown: without a key, it keeps the previous step's text on the screen.
     std::string Text;
     std::string Key;
+    /// The earlier step that the lesson goes back to once the step is hopeless.
+    std::optional<size_t> Retry;
 
     void Apply(TutorialController& controller);
     void FinishStep();
@@ -27,6 +30,10 @@ public:
     virtual bool NeedsNextButton() const { return false; }
     /// What the step waits for can no longer happen, so the lesson goes on without it rather than ask for it.
     virtual bool HasLapsed() const { return false; }
+    /// Nothing under way can bring what the step waits for: the player has to do again what should have led to it.
+    virtual bool IsHopeless() const { return false; }
+    /// It waits for the level's time, which stands still while the game is paused.
+    virtual bool WaitsForGameTime() const { return false; }
 
 protected:
     virtual void Arm() {}

@@ -12,7 +12,7 @@
 namespace Branwick::inline UI {
 
 void TimeStep::Arm() {
-    Controller().StartRoutine(Wait());
+    _wait = Controller().StartRoutine(Wait());
 }
 
 // Scaled twice, as the simulation's time is. The frame in which the wait begins counts: each frame's time is added

@@ -16,12 +16,15 @@ public:
 class TimeStep final : public BaseTutorialStep {
 public:
     explicit TimeStep(const Json& fields) : _time(fields.Get<float>("time")) {}
+    bool WaitsForGameTime() const override { return true; }
 
 private:
     void Arm() override;
+    void Disarm() override { _wait.Stop(); }
     Routine Wait() const;
 
     float _time;
+    RoutineHandle _wait;
 };
 
 class SceneEventStep final : public BaseTutorialStep {
@@ -48,6 +51,7 @@ private:
 class ActivityStep final : public BaseTutorialStep {
 public:
     explicit ActivityStep(const Json&) {}
+    bool WaitsForGameTime() const override { return true; }
 
 private:
     void Arm() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game_state/model/BWModel.h"
 #include "interface/depot/DepotTrainVC.h"
 #include "interface/markers/CityVC.h"
 #include "interface/markers/ProductionVC.h"
@@ -57,9 +58,15 @@ ChangeMode::ChangeMode(const Json& fields)
                                                    {"Bridges", InterfaceMode::Bridges},
                                                    {"Destroying", InterfaceMode::Destroying}})) {}
 
+// A player who took the tool before being asked is already where the step leads; so is one who has put every tool
+// away, for a step that asks to stop building.
 void ChangeMode::Arm() {
     HudStep::Arm();
     CompleteOn(Game::Runtime().InterfaceRuntime.Changed, [this] { return IsReached(); });
+    const InterfaceRuntime& mode = Game::Runtime().InterfaceRuntime;
+    const bool builds = mode.IsBuildingRails || mode.IsBuildingSpan() || mode.IsDestroying;
+    if (_mode == InterfaceMode::Idle ? !builds : IsReached())
+        Complete();
 }
 
 bool ChangeMode::IsReached() const {
@@ -140,6 +147,20 @@ void ResourcesProducedStep::Arm() {
 bool ResourcesProducedStep::NeedsNextButton() const {
     return FindLast<ProductionVC>([this](const ProductionVC& marker) {
         return marker.ResourceType() == _resourceType && marker.Value() >= _count;
+    });
+}
+
+// Only a train out on the track or a production at work can make more: with neither, the count stays as it is. A train
+// sent from the wrong station comes home without feeding anything.
+bool ResourcesProducedStep::IsHopeless() const {
+    const BWModel& model = Game::Model();
+    for (const auto& [id, train] : model.TrainsModel.Trains)
+        if (train.Engine.IsDispatched.V())
+            return false;
+    return !FindLast<ProductionVC>([&](const ProductionVC& marker) {
+        const ProductionModel* production = model.LevelObjectsModel.Productions.Find(marker.ProductionId());
+        return marker.ResourceType() == _resourceType &&
+               (marker.Value() >= _count || (production && production->IsProducing.V()));
     });
 }
 

@@ -95,6 +95,8 @@ class ResourcesProducedStep final : public BaseTutorialStep {
 public:
     explicit ResourcesProducedStep(const Json& fields);
     bool NeedsNextButton() const override;
+    bool IsHopeless() const override;
+    bool WaitsForGameTime() const override { return true; }
 
 private:
     void Arm() override;
