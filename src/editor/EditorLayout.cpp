@@ -113,6 +113,10 @@ private:
                         .OnClick(_controller, std::bind_front(&LevelEditorController::OnModeChane, &_controller, mode));
         }
         _view.Ui.BrushPanel = panels.Column("Brush");
+        panels.Divider();
+        panels.Note("CameraHint",
+                    "Zoom with the wheel or = and -. Once zoomed in, move the view with W A S D, the arrow keys, or a "
+                    "right or middle drag; a left drag moves it too while no tool is chosen.");
 
         LevelEditorController* controller = &_controller;
         bar.IconButton("Collapse", "ui/EyeOff", ButtonKind::Flat).OnClick(_controller, [controller] {

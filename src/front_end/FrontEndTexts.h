@@ -33,6 +33,8 @@ inline constexpr const char* NoNetwork = "当前网络不可用，请检查设�
 inline constexpr const char* LevelCount = "{}关";
 inline constexpr const char* Unsubscribe = "取消订阅";
 inline constexpr const char* NoLevels = "没有符合条件的关卡";
+/// The best of the workshop has nothing that the player has not finished yet.
+inline constexpr const char* NoNewWorkshopLevels = "暂时没有新的工坊关卡";
 inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开";
 inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
 /// Progress cannot be saved: the storage is full or cannot be written. The game keeps trying.

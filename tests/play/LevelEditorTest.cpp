@@ -142,7 +142,12 @@ TEST_F(LevelEditorTest, TerrainToolsActUnderTheBrushAndAreUndoneOneByOne) {
 
     LetAnUndoStepPass();
     Click("Modes/Paint");
+    // Each press of a shape is told to the editor, also that of the shape already chosen.
+    int told = 0;
+    const Subscription telling = EditorState().Changed.Subscribe([&told] { ++told; });
     Click("Square");
+    Click("Square");
+    EXPECT_EQ(told, 2);
     Tap(KeyCode::RightBracket);
     const Rect atlas = GetWidget("Atlas").Get<Widget>().ScreenRect();
     ClickAt(atlas.Min + atlas.Size() * Vec2(1.5f, 3.5f) / 8.f);
@@ -180,7 +185,7 @@ TEST_F(LevelEditorTest, ResizingAndItsUndoKeepTheToolsInsideTheTerrain) {
 }
 
 // The editor looks from further back than play, and its screen reaches past the terrain from there.
-TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
+TEST_F(LevelEditorTest, TheCameraPansByDragButtonsKeysAndArrowsOnceZoomedIn) {
     const auto eye = [] { return Game::Camera().Object().Position(); };
     const Vec2 middle = Screen::Size() / 2.0f + Vec2(200, 0);
     for (int notch = 0; notch < 6; ++notch)
@@ -192,12 +197,39 @@ TEST_F(LevelEditorTest, TheCameraPansByDragAndKeysOnceZoomedIn) {
     StepSeconds(2);
     EXPECT_LT(glm::dot(eye() - zoomed, Game::Camera().Object().Right()), -1) << "the drag";
 
-    const Vec3 dragged = eye();
-    InputFeed::KeyDown(KeyCode::W);
-    Step(20);
-    InputFeed::KeyUp(KeyCode::W);
-    StepSeconds(2);
-    EXPECT_GT(glm::dot(eye() - dragged, HeadView::Up()), 1) << "the key W";
+    // The keys that move the play camera, and the buttons that leave the left one to the tools, whatever is chosen.
+    Click("Modes/ChangeLevel");
+    const auto ground = [] {
+        std::vector<int> levels;
+        for (int y = 0; y <= Level().TerrainModel.Height.V(); ++y)
+            for (int x = 0; x <= Level().TerrainModel.Width.V(); ++x)
+                levels.push_back(LevelAt({x, y}));
+        return levels;
+    };
+    const std::vector<int> untouched = ground();
+    for (const auto& [key, ahead] : {std::pair(KeyCode::W, HeadView::Up()), {KeyCode::LeftArrow, -HeadView::Right()}}) {
+        const Vec3 before = eye();
+        InputFeed::KeyDown(key);
+        Step(20);
+        InputFeed::KeyUp(key);
+        StepSeconds(2);
+        EXPECT_GT(glm::dot(eye() - before, ahead), 1) << "the key " << static_cast<int>(key);
+    }
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        const Vec3 before = eye();
+        MoveTo(middle);
+        Step();
+        InputFeed::MouseDown(button);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            MoveTo(middle + Vec2(15.0f * i, 0));
+            Step();
+        }
+        InputFeed::MouseUp(button);
+        StepSeconds(2);
+        EXPECT_LT(glm::dot(eye() - before, Game::Camera().Object().Right()), -1) << static_cast<int>(button);
+    }
+    EXPECT_EQ(ground(), untouched);
 }
 
 TEST_F(LevelEditorTest, NoLevelIsLostToNewUndoOrTheAutosave) {
@@ -537,6 +569,13 @@ TEST_F(LevelEditorTest, TheSettingsReachTheModel) {
     Click("Opening1/Colour0");
     Click("Opening1/Colour2");
     EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{4, 5}));
+    // A count that is no number changes nothing, not even with the colours clicked after it, until it is mended.
+    Enter("Opening1/Scheduled", "four");
+    Click("Opening1/Colour1");
+    EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{4, 5}));
+    EXPECT_EQ(TextOf("Opening1/Scheduled"), "four");
+    Enter("Opening1/Scheduled", "6");
+    EXPECT_EQ(Level().ColorTrainsModel.BuildSchedule[1], (BuildScheduleItem{6, 7}));
     for (int click = 0; click < 9; ++click)
         Click("Pair192");
     EXPECT_EQ(Level().ColorTrainsModel.RewardCoefficient[192], 5);

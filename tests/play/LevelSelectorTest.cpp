@@ -244,6 +244,35 @@ TEST_F(Selector, ASeasonsButtonWearsItsColourWhenHoveredOrCurrent) {
     EXPECT_EQ(last.FindDescendant("Text")->Get<Label>().Tint, Color::White());
 }
 
+// A tall window shows more than a season at once: the season lit is that of the panel in the middle of the screen.
+TEST_F(Selector, TheSeasonLitIsTheOneInTheMiddleOfATallWindow) {
+    Screen::Resize(720, 1560);
+    Preferences::SetInt("gLastLevel", 0);
+    Open(SceneNames::LevelSelector);
+    StepSeconds(4);
+    const Color firstSeason = Color::Hex(0x5a9a3c);
+    const SceneObject& first = Player::GetWidget("Epochs").Child(2);
+    const SceneObject& second = Player::GetWidget("Epochs").Child(1);
+    const auto middlePanel = [] {
+        int nearest = 0;
+        for (int index = 1; index < 30; ++index)
+            if (std::abs(PointOn(PanelAt(index)).y - Screen::Size().y / 2) <
+                std::abs(PointOn(PanelAt(nearest)).y - Screen::Size().y / 2))
+                nearest = index;
+        return nearest;
+    };
+    Player::MoveTo({Screen::Size().x / 2, Screen::Size().y / 2});
+    for (int notches = 0; notches < 40 && middlePanel() < 11; ++notches) {
+        Player::TurnWheel(Screen::Size() / 2.f, 1);
+        StepSeconds(0.5f);
+    }
+    ASSERT_GE(middlePanel(), 10);
+    ASSERT_LT(middlePanel(), 20);
+    EXPECT_NE(first.Get<Panel>().Tint, firstSeason);
+    EXPECT_EQ(second.FindDescendant("Icon")->Get<Image>().Tint, Color::White());
+    EXPECT_TRUE(IsInView(PanelAt(0).LevelIndex + 8)) << "the first season is still in sight";
+}
+
 TEST_F(Selector, TheRatingsOfAFinishedLevelHoldTheRoadStill) {
     Win(2, false);
     Open(SceneNames::LevelSelector);

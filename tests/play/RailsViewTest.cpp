@@ -197,6 +197,32 @@ TEST_F(RailsViewTest, TheBranchASwitchIsSetToIsBrightAndTheOtherDullTillAClickTu
         EXPECT_NE(look, TrackLooks::IdleBranch) << "drawn over, rail " << rail;
 }
 
+// Seen from afar, a switch's arrow grows to be read at a glance, but never so far that it reaches a switch beside it;
+// close to, it keeps to its own cell. It points away from the end that both rails share.
+TEST_F(RailsViewTest, AnArrowGrowsWithTheDistanceAsFarAsItsNeighboursLeaveRoom) {
+    constexpr Vector2I Lone{20, 36}, Beside{37, 36};
+    Level.Track(Lone, Direction_N_SE_S);
+    Level.Track(Middle, Direction_N_SE_S);
+    Level.Track(Beside, Direction_N_SE_S);
+    Start();
+    const auto scaleAt = [](Vector2I cell) { return PairAt(cell)->Arrow()->Object().LocalScale().x; };
+    EXPECT_GT(scaleAt(Lone), 1.5f);
+    EXPECT_FLOAT_EQ(scaleAt(Middle), 1);
+    EXPECT_FLOAT_EQ(scaleAt(Beside), 1);
+
+    CameraVC::Main().Object().SetPosition(Vec3(20.5f, 0, 36.5f) - CameraVC::Main().Object().Forward() * 6.0f);
+    Step();
+    EXPECT_FLOAT_EQ(scaleAt(Lone), 1);
+
+    // The head is the last triangle drawn.
+    const ArrowObject& arrow = *PairAt(Lone)->Arrow();
+    const std::vector<Vec3>& corners = arrow.Object().Get<MeshRenderer>().SharedMesh()->Positions;
+    Vec3 head(0);
+    for (std::size_t i = corners.size() - 3; i < corners.size(); ++i)
+        head += arrow.Object().ToWorld(corners[i]) / 3.0f;
+    EXPECT_LT(head.z, 36.5f) << "the head lies towards the south, away from the shared north end";
+}
+
 // Posts stand beside the track here and there, in a pattern fixed by the cell, but never where something is overhead.
 TEST_F(RailsViewTest, PostsStandBesideSomeCellsButNeverUnderCover) {
     Start();

@@ -143,7 +143,10 @@ TEST_F(ResultScreensTest, StarsFollowTheDeadlinesAndOnlyAWorseRunIsNotStored) {
                             {181, false, false, 2, {4, 3, true, false}},
                             {60, false, true, 4, {4, 3, false, true}}}) {
         Click("Start");
+        EXPECT_TRUE(Sees("TutorialLayer"));
         Win(run.Time, run.PassA, run.PassB);
+        // A tutorial's message would show through the panel.
+        EXPECT_FALSE(Sees("TutorialLayer"));
         EXPECT_EQ(StarsShown(), run.Shown) << run.Time;
         EXPECT_EQ(SavedData::Load().GetStarsCount("s2", 3), run.Stored) << run.Time;
         EXPECT_EQ(SavedData::Load().AvailableLevels.size(), SavedData::Create().AvailableLevels.size() + 1);

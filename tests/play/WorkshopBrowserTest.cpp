@@ -14,6 +14,7 @@
 #include "platform/ui/controls/Button.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
+#include "scene/money/MoneyUtils.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/LoopbackServer.h"
@@ -231,11 +232,14 @@ TEST_F(WorkshopBrowser, AListThatFailsToArriveLeavesTheControlsConsistent) {
 TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     ScriptedItem& first = Service->Add(1);
     Service->Add().Fields.Installed = true;
-    Deliver(first, *LevelFromSource("stars 181 242 303"));
+    Deliver(first, *LevelFromSource("stars 181 242 303\nchallenge EarnAtLeastXDollars 5000"));
     Browse();
     Choose(0);
-    // Described as it plays: with the times the player will see, and a challenge left at 0 asking for one.
+    // Described as it plays: with the times the player will see, and a challenge left at 0 asking for one. Money is
+    // shown as money, and the progress of a level not played yet as the plain number.
     EXPECT_THAT(TextOf("Details/Goals"), HasSubstr("4:02"));
+    EXPECT_THAT(TextOf("Details/Goals"),
+                HasSubstr(Localized::Localize("EarnAtLeastXDollars", {MoneyUtils::FormatCurrency(5000, false), 0})));
     EXPECT_THAT(TextOf("Details/Goals"), HasSubstr(Localized::Localize(
                                              "BlowUpXTrains", ChallengeArguments(ChallengeType::BlowUpXTrains, 1, 0))));
 
@@ -249,14 +253,18 @@ TEST_F(WorkshopBrowser, TheCardOfBestLevelsStaysUntilTheListFails) {
     Service->Add().Own->Stars = 5;
     Open(SceneNames::MainMenu);
     EXPECT_TRUE(Sees("Best/Fetching"));
+    EXPECT_FALSE(Sees("Best/Empty"));
     Service->OnFinish.Raise();
     EXPECT_FALSE(Sees("Best/Fetching"));
     EXPECT_TRUE(Sees("Best"));
     EXPECT_THAT(Listed("Best/List"), IsEmpty());
+    // An empty card says why, rather than standing as a bare strip.
+    EXPECT_TRUE(Sees("Best/Empty"));
 
     Service->Add(0.5f);
     Service->OnFinish.Raise();
     EXPECT_THAT(Listed("Best/List"), ElementsAre(2));
+    EXPECT_FALSE(Sees("Best/Empty"));
     Service->OnFail.Raise("offline");
     EXPECT_FALSE(Sees("Best"));
     Service->OnFinish.Raise();
@@ -373,7 +381,7 @@ TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
     LoopbackServer elsewhere;
     elsewhere.Serve("/a.png", "picture");
     Server.Serve("/a.png", "picture");
-    std::string entries = fmt::format(R"({{"id": "away", "img": "{}"}})", elsewhere.Url("/a.png"));
+    std::string entries = fmt::format(R"({{"id": "away", "img": "{}", "level": 77}})", elsewhere.Url("/a.png"));
     for (int entry = 0; entry < 2000; ++entry)
         entries += fmt::format(R"(,{{"id": "e{}", "img": "{}"}})", entry, Server.Url("/a.png"));
     Server.Serve("/promo/data.json", R"({"main": [)" + entries + "]}");
@@ -386,6 +394,8 @@ TEST_F(Promotions, PicturesComeOnlyFromTheBannersServerAndForAFewEntries) {
     EXPECT_THAT(elsewhere.Requests("/a.png"), IsEmpty());
     EXPECT_EQ(GetWidget("Banner/Pages").Children().size(), 10U);
     EXPECT_TRUE(WasLogged("The promotions away are left out"));
+    // Its picture is not shown, but the level it promotes still is.
+    EXPECT_THAT(LevelLoader::PromoLevels, ElementsAre(77));
 }
 
 TEST_F(Promotions, AnUnusableListHidesTheBannerForTheRun) {

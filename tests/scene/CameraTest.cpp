@@ -58,6 +58,28 @@ TEST_F(CameraTest, ZoomsBetweenItsLimitsWhileTimeStandsStill) {
     EXPECT_LT(glm::distance(Position(), Rig.Head()), 0.02f);
 }
 
+// A notch of the wheel takes a share of the height that is left: an upright phone's far head is not left in a few
+// jumps, and close to the ground a notch still moves the view by a little.
+TEST_F(CameraTest, EachNotchOfTheWheelTakesTheSameShareOfTheHeightOnEveryShape) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {720, 1560}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        StepSeconds(6);
+        std::vector<float> shares;
+        for (int notch = 0; notch < 3; ++notch) {
+            const float before = Position().y;
+            Rig.OnScroll({0, 3});
+            StepSeconds(6);
+            shares.push_back(Position().y / before);
+        }
+        for (const float share : shares) {
+            EXPECT_NEAR(share, shares.front(), 0.01f);
+            EXPECT_GT(share, 0.7f);
+            EXPECT_LT(share, 0.95f);
+        }
+    }
+}
+
 TEST_F(CameraTest, APanStaysUnlessItLeavesTheHeadsView) {
     const auto planes = CameraVC::Main().FrustumPlanes();
     ZoomAllTheWayIn();

@@ -13,9 +13,11 @@ void BuildScheduleRowVC::PropertyChanged(ListModelProperty<BuildScheduleItem>& s
 }
 
 void BuildScheduleRowVC::SendChange() {
+    // A count that is no number sends nothing and the level keeps its entry; the row keeps what was typed and chosen,
+    // and is sent whole once its count is a number.
     const auto scheduled = ParseInt(Scheduled->Text());
     if (!scheduled)
-        return Refresh();
+        return;
     int mask = 0;
     for (size_t bit = 0; bit < Colours.size(); ++bit)
         mask |= Colours[bit]->IsOn() << bit;

@@ -73,8 +73,10 @@ void OnTargetLevelChane(float level) {
     Change(EditorState().TargetLevel, TruncateToInt(level));
 }
 
+// Told also when the shape stays, so that a press on the chosen shape's button redraws the brush all the same.
 void OnBrushShapeChange(LevelEditorStateBrushShape shape) {
-    Change(EditorState().BrushShape, shape);
+    EditorState().BrushShape = shape;
+    EditorState().NotifyChanged();
 }
 
 void OnKeepAltitudesChange(bool keep) {

@@ -99,6 +99,8 @@ void BestFromWorkshop::UpdateWorkshopBest(const WorkshopObjectList& items) {
         row->Promoted = comparer.IsPromoted(*row->WorkshopLevel());
         row->SetSelected(false);
     }
+    if (_parts.Empty)
+        _parts.Empty->SetActive(best.empty() && !_parts.FetchingPanel->IsActiveSelf());
 }
 
 void BestFromWorkshop::OnBestLevelClick(const WorkshopObjectRef& level) {

@@ -25,6 +25,8 @@ class BestFromWorkshop final : public Component {
 public:
     struct Parts {
         Handle<SceneObject> FetchingPanel, Panel, List;
+        /// Says that there is nothing to show, once the list has been fetched empty.
+        Handle<SceneObject> Empty;
         Handle<FilledGraphic> FetchingProgress;
         TemplateRef Row;
         Handle<SceneObject> LoaderBlur;

@@ -38,6 +38,9 @@ struct ReadList {
     std::vector<std::shared_ptr<PromoEntry>> Live;
     /// Of the entries left out because their pictures are elsewhere.
     std::vector<std::string> Elsewhere;
+    /// The workshop levels that the live entries promote, in the list's order; those of entries left out for their
+    /// pictures are promoted all the same.
+    std::vector<std::uint64_t> Levels;
     std::string Error;
     /// An answer with no list in it, which stops the banner without a word.
     bool Absent = false;
@@ -56,6 +59,8 @@ ReadList ReadLiveEntries(const std::string& body, std::uint32_t now, const std::
         for (const PromoEntry& entry : *entries) {
             if (!entry.IsLiveAt(now) || list.Live.size() == MaxEntries)
                 continue;
+            if (entry.Level != 0 && list.Levels.size() < MaxEntries)
+                list.Levels.push_back(entry.Level);
             if (HttpRequest::Origin(entry.Img) == origin)
                 list.Live.push_back(std::make_shared<PromoEntry>(entry));
             else if (list.Elsewhere.size() < MaxEntries)
@@ -128,18 +133,15 @@ Routine PromoBanner::Fetch(std::string address) {
         Log::Warning("The promotions {} are left out: their pictures are on another server",
                      fmt::join(list.Elsewhere, ", "));
     pending = false;
-    Apply(std::move(list.Live));
+    Apply(std::move(list.Live), std::move(list.Levels));
 }
 
-void PromoBanner::Apply(std::vector<Entry> entries) {
+void PromoBanner::Apply(std::vector<Entry> entries, std::vector<std::uint64_t> levels) {
     _entries = std::move(entries);
-    LevelLoader::PromoLevels.clear();
+    LevelLoader::PromoLevels = std::move(levels);
     TransformExtensions::RemoveAllChildren(*View.Pages);
-    for (const Entry& entry : _entries) {
-        if (entry->Level != 0)
-            LevelLoader::PromoLevels.push_back(entry->Level);
+    for (std::size_t page = 0; page < _entries.size(); ++page)
         Pool::Instantiate(*View.PageTemplate).SetParent(View.Pages.Get());
-    }
     Branwick::StartRoutine(*this, FetchPictures(_entries));
     if (_entries.empty())
         return;

@@ -45,7 +45,7 @@ private:
     void OnUpdate() override;
 
     Routine Fetch(std::string address);
-    void Apply(std::vector<Entry> entries);
+    void Apply(std::vector<Entry> entries, std::vector<std::uint64_t> levels);
     void ShowEntry(const PromoEntry& entry);
     void ShowCountdown(const PromoEntry& entry);
     Routine FadeNext();

@@ -1,5 +1,6 @@
 #include "front_end/promotions/PromotionsLayout.h"
 
+#include "front_end/FrontEndTexts.h"
 #include "front_end/promotions/BestFromWorkshop.h"
 #include "front_end/workshop/WorkshopLayout.h"
 #include "localisation/Locale.h"
@@ -64,12 +65,14 @@ void BuildPromotions(const Layout& panels, const Layout& screens) {
     const Layout fetching = card.Column("Fetching").Gap(3);
     fetching.Note("Text", Locale::Text("FetchingLevelsFromWorkshop")).Tint(Theme::Line).Centered();
     const Layout progress = fetching.Bar("Progress");
+    const Layout empty = card.Note("Empty", FrontEndTexts::NoNewWorkshopLevels).Tint(Theme::Line).Centered().Hidden();
     progress.Get<Panel>().FillAmount = 0;
 
     panels.Attach<BestFromWorkshop>(BestFromWorkshop::Parts{
         .FetchingPanel = fetching,
         .Panel = card,
         .List = list,
+        .Empty = empty,
         .FetchingProgress = progress,
         .Row = WorkshopRowTemplate(true, banner.WhileAlive([&banner] { banner.OnPromoLevelClick(); })),
         .LoaderBlur = WaitingOverlay(screens),

@@ -18,7 +18,7 @@ void EpochItem::OnWake() {
 }
 
 void EpochItem::OnUpdate() {
-    const int shown = _levelSelector->MinShownLevel();
+    const int shown = _levelSelector->MiddleShownLevel();
     const bool isCurrent = shown >= StartIndex && shown < StartIndex + SeasonLength;
     Button& button = Object().Get<Button>();
     button.SetInteractable(!isCurrent);

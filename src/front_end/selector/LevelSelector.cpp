@@ -1,6 +1,7 @@
 #include "front_end/selector/LevelSelector.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -146,6 +147,7 @@ void LevelSelector::BuildRoad(const std::vector<SeaonBundle>& seasons) {
     const SavedData progress = SavedData::Load();
     const int openLevels = CountOpenLevels(seasons, progress);
     SizeDelta = {};
+    _panelPlaces.clear();
 
     std::vector<LevelPanel*> panels;
     for (const SeaonBundle& season : seasons) {
@@ -192,6 +194,7 @@ LevelPanel& LevelSelector::AddPanel(const SeaonBundle& season, int index, const 
     panel.Object().SetName(fmt::format("Level{}", _levelsCount));
     panel.Object().SetParent(View.Road.Get());
     panel.Object().SetPosition(SizeDelta);
+    _panelPlaces.push_back(SizeDelta);
     panel.SelectorColor = season.Info.Color;
     panel.SeasonBundle = season.BundleName;
     // The names come from a file: only templates there are may be planted. Panels are pooled, so the list starts
@@ -284,6 +287,7 @@ void LevelSelector::OnBackButtonClick() const {
 void LevelSelector::OnUpdate() {
     LevelSelectorGarage& garage = *View.Garage;
     _minShownLevel = RoundToInt(View.Camera->TargetPosition * static_cast<float>(_levelsCount + 1));
+    _middleShownLevel = PanelNearestTheMiddle();
     MoveCamera(Pointer::Wheel().y * WheelStep);
     View.BackGamepadButton->SetActive(!garage.IsExpanded());
     if (Hotkey::Suspend())
@@ -303,6 +307,19 @@ void LevelSelector::OnLateUpdate() {
     const int keys = InputManager::GetKey("Up", KeyCode::UpArrow, KeyCode::W) -
                      InputManager::GetKey("Down", KeyCode::DownArrow, KeyCode::S);
     MoveCamera(static_cast<float>(keys) + EdgeScroll());
+}
+
+int LevelSelector::PanelNearestTheMiddle() const {
+    const Camera& camera = View.Camera->Object().Get<Camera>();
+    const float middle = static_cast<float>(Screen::Height()) / 2;
+    int nearest = _minShownLevel;
+    float best = std::numeric_limits<float>::max();
+    for (int index = 0; index < std::ssize(_panelPlaces); ++index)
+        if (const float away = std::abs(camera.WorldToScreen(_panelPlaces[index]).y - middle); away < best) {
+            best = away;
+            nearest = index;
+        }
+    return nearest;
 }
 
 void LevelSelector::MoveCamera(float dy) const {

@@ -47,6 +47,9 @@ public:
     static inline Vec3 SizeDelta;
     /// The road index of the panel at the camera.
     int MinShownLevel() const { return _minShownLevel; }
+    /// The road index of the panel nearest the middle of the screen, which a tall screen shows far above the panel at
+    /// the camera; the season tabs follow it.
+    int MiddleShownLevel() const { return _middleShownLevel; }
     /// Whether leaving the scene now would collide with a load.
     static bool IsBusy();
 
@@ -71,9 +74,13 @@ private:
     Routine PauseBeforeScrollToLastLevel(int lastLevel) const;
     Routine RunLevelImpl(std::string bundleName, int index, std::string levelName);
     void MoveCamera(float dy) const;
+    int PanelNearestTheMiddle() const;
 
     int _levelsCount = 0;
     int _minShownLevel = 0;
+    int _middleShownLevel = 0;
+    /// Where each panel stands, by road index.
+    std::vector<Vec3> _panelPlaces;
     bool _isStartingLevel = false;
 };
 

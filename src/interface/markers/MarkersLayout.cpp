@@ -214,6 +214,7 @@ void ProductionVC::Build(SceneObject& object, TemplateRef outputButton) {
 
 void CityVC::Build(SceneObject& object) {
     const Layout root = Root(object, BuildingClearance);
+    object.Add<RisesClear>();
     object.Add<CityVC>(Parts{.Quests = {AddQuestBubble(root, 0), AddQuestBubble(root, 1), AddQuestBubble(root, 2)},
                              .OutsideOfSafeAreaWarning = Warning(root),
                              .TutorialArrow = TutorialPointer(root, "Arrow", Anchor::Top, TagHeight),

@@ -60,6 +60,7 @@ void AddResultScreens(GameCanvasVC& canvas) {
     victory.HideForCredist = {canvas.ProductionsLayer, canvas.TrainsLayer, canvas.ToolsLayer,
                               canvas.DepotLayer,       canvas.HudLayer,    canvas.TutorialArrowLayer,
                               canvas.TutorialLayer,    canvas.PopupsLayer};
+    victory.HideWhileShown = {canvas.TutorialArrowLayer, canvas.TutorialLayer};
     canvas.VictoryScreenVC = victory;
     BuildCredits(layer);
 

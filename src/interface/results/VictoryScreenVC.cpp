@@ -81,11 +81,17 @@ void VictoryScreenVC::Show(Mode mode, const Report& report) {
         ShowStars(mode, report);
     ShowControls(mode, report);
     ShowHistograms(mode, report);
+    for (const auto& object : HideWhileShown)
+        if (object)
+            object->SetActive(false);
     Hotkey::SetSuspend(true);
 }
 
 void VictoryScreenVC::Hide() {
     _parts.Screen->SetActive(false);
+    for (const auto& object : HideWhileShown)
+        if (object)
+            object->SetActive(true);
     Hotkey::SetSuspend(false);
 }
 

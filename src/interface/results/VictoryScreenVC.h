@@ -76,6 +76,8 @@ public:
     bool IsShown() const { return _parts.Screen->IsActiveSelf(); }
 
     std::vector<Handle<SceneObject>> HideForCredist;
+    /// What would show through the panel: the tutorial's message and its arrow, hidden while it is shown.
+    std::vector<Handle<SceneObject>> HideWhileShown;
     /// The toggle that hides the HUD. It goes, with its parent, on victory.
     Handle<Toggle> HideToggle;
 

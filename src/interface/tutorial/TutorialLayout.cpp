@@ -3,6 +3,7 @@
 #include "localisation/Locale.h"
 #include "platform/ui/Layout.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/SafeArea.h"
 #include "scene/level/Game.h"
 #include "scene/settings/ScreenSizeTypeChanger.h"
 #include "scene/templates/GamePrefabs.h"
@@ -72,6 +73,8 @@ TutorialController& TutorialController::Build(SceneObject& input, GameCanvasVC& 
         .MarkersLayer = canvas.ProductionsLayer,
     });
     tutorial.TutorialConfigs = TutorialConfig::LoadAll();
+    if (canvas.SafeArea)
+        canvas.SafeArea->TutorialRect = panel;
     return tutorial;
 }
 

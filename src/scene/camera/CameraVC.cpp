@@ -173,7 +173,7 @@ void CameraVC::UpdateFrustrum() {
 
     const Vec3 forward = HeadView::Rotation() * Axis::Forward;
     _head = _gameHead = inner.Head;
-    _zoomReach = _head.y / HeadView::Fit(width, HeadView::WideFrame, HeadView::WideFrame).Head.y;
+    _wideHeadHeight = HeadView::Fit(width, HeadView::WideFrame, HeadView::WideFrame).Head.y;
     if (LevelLoader::IsEditing())
         _head -= (forward * EditorStepBack + HeadView::Right() * EditorStepLeft) * width;
     else if (LevelLoader::IsLPT())
@@ -188,12 +188,16 @@ void CameraVC::SetSafeAreaRendererActive(bool active) {
     _outerAreaRenderer->Object().SetActive(active);
 }
 
+float CameraVC::ZoomReach() const {
+    return std::max(_targetPosition.y, MinHeight) / _wideHeadHeight;
+}
+
 void CameraVC::Zoom(float zoomDelta, bool ignorePlatformReverse) {
-    float amount = (Keyboard::IsAltHeld() ? zoomDelta * FineZoom : zoomDelta) * _zoomReach;
+    FollowOtherMovers();
+    float amount = (Keyboard::IsAltHeld() ? zoomDelta * FineZoom : zoomDelta) * ZoomReach();
     if (!ignorePlatformReverse && _invertZoom != PlatformReversesZoom)
         amount = -amount;
 
-    FollowOtherMovers();
     if (const auto ground = GroundAtScreenCenter()) {
         Vec3 step = Normalized(*ground - _targetPosition) * amount;
         const float height = _targetPosition.y + step.y;

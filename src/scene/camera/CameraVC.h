@@ -59,9 +59,11 @@ public:
     void EndgameMode(Handle<SceneObject> target) { _target = std::move(target); }
 
     const Vec3& Head() const { return _head; }
-    /// How much higher the head is than on a screen of the wide frame's shape. Zooms are stretched by it, so that a
-    /// notch of the wheel or a pinch takes the same share of the way down on a narrow or upright screen.
-    float ZoomReach() const { return _zoomReach; }
+    /// How much higher the camera is heading than the head of a screen of the wide frame's shape. Zooms are stretched
+    /// by it, so that a notch of the wheel or a pinch takes the same share of the height that is left, far or near, on
+    /// any shape of screen: the upright phone's far head is left in large steps, and the ground is neared in small
+    /// ones.
+    float ZoomReach() const;
     float MinHeight = 10;
 
 protected:
@@ -93,7 +95,8 @@ private:
     Vec3 _head{0, 1, 0};
     /// The head before the editor steps back from it.
     Vec3 _gameHead;
-    float _zoomReach = 1;
+    /// The height of the head on a screen of the wide frame's shape.
+    float _wideHeadHeight = 1;
     Vec3 _targetPosition;
     /// Where this last put the camera.
     Vec3 _placedAt;

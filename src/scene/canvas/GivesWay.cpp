@@ -89,6 +89,14 @@ std::optional<float> GivesWay::ShiftClearOf(const Rect& mover, const std::vector
     return best;
 }
 
+float GivesWay::RiseClearOf(const Rect& mover, const std::vector<Rect>& markers) {
+    return ClearingShift(mover, markers, true);
+}
+
+std::optional<Rect> GivesWay::FootprintOf(const SceneObject& marker) {
+    return Footprint(marker);
+}
+
 const std::vector<Rect>& GivesWay::WithCompanions() const {
     static std::vector<Rect> obstacles;
     obstacles = BuildingMarkers();

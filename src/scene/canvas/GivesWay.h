@@ -21,6 +21,11 @@ public:
     /// ceiling: up or down, whichever is shorter. None when it is already clear, or when neither way clears it.
     static std::optional<float> ShiftClearOf(const Rect& mover, const std::vector<Rect>& markers, float ceiling);
 
+    /// How far `mover` must rise to be clear of every one of `markers`; 0 when it is clear already.
+    static float RiseClearOf(const Rect& mover, const std::vector<Rect>& markers);
+    /// What a marker covers on the screen: its face, and the badges, bubbles and rows that hang from it.
+    static std::optional<Rect> FootprintOf(const SceneObject& marker);
+
     /// Widgets besides the markers that this keeps off while they are shown, such as the price beside a stroke's
     /// buttons, which is placed on its own and would otherwise be covered by the buttons as they give way.
     std::vector<Handle<SceneObject>> AlsoClearOf;

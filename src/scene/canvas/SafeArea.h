@@ -25,6 +25,8 @@ public:
     }
 
     Handle<Widget> SpecialArea, DepotRect;
+    /// The tutorial's message, which markers keep clear of while it is shown near the top.
+    Handle<Widget> TutorialRect;
 };
 
 }

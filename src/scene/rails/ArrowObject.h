@@ -33,10 +33,20 @@ public:
     Vector4I SurfacePoints;
     Vector2I Cell;
 
+    /// Far off, an arrow grows to about this many pixels across a cell, as far as the switches near it leave room.
+    static constexpr float LeastCellPixels = 34;
+    static constexpr float LargestScale = 2.4f;
+
 protected:
     void OnDisable() override { Withdrawn.Raise(*this); }
+    void OnLateUpdate() override;
 
 private:
+    /// How much larger the camera's distance asks the arrow to be.
+    float WantedScale() const;
+    /// How much larger it may grow before it reaches the arrow of a switch near it.
+    float Room() const;
+
     CacheComponent<TerrainAlignedMesh> _alignedMesh{*this};
     Handle<SceneObject> _gamepadSelection;
 };

@@ -15,22 +15,24 @@ namespace {
 struct Layout {
     TrackShape Shape;
     float Angle;
+    /// The end at which the turned shape's way begins.
+    Direction Start;
 };
 
 /// By rail index.
 constexpr std::array<Layout, 12> Layouts = {{
-    {TrackShape::TurnLeft, 270},   // N-SE
-    {TrackShape::Straight, 90},    // N-S
-    {TrackShape::TurnRight, 270},  // N-SW
-    {TrackShape::TurnRight, 0},    // E-NW
-    {TrackShape::Straight, 0},     // E-W
-    {TrackShape::TurnLeft, 0},     // E-SW
-    {TrackShape::TurnRight, 90},   // S-NE
-    {TrackShape::TurnLeft, 90},    // S-NW
-    {TrackShape::TurnLeft, 180},   // W-NE
-    {TrackShape::TurnRight, 180},  // W-SE
-    {TrackShape::Diagonal, 90},    // SE-NW
-    {TrackShape::Diagonal, 0},     // SW-NE
+    {TrackShape::TurnLeft, 270, Direction::N},   // N-SE
+    {TrackShape::Straight, 90, Direction::S},    // N-S
+    {TrackShape::TurnRight, 270, Direction::N},  // N-SW
+    {TrackShape::TurnRight, 0, Direction::E},    // E-NW
+    {TrackShape::Straight, 0, Direction::E},     // E-W
+    {TrackShape::TurnLeft, 0, Direction::E},     // E-SW
+    {TrackShape::TurnRight, 90, Direction::S},   // S-NE
+    {TrackShape::TurnLeft, 90, Direction::S},    // S-NW
+    {TrackShape::TurnLeft, 180, Direction::W},   // W-NE
+    {TrackShape::TurnRight, 180, Direction::W},  // W-SE
+    {TrackShape::Diagonal, 90, Direction::SE},   // SE-NW
+    {TrackShape::Diagonal, 0, Direction::NE},    // SW-NE
 }};
 
 bool IsWithin(DirectionMask part, DirectionMask whole) {
@@ -59,7 +61,7 @@ void RailsPair::OnLateUpdate() {
     for (const DirectionMask rail : {railsA, railsB})
         if (!IsWithin(rail, kept))
             CreateRails(rail, UsesAlternativeLook());
-    RefreshArrow(!(railsA & railsB).IsEmpty());
+    RefreshArrow(railsA & railsB);
 }
 
 DirectionMask RailsPair::RefreshPieces() {
@@ -78,15 +80,19 @@ DirectionMask RailsPair::RefreshPieces() {
     return kept;
 }
 
-void RailsPair::RefreshArrow(bool isSwitch) {
-    const bool wanted = isSwitch && _state.BuildingMask.IsEmpty() && RailsUtils::IsValidRail(_state.ArrowMask);
-    if (!wanted || (_arrow && _arrow->Mask != _state.ArrowMask))
+void RailsPair::RefreshArrow(DirectionMask shared) {
+    const bool wanted = !shared.IsEmpty() && _state.BuildingMask.IsEmpty() && RailsUtils::IsValidRail(_state.ArrowMask);
+    if (!wanted || (_arrow && (_arrow->Mask != _state.ArrowMask || _arrowShared != shared)))
         Pool::Release(_arrow);
     if (!wanted || (_arrow && _arrow->Blocked == _state.Blocked && _arrow->SurfacePoints == _state.SurfaceLevels))
         return;
 
-    if (!_arrow)
-        _arrow = CreateChild(_kit->Arrows, _state.ArrowMask).Get<ArrowObject>();
+    // The arrow leads away from the end that both rails share, out along the rail that the switch is set to.
+    if (!_arrow) {
+        const bool sharedAtStart = shared == DirectionMask(Layouts[RailsUtils::GetRailIndex(_state.ArrowMask)].Start);
+        _arrow = CreateChild(sharedAtStart ? _kit->Arrows : _kit->BackArrows, _state.ArrowMask).Get<ArrowObject>();
+        _arrowShared = shared;
+    }
     _arrow->Mask = _state.ArrowMask;
     _arrow->SurfacePoints = _state.SurfaceLevels;
     _arrow->Blocked = _state.Blocked;

@@ -20,7 +20,9 @@ struct RailsKit {
     Set Rails;
     /// With something beside the line, such as a mast.
     Set AltRails;
+    /// Pointing along the way in which the shape is laid, and against it.
     Set Arrows;
+    Set BackArrows;
 };
 
 /// The track of one cell: up to two rails, and the arrow of a switch. It catches up with its state once a frame.
@@ -57,7 +59,8 @@ protected:
 private:
     /// Returns the rails of those that stay.
     DirectionMask RefreshPieces();
-    void RefreshArrow(bool isSwitch);
+    /// `shared` is the end that a switch's two rails share, and empty elsewhere.
+    void RefreshArrow(DirectionMask shared);
     /// Of a rail of this cell: whether trains take it, when the cell is a switch.
     std::optional<bool> IsTaken(DirectionMask rail) const;
     bool UsesAlternativeLook() const;
@@ -70,6 +73,8 @@ private:
     bool _isDirty = false;
     std::vector<Handle<RailsObject>> _pieces;
     Handle<ArrowObject> _arrow;
+    /// The end that both rails shared when the arrow was made, which decides the way it points.
+    DirectionMask _arrowShared;
 };
 
 }  // namespace Branwick::inline Client

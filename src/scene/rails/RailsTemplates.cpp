@@ -47,7 +47,8 @@ TemplateRef PairTemplate(bool wired) {
         const auto shape = static_cast<TrackShape>(i);
         kit->Rails[i] = RailsTemplate(TrackMeshes::Rails(shape, wired, false));
         kit->AltRails[i] = RailsTemplate(TrackMeshes::Rails(shape, wired, true));
-        kit->Arrows[i] = ArrowTemplate(TrackMeshes::Arrow(shape));
+        kit->Arrows[i] = ArrowTemplate(TrackMeshes::Arrow(shape, false));
+        kit->BackArrows[i] = ArrowTemplate(TrackMeshes::Arrow(shape, true));
     }
     return Template("RailsPair", [kit](SceneObject& object) { object.Add<RailsPair>(kit); });
 }

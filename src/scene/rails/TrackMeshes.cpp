@@ -125,13 +125,20 @@ void AddMast(Sweeper& track) {
     track.Block(0.5f, {-0.06f, 0.6f, -0.015f}, {0.36f, 0.63f, 0.015f}, Paint::Mast);
 }
 
-void AddDoubleArrow(Sweeper& arrow, float rim, ArrowPaint paint) {
-    const float inset = 0.3f / arrow.Length();
+/// Along the way out of a switch: from beside the end that both rails share to a broad head just short of the end
+/// that this rail leads to, so that the two ways of a switch point apart at their heads even where they part by a
+/// slight bend. It stays within its cell, clear of the arrows of switches beside it.
+void AddPointer(Sweeper& arrow, float rim, ArrowPaint paint, bool towardsStart) {
+    constexpr float ShaftFrom = 0.1f, HeadAt = 0.45f, ShaftHalfWidth = 0.1f, HeadHalfWidth = 0.3f;
+    constexpr float HeadLength = 0.46f;
     const Vec2 uv = UvOf(paint);
-    arrow.Band({-0.08f - rim, ArrowHeight}, {0.08f + rim, ArrowHeight}, uv, {inset, 1 - inset});
-    for (const float way : {-1.0f, 1.0f})
-        arrow.Tip(way < 0 ? inset : 1 - inset, 0.22f + 2.2f * rim, -way * (rim + 0.005f), way * (0.28f + 1.6f * rim),
-                  ArrowHeight, uv);
+    const auto along = [&](float share) { return towardsStart ? 1 - share : share; };
+    const float way = towardsStart ? -1.0f : 1.0f;
+    const float headAt = along(HeadAt + 0.02f / arrow.Length());
+    const Vec2 shaft = towardsStart ? Vec2(headAt, along(ShaftFrom)) : Vec2(along(ShaftFrom), headAt);
+    arrow.Band({-ShaftHalfWidth - rim, ArrowHeight}, {ShaftHalfWidth + rim, ArrowHeight}, uv, shaft);
+    arrow.Tip(along(HeadAt), HeadHalfWidth + 2.2f * rim, -way * (rim + 0.005f), way * (HeadLength + 1.6f * rim),
+              ArrowHeight, uv);
 }
 
 }  // namespace
@@ -151,11 +158,11 @@ MeshRef Rails(TrackShape shape, bool wired, bool alternative) {
     return track.LaidFlat();
 }
 
-MeshRef Arrow(TrackShape shape) {
+MeshRef Arrow(TrackShape shape, bool towardsStart) {
     // Blended triangles are drawn in order, so the face covers the rim.
     Sweeper arrow(shape);
-    AddDoubleArrow(arrow, 0.03f, ArrowPaint::Rim);
-    AddDoubleArrow(arrow, 0, ArrowPaint::Face);
+    AddPointer(arrow, 0.03f, ArrowPaint::Rim, towardsStart);
+    AddPointer(arrow, 0, ArrowPaint::Face, towardsStart);
     return arrow.LaidFlat();
 }
 

@@ -16,7 +16,8 @@ inline constexpr float UprightPitch = -90;
 
 /// The alternative look has a mast where the line is wired, and a small post where it is not.
 MeshRef Rails(TrackShape shape, bool wired, bool alternative);
-MeshRef Arrow(TrackShape shape);
+/// Points at the end of the shape's way, or back at its start.
+MeshRef Arrow(TrackShape shape, bool towardsStart);
 /// A flat ring around a cell's middle, in the world's axes.
 MeshRef Ring();
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace Branwick::inline Client {
 namespace {
@@ -78,6 +79,28 @@ bool IsOn(const Side& side, Point point) {
     return std::ranges::find(side.Points, point) != side.Points.end();
 }
 
+/// The tile and level that are most common around the grid's edge, smaller ones first on a tie.
+TerrainObject::OuterGround CalmGroundOf(const TerrainModel& model) {
+    const int width = model.Width.V(), height = model.Height.V();
+    std::map<int, int> tiles, levels;
+    for (int x = 0; x < width; ++x)
+        for (const int y : {0, height - 1}) {
+            ++tiles[GetTextureIndex(model, x, y)];
+            ++levels[GetLevel(model, x, y == 0 ? 0 : height)];
+        }
+    for (int y = 1; y + 1 < height; ++y)
+        for (const int x : {0, width - 1}) {
+            ++tiles[GetTextureIndex(model, x, y)];
+            ++levels[GetLevel(model, x == 0 ? 0 : width, y)];
+        }
+    const auto commonest = [](const std::map<int, int>& counts) {
+        return counts.empty()
+                   ? 0
+                   : std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+    };
+    return {commonest(tiles), commonest(levels)};
+}
+
 /// Pulls each side of the grid out to an apex half a side away; the corners stay. Returns whether the cell has a share.
 bool StretchBorder(const TerrainModel& model, Vector2I cell, CellPoints& points) {
     const int width = model.Width.V(), height = model.Height.V();
@@ -121,6 +144,9 @@ void TerrainObject::OnWake() {
 
 void TerrainObject::Rebuild(const TerrainModel& model) {
     Object().SetPosition(Vec3(ChunkX, 0, ChunkY));
+    const bool onEdge =
+        ChunkX == 0 || ChunkY == 0 || ChunkX + ChunkWidth >= model.Width.V() || ChunkY + ChunkHeigh >= model.Height.V();
+    _calm = onEdge ? CalmGroundOf(model) : OuterGround{};
     std::vector<int> sources = SourcesIn(model);
     if (sources == _builtFrom)
         return;
@@ -135,8 +161,9 @@ void TerrainObject::Rebuild(const TerrainModel& model) {
 }
 
 std::vector<int> TerrainObject::SourcesIn(const TerrainModel& model) const {
-    std::vector sources = {ChunkX,          ChunkY,           ChunkWidth,          ChunkHeigh,
-                           model.Width.V(), model.Height.V(), model.RandomSeed.V()};
+    std::vector sources = {ChunkX,          ChunkY,           ChunkWidth,           ChunkHeigh,
+                           model.Width.V(), model.Height.V(), model.RandomSeed.V(), _calm.Tile,
+                           _calm.Level};
     for (int y = ChunkY; y <= ChunkY + ChunkHeigh; ++y)
         for (int x = ChunkX; x <= ChunkX + ChunkWidth; ++x)
             sources.insert(sources.end(), {GetLevel(model, x, y), GetTextureIndex(model, x, y)});
@@ -144,11 +171,14 @@ std::vector<int> TerrainObject::SourcesIn(const TerrainModel& model) const {
 }
 
 void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
-    CellPoints points = PointsOf(model, cell);
+    const CellPoints flat = PointsOf(model, cell);
+    CellPoints points = flat;
     const bool stretched = StretchBorder(model, cell, points);
     const Vec3 origin(ChunkX, 0, ChunkY);
     const std::vector<Side> sides = SidesOf(model, cell);
     const float reach = BeyondReach * static_cast<float>(std::max(model.Width.V(), model.Height.V()));
+    const Vec2 calmUv = TerrainAtlas::UvOf(_calm.Tile);
+    const Color32 calmShade = GroundShading::OfBorder(static_cast<float>(_calm.Level) * TerrainModel::LevelHeight);
     std::vector<Vec3> cornersOut;
 
     for (const Quarter& quarter : Quarters) {
@@ -162,17 +192,23 @@ void TerrainObject::AddCell(const TerrainModel& model, Vector2I cell) {
                                             : GroundShading::OfFacet((corners[0] + corners[1] + corners[2]) / 3.0f,
                                                                      normal, model.RandomSeed.V());
 
+            // A facet pulled out of the grid takes the calm ground: in its cell's own it would be drawn out into a
+            // long streak, and the edge's cells into a fan of them.
+            const bool pulledOut =
+                std::ranges::any_of(triangle, [&](Point point) { return points[point] != flat[point]; });
+            // Lit as level ground too: the slope of a long facet from a bank at the edge would show as a stripe.
             for (const Vec3& corner : corners)
-                AddVertex(*_mesh, corner - origin, normal, shade, uv);
+                AddVertex(*_mesh, corner - origin, pulledOut ? Axis::Up : normal, pulledOut ? calmShade : shade,
+                          pulledOut ? calmUv : uv);
             for (const Side& side : sides)
                 for (std::size_t i = 0; i < triangle.size(); ++i)
                     if (const Point from = triangle[i], to = triangle[(i + 1) % 3]; IsOn(side, from) && IsOn(side, to))
-                        AddBeyond(points[from] - origin, points[to] - origin, side.Outwards * reach, shade, uv);
+                        AddBeyond(points[from] - origin, points[to] - origin, side.Outwards * reach, calmShade, calmUv);
             for (const Point point : triangle)
                 if (IsGridCorner(model, cell, point) &&
                     std::ranges::find(cornersOut, points[point]) == cornersOut.end()) {
                     cornersOut.push_back(points[point]);
-                    AddCornerBeyond(points[point], origin, reach, shade, uv);
+                    AddCornerBeyond(points[point], origin, reach, calmShade, calmUv);
                 }
         }
     }
@@ -191,11 +227,10 @@ void TerrainObject::AddBeyond(const Vec3& from, const Vec3& to, const Vec3& outw
     std::array quad = {from, to, to + outwards, from + outwards};
     if (glm::cross(quad[1] - quad[0], quad[2] - quad[0]).y < 0)
         std::swap(quad[1], quad[3]);
-    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        const Vec3 normal = FaceNormal(quad[a], quad[b], quad[c]);
+    // Lit as level ground whatever the slope of its edge, so that it shows no stripe of light and shade.
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}})
         for (const int corner : {a, b, c})
-            AddVertex(*_beyond, quad[corner], normal, shade, uv);
-    }
+            AddVertex(*_beyond, quad[corner], Axis::Up, shade, uv);
 }
 
 void TerrainObject::AddCornerBeyond(const Vec3& corner, const Vec3& origin, float reach, Color32 shade, Vec2 uv) {

@@ -16,8 +16,8 @@
 namespace Branwick::inline Client {
 
 /// One chunk of the ground, to be seen and hit by rays: eight flat triangles to a cell. The grid's outer ring is
-/// stretched far outwards, and beyond it the ground of each outer edge runs on, level, for a few sides of the grid, so
-/// that no screen's shape sees the world end.
+/// stretched far outwards, and beyond it the ground runs on, level, for a few sides of the grid, so that no screen's
+/// shape sees the world end. Out there it is one calm field of the ground most common along the edge.
 class TerrainObject final : public CachedComponentsBehaviour {
 public:
     static constexpr int TexturesCountX = TerrainAtlas::TilesPerSide;
@@ -36,6 +36,12 @@ public:
 
     /// Leaves the mesh alone when nothing it is made from has changed.
     void Rebuild(const TerrainModel& model);
+
+    /// The ground that the edge of the grid fades into, and that lies beyond it.
+    struct OuterGround {
+        int Tile = 0;
+        int Level = 0;
+    };
 
     /// The first cell, and the size in cells.
     int ChunkX = 0;
@@ -60,6 +66,7 @@ private:
     /// Out past the grid, where nothing is built and no ray stops.
     MeshRef _beyond = std::make_shared<Mesh>();
     Randomizer _rnd;
+    OuterGround _calm;
     std::vector<int> _builtFrom;
 };
 

@@ -8,6 +8,7 @@
 #include "scene/camera/CameraVC.h"
 #include "scene/level/Game.h"
 #include "scene/runtime/GameRuntime.h"
+#include "scene/settings/InputManager.h"
 #include "track_input/camera/MovableCamera.h"
 #include "track_input/pointer/InputController.h"
 
@@ -23,9 +24,23 @@ constexpr float ZoomPerPixel = 0.1f;
 /// The camera takes the wheel in lines, as a text would; by single notches the way down is over fifty of them.
 constexpr float LinesPerNotch = 3;
 constexpr float CameraYaw = -45;
-/// How the ground moves in each frame, with x to the screen's right and z up the screen.
-constexpr std::pair<KeyCode, Vec3> KeySteps[] = {
-    {KeyCode::W, {0, 0, -0.1f}}, {KeyCode::D, {-0.1f, 0, 0}}, {KeyCode::A, {0.1f, 0, 0}}, {KeyCode::S, {0, 0, 0.1f}}};
+
+struct KeyStep {
+    KeyCode Letter;
+    /// The hotkey that the settings offer for the way, with its two keys as they come.
+    const char* Hotkey;
+    KeyCode Arrow;
+    /// How the ground moves in each frame, with x to the screen's right and z up the screen.
+    Vec3 OnScreen;
+};
+
+constexpr KeyStep KeySteps[] = {{KeyCode::W, "Up", KeyCode::UpArrow, {0, 0, -0.1f}},
+                                {KeyCode::D, "Right", KeyCode::RightArrow, {-0.1f, 0, 0}},
+                                {KeyCode::A, "Left", KeyCode::LeftArrow, {0.1f, 0, 0}},
+                                {KeyCode::S, "Down", KeyCode::DownArrow, {0, 0, 0.1f}}};
+
+/// The buttons that pan wherever they press, whatever tool the left one holds.
+constexpr MouseButton PanButtons[] = {MouseButton::Right, MouseButton::Middle};
 
 Vec2 lastCursorPosition;
 Vec3 lastCursorInWorld;
@@ -62,6 +77,7 @@ void Scroller::OnDestroy() {
 
 void Scroller::OnUpdate() {
     FollowPointer();
+    PanByOtherButtons();
     if (!Keyboard::TextEntryCaret())
         ReadKeys();
     if (Pointer::Wheel().y != 0 && !InputController::IsOverInterface(Pointer::LastPosition()))
@@ -124,11 +140,30 @@ void Scroller::Pinch() {
     _movableCamera->Zoom((spread < 0 ? -step : step) * ZoomPerPixel);
 }
 
+void Scroller::PanByOtherButtons() {
+    for (const MouseButton button : PanButtons)
+        if (Pointer::WentDown(button) && !_panButton && !InputController::IsOverInterface(Pointer::LastPosition())) {
+            _panButton = button;
+            _panGrab = MovableCamera::GroundAt(Pointer::LastPosition());
+        }
+    if (!_panButton)
+        return;
+    if (!Pointer::IsHeld(*_panButton)) {
+        _panButton.reset();
+        return;
+    }
+    if (!_panGrab || CantMove || Pointer::Delta() == Vec2())
+        return;
+    const Ray ray = CameraVC::Main().ScreenRay(Pointer::LastPosition());
+    if (const std::optional<float> distance = Plane::Through(*_panGrab, Axis::Up).Intersect(ray))
+        _movableCamera->Move((ray.PointAt(*distance) - *_panGrab) * Vec3(1, 0, 1), false);
+}
+
 void Scroller::ReadKeys() {
     if (Keyboard::TextEntryCaret())
         return;
-    for (const auto& [key, onScreen] : KeySteps) {
-        if (Keyboard::IsHeld(key)) {
+    for (const auto& [key, hotkey, arrow, onScreen] : KeySteps) {
+        if (Keyboard::IsHeld(key) || InputManager::GetKey(hotkey, arrow, key)) {
             const Vec3 step = FromEuler({0, CameraYaw, 0}) * onScreen;
             Log::Debug("({}, {}, {})", step.x, step.y, step.z);
             _movableCamera->Move(step, false);

@@ -1,10 +1,12 @@
-// Turns drags on the world, and the W, A, S and D keys, into moves and zooms of the touch camera.
+// Turns drags on the world, right and middle drags anywhere on it, and the W, A, S and D keys and the arrows, into
+// moves and zooms of the touch camera.
 #pragma once
 
 #include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/input/Pointer.h"
 
 namespace Branwick::inline Client {
 
@@ -40,6 +42,7 @@ private:
     void BeginDrag();
     void Drag();
     void Pinch();
+    void PanByOtherButtons();
     void ReadKeys();
 
     Handle<MovableCamera> _movableCamera;
@@ -49,6 +52,9 @@ private:
     CameraState _state = CameraState::Idle;
     /// The ground that was pressed, which stays under the finger for the whole drag.
     std::optional<Vec3> _oldTouch;
+    /// The right or middle button that pans, from its press to its release, and the ground it grabbed.
+    std::optional<MouseButton> _panButton;
+    std::optional<Vec3> _panGrab;
 };
 
 }
