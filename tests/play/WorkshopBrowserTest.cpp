@@ -177,14 +177,12 @@ TEST_F(WorkshopBrowser, ALevelPublishedMeanwhileIsListedAndAVoteShowsBeforeSubsc
     publish("First");
     Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
     Browse();
-    Step(2);
-    EXPECT_EQ(Listed().size(), 1u);
+    EXPECT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 1; }));
 
     Click("Workshop/Close");
     publish("Second");
     Click("MainMenu/Editor");
-    Step(2);
-    EXPECT_EQ(Listed().size(), 2u) << "without going back to the main menu";
+    EXPECT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 2; })) << "without going back to the main menu";
 
     Choose(0);
     EXPECT_TRUE(FindWidgets("Details/Rating/Filled").empty());
@@ -206,7 +204,7 @@ TEST_F(WorkshopBrowser, TheGoalsAreReadAsPlayReadsThemAndNotThroughALinkSwappedI
     Step();
     Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
     Browse();
-    Step(2);
+    ASSERT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 1; }));
     Choose(0);
     EXPECT_NE(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
 

@@ -6,6 +6,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/JsonWriter.h"
 #include "support/RuntimeTest.h"
+#include "support/StepWhileWaiting.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +46,15 @@ protected:
             id, [&](const WorkshopObjectRef&, const WorkshopError& error) { answer = error ? *error : ""; });
         Step();
         return answer;
+    }
+
+    /// Lists the items anew, and says whether the list was finished.
+    bool Reload() {
+        bool finished = false;
+        const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
+        Workshop.ReloadObjects();
+        EXPECT_FALSE(finished) << "it answers in a later frame";
+        return StepWhileWaitingFor([&] { return finished; });
     }
 
     std::filesystem::path Folder(std::uint64_t id) const { return TempFolder() / "workshop" / std::to_string(id); }
@@ -96,8 +106,7 @@ TEST_F(FolderWorkshopTest, LinksInAnItemAreNeitherReadNorWrittenThrough) {
 
         item->UserVote()->SetVote(Vote::Positive, {});
         EXPECT_NE(Load(id), "");
-        Workshop.ReloadObjects();
-        Step();
+        ASSERT_TRUE(Reload());
         for (const WorkshopObjectRef& listed : Workshop.WorkshopObjects())
             EXPECT_NE(listed->Id(), id);
         EXPECT_EQ(Files::ReadText(Outside() / "1.json"), "the player's own");
@@ -151,11 +160,7 @@ TEST_F(FolderWorkshopTest, OnlyTheNewestItemsAreListed) {
     // Files of newer numbers are no items, and do not push any out.
     for (std::size_t id = FolderWorkshop::MostItems + Extra + 1; id <= 2 * FolderWorkshop::MostItems + Extra; ++id)
         std::ofstream(Folder(id)) << "{}";
-    bool finished = false;
-    const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
-    Workshop.ReloadObjects();
-    EXPECT_FALSE(finished) << "it answers in a later frame";
-    ASSERT_TRUE(StepUntil([&] { return finished; }, 100'000));
+    ASSERT_TRUE(Reload());
     ASSERT_EQ(Workshop.WorkshopObjects().size(), FolderWorkshop::MostItems);
     EXPECT_EQ(Workshop.WorkshopObjects().front()->Id(), Extra + 1);
     EXPECT_EQ(Workshop.WorkshopObjects().back()->Id(), FolderWorkshop::MostItems + Extra);

@@ -29,7 +29,7 @@ public:
                 NameRequests.push_back(callback);
         }
         std::string Url() const override { return {}; }
-        void GetTexture(std::function<void(const TextureRef&)>) override {}
+        void GetTexture(int, int, std::function<void(const TextureRef&)>) override {}
         void GetVote(std::function<void(Vote)>) override {}
         void SetVote(Vote, std::function<void(Vote)>) override {}
         HighScores::LevelResult Result() const override { return {Stars > 0 ? 75 : HighScores::NoTime}; }
