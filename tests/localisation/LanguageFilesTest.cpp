@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_P(LanguageFile, HasEveryKey) {
-    EXPECT_EQ(Texts().size(), GetParam() == Chinese ? 812U : 639U);
+    EXPECT_EQ(Texts().size(), GetParam() == Chinese ? 813U : 640U);
     for (const auto& [key, english] : Locale::Translation(English))
         EXPECT_TRUE(Texts().contains(key)) << key;
 }

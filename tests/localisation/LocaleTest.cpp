@@ -51,7 +51,7 @@ TEST(Locale, EveryAccessorHasAText) {
 #include "localisation/LocaleKeys.inc"
 #undef LOCALE_KEY
     };
-    EXPECT_EQ(accessors.size(), 579U);
+    EXPECT_EQ(accessors.size(), 580U);
     for (const auto accessor : accessors)
         EXPECT_NO_THROW(accessor());
 }
