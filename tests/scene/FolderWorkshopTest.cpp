@@ -49,10 +49,11 @@ protected:
     }
 
     /// Lists the items anew, and says whether the list was finished.
-    bool Reload() {
+    bool Reload() { return Reload(Workshop); }
+    static bool Reload(FolderWorkshop& workshop) {
         bool finished = false;
-        const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
-        Workshop.ReloadObjects();
+        const Subscription watch = workshop.OnFinish.Subscribe([&] { finished = true; });
+        workshop.ReloadObjects();
         EXPECT_FALSE(finished) << "it answers in a later frame";
         return StepWhileWaitingFor([&] { return finished; });
     }
@@ -201,6 +202,11 @@ TEST_F(FolderWorkshopTest, VotesAreCountedOffTheFrameAndOnlyAgainOnceTheirFolder
     WriteVote(id, 3, Vote::Positive);
     ASSERT_TRUE(Reload());
     EXPECT_FLOAT_EQ(Workshop.FindObject(id)->Rating(), 0.5F) << "the votes were not counted again";
+    // Nor are they in the next run, which takes the counts of this one.
+    FolderWorkshop next(TempFolder() / "workshop", 1);
+    next.LoadFromCache(Workshop.GetObjectsCache());
+    ASSERT_TRUE(Reload(next));
+    EXPECT_FLOAT_EQ(next.FindObject(id)->Rating(), 0.5F);
     Files::Write(Folder(id) / "users" / "12.json", Files::ReadText(Folder(id) / "users" / "11.json"));
     ASSERT_TRUE(Reload());
     EXPECT_FLOAT_EQ(Workshop.FindObject(id)->Rating(), 6.F / 11);

@@ -11,6 +11,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Environment.h"
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/JsonWriter.h"
 #include "scene/vendors/Vendors.h"
 #include "scene/vendors/folder/FolderPreviews.h"
 
@@ -110,6 +112,11 @@ WorkshopObjectList FolderWorkshop::Take(Listing listing, std::uint64_t writesBef
         const std::shared_ptr<FolderWorkshopItem>& item = Item(id);
         if (item->LastWrite() <= writesBefore)
             item->Take(std::move(reading));
+        if (const auto remembered = _remembered.find(id); remembered != _remembered.end()) {
+            if (!item->VotesCountedAt())
+                item->Take(remembered->second);
+            _remembered.erase(remembered);
+        }
         if (item->Installed())
             listed.push_back(item);
     }
@@ -202,6 +209,37 @@ void FolderWorkshop::UpdateItem(std::uint64_t id, const fs::path& dir, const std
 void FolderWorkshop::LoadObject(std::uint64_t id, LoadObjectCallback callback) {
     const WorkshopError error = Exists(id) ? Attempt([&] { Item(id)->Read(); }) : "There is no such item.";
     Runtime::Post([callback, error, item = error ? nullptr : Item(id)] { callback(item, error); });
+}
+
+std::vector<std::uint8_t> FolderWorkshop::GetObjectsCache() const {
+    JsonWriter json;
+    json.BeginObject().Key("votes").BeginArray();
+    for (const WorkshopObjectRef& listed : _listed) {
+        const FolderWorkshopItem& item = *_items.at(listed->Id());
+        if (const auto& stamp = item.VotesCountedAt()) {
+            const auto [votesFor, votesAgainst] = item.OthersVotes();
+            json.BeginArray().Value(item.Id());
+            for (const std::int64_t part : *stamp)
+                json.Value(part);
+            json.Value(votesFor).Value(votesAgainst).EndArray();
+        }
+    }
+    const std::string& text = json.EndArray().EndObject().Text();
+    return {text.begin(), text.end()};
+}
+
+void FolderWorkshop::LoadFromCache(std::span<const std::uint8_t> cache) {
+    const Json json = Json::Parse({reinterpret_cast<const char*>(cache.data()), cache.size()}, "the workshop's cache");
+    for (const Json& entry : json.Items("votes")) {
+        if (_remembered.size() >= MostItems)
+            break;
+        const auto parts = entry.AsList<std::int64_t>();
+        if (parts.size() != 6 || parts[0] <= 0 || parts[4] < 0 || parts[5] < 0 ||
+            parts[4] + parts[5] > static_cast<std::int64_t>(FolderWorkshopItem::MostVoters))
+            entry.Fail("is no count of votes");
+        _remembered[static_cast<std::uint64_t>(parts[0])] = {
+            .Stamp = {parts[1], parts[2], parts[3]}, .For = static_cast<int>(parts[4]), .Against = static_cast<int>(parts[5])};
+    }
 }
 
 void FolderWorkshop::StartPlaytimeTracking(std::uint64_t, ResultCallback callback) {

@@ -38,15 +38,19 @@ public:
                     UpdateItemCallback callback, bool autoCreate) override;
     void LoadObject(std::uint64_t id, LoadObjectCallback callback) override;
 
-    // It keeps no play times and has no pages, and its list is read faster than any copy of it.
+    /// The counts of votes, with the stamps of the folders they were counted in, so that the next run need count only
+    /// where a folder has changed.
+    std::vector<std::uint8_t> GetObjectsCache() const override;
+    /// Takes counts for the items it has not counted itself; what it cannot read it passes over.
+    void LoadFromCache(std::span<const std::uint8_t> cache) override;
+
+    // It keeps no play times and has no pages.
     void StartPlaytimeTracking(std::uint64_t, ResultCallback callback) override;
     void StopPlaytimeTracking(std::uint64_t id, ResultCallback callback) override {
         StartPlaytimeTracking(id, std::move(callback));
     }
     void ShowObjectsListInBrowserByTags(const std::vector<std::string>&) override {}
     void ShowObjectsListInBrowserByAuthor(std::uint64_t) override {}
-    std::vector<std::uint8_t> GetObjectsCache() const override { return {}; }
-    void LoadFromCache(std::span<const std::uint8_t>) override {}
 
 private:
     struct Listing {
@@ -87,6 +91,8 @@ private:
     std::shared_ptr<FolderPreviews> _previews;
     std::map<std::uint64_t, std::shared_ptr<FolderWorkshopItem>> _items;
     std::uint64_t _highestId = 0;
+    /// Votes counted in an earlier run, until the items are read.
+    std::map<std::uint64_t, FolderWorkshopItem::Votes> _remembered;
     WorkshopObjectList _listed;
     RoutineHandle _listing;
 };

@@ -30,10 +30,8 @@ constexpr std::size_t MostTags = 16;
 constexpr std::size_t LongestTag = 64;
 /// More objects than a level of the largest size could place.
 constexpr std::size_t MostChildren = 1024;
-/// Others' files read for an item's rating. Each is opened at start-up and whenever the list is read again.
-constexpr std::size_t MostVoters = 1000;
 /// The names of players' files looked at, at most, when the votes are sought among them.
-constexpr std::size_t MostUserNames = 10 * MostVoters;
+constexpr std::size_t MostUserNames = 10 * FolderWorkshopItem::MostVoters;
 
 std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
     tags.resize(std::min(tags.size(), MostTags));

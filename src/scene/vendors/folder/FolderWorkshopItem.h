@@ -64,6 +64,10 @@ public:
         std::string FirstProblem;
     };
 
+    /// Others' files read for an item's rating, at most. Each is read whenever the list is, unless their folder is as
+    /// it was.
+    static constexpr std::size_t MostVoters = 1000;
+
     /// The item's folder is the one named after its id in the workshop's folder. The previews are shared by the
     /// workshop's items.
     FolderWorkshopItem(std::filesystem::path workshop, std::uint64_t id, std::uint64_t user,
@@ -80,6 +84,8 @@ public:
     void Take(const Votes& votes);
     /// None until the votes have been counted.
     const std::optional<FolderStamp>& VotesCountedAt() const { return _votesCountedAt; }
+    /// For and against, not counting the player's own.
+    std::pair<int, int> OthersVotes() const { return {_othersFor, _othersAgainst}; }
     /// The player's own writes to any item are numbered: a reading begun before this item's last one is out of date.
     static std::uint64_t WritesSoFar();
     std::uint64_t LastWrite() const { return _lastWrite; }
