@@ -256,7 +256,8 @@ TEST_F(WorkshopBrowser, PicturesAreAskedForOnlyForRowsInSightAndAtTheSizeTheyAre
     Browse();
     Step(2);
     const auto asked = [&] {
-        return std::ranges::count_if(items, [](const ScriptedItem* item) { return !item->Own->PictureRequests.empty(); });
+        return std::ranges::count_if(items,
+                                     [](const ScriptedItem* item) { return !item->Own->PictureRequests.empty(); });
     };
     EXPECT_GT(asked(), 0);
     EXPECT_LT(asked(), 10) << "only the rows in sight";

@@ -26,8 +26,9 @@ void PreviewPicture::OnUpdate() {
         return;
     const Vec2 size = glm::ceil(Object().Get<Widget>().ScreenRect().Size());
     std::exchange(_awaited, nullptr)
-        ->GetTexture(static_cast<int>(size.x), static_cast<int>(size.y),
-                     _asking->WhileAlive([this](const TextureRef& picture) { Object().Get<Image>().Picture = picture; }));
+        ->GetTexture(
+            static_cast<int>(size.x), static_cast<int>(size.y),
+            _asking->WhileAlive([this](const TextureRef& picture) { Object().Get<Image>().Picture = picture; }));
 }
 
 bool PreviewPicture::IsOnScreen() const {

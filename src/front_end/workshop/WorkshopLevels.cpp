@@ -88,7 +88,8 @@ Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
         co_await NextFrame();
     const auto file = LevelFile(*level);
     if (!file && LevelFileIsUnusable(*level)) {
-        Log::Error("The workshop level cannot be played: {} is no file", (level->DataPath() / WorkshopLevelFile).string());
+        Log::Error("The workshop level cannot be played: {} is no file",
+                   (level->DataPath() / WorkshopLevelFile).string());
         ToastUtils::showToast(FrontEndTexts::BrokenLevel);
     }
     const LevelBytes bytes = file ? ReadPlayable(*level) : nullptr;

@@ -1,8 +1,8 @@
 #include "front_end/workshop/WorkshopListItem.h"
 
 #include "interface/Captions.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Numbers.h"
+#include "platform/ui/Image.h"
 #include "utility/scene/Pool.h"
 #include "utility/scene/SceneExtensions.h"
 

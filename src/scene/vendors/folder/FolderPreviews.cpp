@@ -48,10 +48,10 @@ void FolderPreviews::Get(const fs::path& workshop, const fs::path& relative, std
     if (!found)
         return answer(nullptr);
 
-    const Key key{workshop / relative,
-                  {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec,
-                   status.st_mtim.tv_nsec},
-                  size};
+    const Key key{
+        workshop / relative,
+        {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+        size};
     if (const auto kept = std::ranges::find(_kept, key, &std::pair<Key, TextureRef>::first); kept != _kept.end()) {
         _kept.splice(_kept.begin(), _kept, kept);
         return answer(kept->second);
@@ -68,9 +68,9 @@ Routine FolderPreviews::DecodeWaiting() {
     while (!_waiting.empty()) {
         const Request& request = _waiting.front();
         BackgroundTask<std::optional<Bitmap>> decoding([workshop = request.Workshop, relative = request.Relative,
-                                                         size = request.Wanted.Size]() -> std::optional<Bitmap> {
-            auto picture = Bitmap::Decode(Files::ReadBytesBelow(workshop, relative, MostFileBytes),
-                                          Bitmap::MaxPreviewPixels);
+                                                        size = request.Wanted.Size]() -> std::optional<Bitmap> {
+            auto picture =
+                Bitmap::Decode(Files::ReadBytesBelow(workshop, relative, MostFileBytes), Bitmap::MaxPreviewPixels);
             return picture ? std::optional(ShrunkTo(std::move(*picture), size)) : std::nullopt;
         });
         co_await decoding;

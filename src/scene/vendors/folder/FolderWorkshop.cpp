@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "platform/core/BackgroundTask.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
@@ -21,8 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How long a thread counts votes before the frame takes what it has: also how long the game waits for it at the end.
-constexpr auto CountingAtATime = std::chrono::milliseconds(30);
+/// How long a thread counts votes before the frame takes what it has.
+constexpr auto CountingAtATime = std::chrono::milliseconds(250);
+
+/// Tells the thread to stop after the item at hand when the routine that waits for it ends, which then waits no
+/// longer than one item takes.
+struct StopWhenGone {
+    std::shared_ptr<std::atomic<bool>> Stop;
+    ~StopWhenGone() { *Stop = true; }
+};
 
 bool HasRecord(const fs::path& item) {
     struct stat status {};
@@ -89,11 +98,11 @@ FolderWorkshop::Listing FolderWorkshop::ReadListing(const fs::path& folder, std:
 }
 
 FolderWorkshop::Counted FolderWorkshop::CountSome(const fs::path& folder, std::uint64_t user, const Stamps& items,
-                                                  std::size_t first) {
+                                                  std::size_t first, const std::atomic<bool>& stop) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     Counted counted{.Next = first};
-    for (; counted.Next < items.size() && Clock::now() - start < CountingAtATime; ++counted.Next) {
+    for (; counted.Next < items.size() && !stop && Clock::now() - start < CountingAtATime; ++counted.Next) {
         const auto& [id, stamp] = items[counted.Next];
         if (stamp != FolderWorkshopItem::StampOfVotes(folder, id))
             counted.Votes.emplace_back(id, FolderWorkshopItem::CountVotes(folder, id, user));
@@ -125,6 +134,7 @@ WorkshopObjectList FolderWorkshop::Take(Listing listing, std::uint64_t writesBef
 
 // Reading two thousand items, each with a thousand players' files, took a minute: the frame waits for none of it.
 Routine FolderWorkshop::ListInBackground() {
+    const float began = Clock::RealTime();
     const std::uint64_t writesBefore = FolderWorkshopItem::WritesSoFar();
     BackgroundTask<Listing> reading([folder = _folder, user = _user] { return ReadListing(folder, user); });
     co_await reading;
@@ -137,20 +147,27 @@ Routine FolderWorkshop::ListInBackground() {
     // Whoever waits for the first list shows it now, before it counts as the workshop's, and the votes follow.
     OnProgress.Raise(0, listed);
     _listed = std::move(listed);
+    Log::Debug("Workshop: {} items listed in {:.2f} s", _listed.size(), Clock::RealTime() - began);
 
     auto stamps = std::make_shared<Stamps>();
     for (const WorkshopObjectRef& item : _listed)
         stamps->emplace_back(item->Id(), Item(item->Id())->VotesCountedAt());
+    std::size_t counted = 0;
     for (std::size_t next = 0; next < stamps->size();) {
-        BackgroundTask<Counted> counting(
-            [folder = _folder, user = _user, stamps, next] { return CountSome(folder, user, *stamps, next); });
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        BackgroundTask<Counted> counting([folder = _folder, user = _user, stamps, next, stop] {
+            return CountSome(folder, user, *stamps, next, *stop);
+        });
+        const StopWhenGone stopping{stop};
         co_await counting;
-        Counted counted = counting.Result();
-        for (const auto& [id, votes] : counted.Votes)
+        const Counted batch = counting.Result();
+        for (const auto& [id, votes] : batch.Votes)
             Item(id)->Take(votes);
-        next = counted.Next;
+        counted += batch.Votes.size();
+        next = batch.Next;
         OnProgress.Raise(static_cast<float>(next) / static_cast<float>(stamps->size()), _listed);
     }
+    Log::Debug("Workshop: the votes of {} items counted in {:.2f} s", counted, Clock::RealTime() - began);
     OnFinish.Raise();
 }
 
@@ -237,8 +254,9 @@ void FolderWorkshop::LoadFromCache(std::span<const std::uint8_t> cache) {
         if (parts.size() != 6 || parts[0] <= 0 || parts[4] < 0 || parts[5] < 0 ||
             parts[4] + parts[5] > static_cast<std::int64_t>(FolderWorkshopItem::MostVoters))
             entry.Fail("is no count of votes");
-        _remembered[static_cast<std::uint64_t>(parts[0])] = {
-            .Stamp = {parts[1], parts[2], parts[3]}, .For = static_cast<int>(parts[4]), .Against = static_cast<int>(parts[5])};
+        _remembered[static_cast<std::uint64_t>(parts[0])] = {.Stamp = {parts[1], parts[2], parts[3]},
+                                                             .For = static_cast<int>(parts[4]),
+                                                             .Against = static_cast<int>(parts[5])};
     }
 }
 

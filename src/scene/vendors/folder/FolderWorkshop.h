@@ -1,6 +1,7 @@
 // A workshop that is a folder, with one numbered folder for each item. Whoever can reach it shares it.
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include "platform/core/Routine.h"
@@ -78,10 +79,10 @@ private:
     /// The newest ids of items in the folder that have a record, at most MostItems of them, oldest first.
     static std::vector<std::uint64_t> ItemIds(const std::filesystem::path& folder, std::uint64_t& highestId);
     static Listing ReadListing(const std::filesystem::path& folder, std::uint64_t user);
-    /// Counts the votes of the items from `first` on whose players' folders differ from their stamps, for a few
-    /// milliseconds.
+    /// Counts the votes of the items from `first` on whose players' folders differ from their stamps, for a fraction
+    /// of a second or until it is told to stop.
     static Counted CountSome(const std::filesystem::path& folder, std::uint64_t user, const Stamps& items,
-                             std::size_t first);
+                             std::size_t first, const std::atomic<bool>& stop);
 
     Routine ListInBackground();
     WorkshopObjectList Take(Listing listing, std::uint64_t writesBefore);

@@ -126,13 +126,11 @@ FolderWorkshopItem::Reading FolderWorkshopItem::ReadFolder(const fs::path& works
                                                            std::uint64_t user) {
     const fs::path file = RelativeOf(id, "item.json");
     const Json item = Json::Parse(Files::ReadTextBelow(workshop, file, ItemLimit), (workshop / file).string());
-    Reading reading{{item.Get<std::uint64_t>("author"),
-                     item.Get<int>("revision"),
+    Reading reading{{item.Get<std::uint64_t>("author"), item.Get<int>("revision"),
                      static_cast<std::uint32_t>(item.Get<std::uint64_t>("updated")),
                      CutShort(item.Get("title", ""), MaxWorkshopTitleBytes),
                      CutShort(item.Get("description", ""), MaxWorkshopDescriptionBytes),
-                     BoundedTags(item.GetList<std::string>("tags")),
-                     item.GetList<std::uint64_t>("children")},
+                     BoundedTags(item.GetList<std::string>("tags")), item.GetList<std::uint64_t>("children")},
                     {}};
     if (reading.Item.Children.size() > MostChildren)
         item["children"].Fail("too many objects");
