@@ -85,9 +85,12 @@ std::vector<std::uint64_t> FolderWorkshop::ItemIds(const fs::path& folder, std::
     return items;
 }
 
-FolderWorkshop::Listing FolderWorkshop::ReadListing(const fs::path& folder, std::uint64_t user) {
+FolderWorkshop::Listing FolderWorkshop::ReadListing(const fs::path& folder, std::uint64_t user,
+                                                    const std::atomic<bool>& stop) {
     Listing listing;
     for (const std::uint64_t id : ItemIds(folder, listing.HighestId)) {
+        if (stop)
+            break;
         try {
             listing.Items.emplace_back(id, FolderWorkshopItem::ReadFolder(folder, id, user));
         } catch (const std::exception& error) {
@@ -136,7 +139,10 @@ WorkshopObjectList FolderWorkshop::Take(Listing listing, std::uint64_t writesBef
 Routine FolderWorkshop::ListInBackground() {
     const float began = Clock::RealTime();
     const std::uint64_t writesBefore = FolderWorkshopItem::WritesSoFar();
-    BackgroundTask<Listing> reading([folder = _folder, user = _user] { return ReadListing(folder, user); });
+    const auto stopReading = std::make_shared<std::atomic<bool>>(false);
+    BackgroundTask<Listing> reading(
+        [folder = _folder, user = _user, stopReading] { return ReadListing(folder, user, *stopReading); });
+    const StopWhenGone readingStops{stopReading};
     co_await reading;
     Listing listing;
     if (const WorkshopError error = Attempt([&] { listing = reading.Result(); })) {
@@ -158,7 +164,7 @@ Routine FolderWorkshop::ListInBackground() {
         BackgroundTask<Counted> counting([folder = _folder, user = _user, stamps, next, stop] {
             return CountSome(folder, user, *stamps, next, *stop);
         });
-        const StopWhenGone stopping{stop};
+        const StopWhenGone countingStops{stop};
         co_await counting;
         const Counted batch = counting.Result();
         for (const auto& [id, votes] : batch.Votes)

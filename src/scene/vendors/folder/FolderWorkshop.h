@@ -78,7 +78,8 @@ private:
     // These read nothing but the folder, so that they may run on another thread.
     /// The newest ids of items in the folder that have a record, at most MostItems of them, oldest first.
     static std::vector<std::uint64_t> ItemIds(const std::filesystem::path& folder, std::uint64_t& highestId);
-    static Listing ReadListing(const std::filesystem::path& folder, std::uint64_t user);
+    /// Stops after the item at hand once it is told to.
+    static Listing ReadListing(const std::filesystem::path& folder, std::uint64_t user, const std::atomic<bool>& stop);
     /// Counts the votes of the items from `first` on whose players' folders differ from their stamps, for a fraction
     /// of a second or until it is told to stop.
     static Counted CountSome(const std::filesystem::path& folder, std::uint64_t user, const Stamps& items,
