@@ -1,6 +1,8 @@
 #include "scene/vendors/folder/FolderWorkshop.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +34,11 @@ struct StopWhenGone {
     std::shared_ptr<std::atomic<bool>> Stop;
     ~StopWhenGone() { *Stop = true; }
 };
+
+/// Counting may take a minute the first time, on a core that the frame's drawing may need.
+void GiveWayToTheFrame() {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+}
 
 bool HasRecord(const fs::path& item) {
     struct stat status {};
@@ -162,6 +169,7 @@ Routine FolderWorkshop::ListInBackground() {
     for (std::size_t next = 0; next < stamps->size();) {
         const auto stop = std::make_shared<std::atomic<bool>>(false);
         BackgroundTask<Counted> counting([folder = _folder, user = _user, stamps, next, stop] {
+            GiveWayToTheFrame();
             return CountSome(folder, user, *stamps, next, *stop);
         });
         const StopWhenGone countingStops{stop};
