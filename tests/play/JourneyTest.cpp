@@ -99,10 +99,12 @@ public:
         return tent == objects.end() ? nullptr : *tent;
     }
 
-    /// Clicks each once it is shown.
+    /// Clicks each once it is shown, and nothing is waited for.
     static void ClickThrough(std::initializer_list<const char*> controls) {
         for (const char* control : controls) {
-            ASSERT_TRUE(StepUntil([&] { return Player::Sees(control) && !Player::Sees("Splash"); }, 6000)) << control;
+            ASSERT_TRUE(StepUntil(
+                [&] { return Player::Sees(control) && !Player::Sees("Splash") && !Player::Sees("Waiting"); }, 6000))
+                << control;
             Player::Click(control);
             Settle();
         }

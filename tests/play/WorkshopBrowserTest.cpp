@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "front_end/FrontEndTexts.h"
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
+#include "front_end/workshop/WorkshopMenu.h"
 #include "interface/Captions.h"
+#include "localisation/Locale.h"
 #include "platform/core/Clock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -27,6 +31,7 @@ namespace Branwick {
 namespace {
 
 using namespace Player;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -178,14 +183,12 @@ TEST_F(WorkshopBrowser, ALevelPublishedMeanwhileIsListedAndAVoteShowsBeforeSubsc
     publish("First");
     Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
     Browse();
-    Step(2);
-    EXPECT_EQ(Listed().size(), 1u);
+    EXPECT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 1; }));
 
     Click("Workshop/Close");
     publish("Second");
     Click("MainMenu/Editor");
-    Step(2);
-    EXPECT_EQ(Listed().size(), 2u) << "without going back to the main menu";
+    EXPECT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 2; })) << "without going back to the main menu";
 
     Choose(0);
     EXPECT_TRUE(FindWidgets("Details/Rating/Filled").empty());
@@ -207,7 +210,7 @@ TEST_F(WorkshopBrowser, TheGoalsAreReadAsPlayReadsThemAndNotThroughALinkSwappedI
     Step();
     Vendors::Install(std::make_shared<FolderWorkshop>(TempFolder() / "workshop", 2));
     Browse();
-    Step(2);
+    ASSERT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 1; }));
     Choose(0);
     EXPECT_NE(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
 
@@ -247,6 +250,74 @@ TEST_F(WorkshopBrowser, NothingOfAnEarlierLevelStaysInOrArrivesAtTheDetails) {
     first.Own->SendName("Ann");
     EXPECT_EQ(TextOf("Details/Goals"), "");
     EXPECT_THAT(TextOf("Details/Author"), HasSubstr("?"));
+}
+
+// Every row of a page decoded its picture whole on the frame: a page of the largest took seconds and a gigabyte.
+TEST_F(WorkshopBrowser, PicturesAreAskedForOnlyForRowsInSightAndAtTheSizeTheyAreDrawn) {
+    std::vector<ScriptedItem*> items;
+    for (int i = 0; i < WorkshopMenu::ResultsCount; ++i)
+        items.push_back(&Service->Add());
+    Browse();
+    Step(2);
+    const auto asked = [&] {
+        return std::ranges::count_if(items,
+                                     [](const ScriptedItem* item) { return !item->Own->PictureRequests.empty(); });
+    };
+    EXPECT_GT(asked(), 0);
+    EXPECT_LT(asked(), 10) << "only the rows in sight";
+    const Vec2 drawn = GetWidget("Workshop/Row/Preview").Get<Widget>().ScreenRect().Size();
+    // The first rows are on the main menu's card as well, smaller.
+    EXPECT_THAT(items.front()->Own->PictureRequests,
+                Contains(std::array{static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))}));
+
+    Choose(WorkshopMenu::ResultsCount - 1);
+    Step(2);
+    EXPECT_EQ(items.back()->Own->PictureRequests.size(), 2U) << "the last row, once scrolled to, and its details";
+}
+
+// A level file that was a pipe or a folder kept the player waiting half a minute, and then nothing happened.
+TEST_F(WorkshopBrowser, ALevelThatIsNoFileIsRefusedAtOnceAndSaysSo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* Case;
+        std::function<void(const fs::path& files)> Make;
+    } cases[] = {
+        {"a pipe", [](const fs::path& files) { ::mkfifo((files / "bw2level.bytes").c_str(), 0600); }},
+        {"a folder", [](const fs::path& files) { fs::create_directories(files / "bw2level.bytes"); }},
+        {"files that are a pipe",
+         [](const fs::path& files) {
+             fs::remove_all(files);
+             ::mkfifo(files.c_str(), 0600);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        ScriptedItem& level = Service->Add();
+        level.Fields.Installed = level.Fields.IsSubscribed = true;
+        level.Fields.DataPath = TempFolder() / std::to_string(level.Id());
+        fs::create_directories(level.DataPath());
+        make(level.DataPath());
+        Browse();
+        Choose(static_cast<int>(Listed().size()) - 1);
+        EXPECT_EQ(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
+        Click("Details/Play");
+        Step(2);
+        EXPECT_FALSE(Sees("Waiting"));
+        EXPECT_EQ(TextOf("Toast"), FrontEndTexts::BrokenLevel);
+        EXPECT_TRUE(WasLogged("is no file"));
+    }
+}
+
+// A workshop that could not be written refused a subscription with a line in the log, which no player reads.
+TEST_F(WorkshopBrowser, ASubscriptionThatTheWorkshopRefusesIsTold) {
+    Service->Add().SubscribeError = "Cannot write 1.json: Read-only file system";
+    Browse();
+    Choose(0);
+    Click("Details/Subscribe");
+    Step(2);
+    EXPECT_EQ(TextOf("Toast"), Locale::SubscriptionNotSaved());
+    EXPECT_TRUE(Sees("Details/Subscribe"));
+    EXPECT_FALSE(Sees("Waiting"));
 }
 
 TEST_F(WorkshopBrowser, TheCardOfBestLevelsStaysUntilTheListFails) {

@@ -6,6 +6,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/JsonWriter.h"
 #include "support/RuntimeTest.h"
+#include "support/StepWhileWaiting.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +46,24 @@ protected:
             id, [&](const WorkshopObjectRef&, const WorkshopError& error) { answer = error ? *error : ""; });
         Step();
         return answer;
+    }
+
+    /// Lists the items anew, and says whether the list was finished.
+    bool Reload() { return Reload(Workshop); }
+    static bool Reload(FolderWorkshop& workshop) {
+        bool finished = false;
+        const Subscription watch = workshop.OnFinish.Subscribe([&] { finished = true; });
+        workshop.ReloadObjects();
+        EXPECT_FALSE(finished) << "it answers in a later frame";
+        return StepWhileWaitingFor([&] { return finished; });
+    }
+
+    void WriteVote(std::uint64_t id, int user, Vote vote) const {
+        std::filesystem::create_directories(Folder(id) / "users");
+        std::ofstream(Folder(id) / "users" / fmt::format("{}.json", user))
+            << fmt::format(R"({{"subscribed": false, "vote": {}, "timeStars": 0, "challengeA": false,
+                "challengeB": false, "time": 0, "funds": 0, "realtime": 0}})",
+                           static_cast<int>(vote));
     }
 
     std::filesystem::path Folder(std::uint64_t id) const { return TempFolder() / "workshop" / std::to_string(id); }
@@ -96,8 +115,7 @@ TEST_F(FolderWorkshopTest, LinksInAnItemAreNeitherReadNorWrittenThrough) {
 
         item->UserVote()->SetVote(Vote::Positive, {});
         EXPECT_NE(Load(id), "");
-        Workshop.ReloadObjects();
-        Step();
+        ASSERT_TRUE(Reload());
         for (const WorkshopObjectRef& listed : Workshop.WorkshopObjects())
             EXPECT_NE(listed->Id(), id);
         EXPECT_EQ(Files::ReadText(Outside() / "1.json"), "the player's own");
@@ -148,17 +166,61 @@ TEST_F(FolderWorkshopTest, OnlyTheNewestItemsAreListed) {
         std::filesystem::create_directories(Folder(id) / "files1");
         std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
     }
-    // Files of newer numbers are no items, and do not push any out.
+    // Files of newer numbers are no items, nor are folders without a record, and neither pushes any out.
     for (std::size_t id = FolderWorkshop::MostItems + Extra + 1; id <= 2 * FolderWorkshop::MostItems + Extra; ++id)
         std::ofstream(Folder(id)) << "{}";
-    bool finished = false;
-    const Subscription watch = Workshop.OnFinish.Subscribe([&] { finished = true; });
-    Workshop.ReloadObjects();
-    EXPECT_FALSE(finished) << "it answers in a later frame";
-    ASSERT_TRUE(StepUntil([&] { return finished; }, 100'000));
+    for (std::size_t id = 2 * FolderWorkshop::MostItems + Extra + 1; id <= 3 * FolderWorkshop::MostItems + Extra; ++id)
+        std::filesystem::create_directories(Folder(id) / "users");
+    ASSERT_TRUE(Reload());
     ASSERT_EQ(Workshop.WorkshopObjects().size(), FolderWorkshop::MostItems);
     EXPECT_EQ(Workshop.WorkshopObjects().front()->Id(), Extra + 1);
     EXPECT_EQ(Workshop.WorkshopObjects().back()->Id(), FolderWorkshop::MostItems + Extra);
+}
+
+// Two thousand items with a thousand players' files each held the window black for a minute at every start, and each
+// reload read every file again.
+TEST_F(FolderWorkshopTest, VotesAreCountedOffTheFrameAndOnlyAgainOnceTheirFolderHasChanged) {
+    const std::uint64_t id = Publish();
+    for (int user = 2; user < 12; ++user)
+        WriteVote(id, user, user % 2 == 0 ? Vote::Positive : Vote::Negative);
+    FolderWorkshop fresh(TempFolder() / "workshop", 1);
+    EXPECT_TRUE(fresh.WorkshopObjects().empty()) << "nothing is read before the list is asked for";
+    std::vector<std::size_t> shown;
+    const Subscription watch =
+        fresh.OnProgress.Subscribe([&](float, const WorkshopObjectList& items) { shown.push_back(items.size()); });
+    bool finished = false;
+    const Subscription end = fresh.OnFinish.Subscribe([&] { finished = true; });
+    fresh.ReloadObjects();
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return finished; }));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 1U) << "the list is shown before the votes are counted";
+    EXPECT_FLOAT_EQ(fresh.FindObject(id)->Rating(), 0.5F);
+
+    ASSERT_TRUE(Reload());
+    ASSERT_FLOAT_EQ(Workshop.FindObject(id)->Rating(), 0.5F);
+    // Rewritten in place, a file leaves its folder as it was; a vote is always written by a new name.
+    WriteVote(id, 3, Vote::Positive);
+    ASSERT_TRUE(Reload());
+    EXPECT_FLOAT_EQ(Workshop.FindObject(id)->Rating(), 0.5F) << "the votes were not counted again";
+    // Nor are they in the next run, which takes the counts of this one.
+    FolderWorkshop next(TempFolder() / "workshop", 1);
+    next.LoadFromCache(Workshop.GetObjectsCache());
+    ASSERT_TRUE(Reload(next));
+    EXPECT_FLOAT_EQ(next.FindObject(id)->Rating(), 0.5F);
+    Files::Write(Folder(id) / "users" / "12.json", Files::ReadText(Folder(id) / "users" / "11.json"));
+    ASSERT_TRUE(Reload());
+    EXPECT_FLOAT_EQ(Workshop.FindObject(id)->Rating(), 6.F / 11);
+
+    // A vote cast while the list is being read is not undone by what was read before it.
+    bool reloaded = false;
+    const Subscription again = Workshop.OnFinish.Subscribe([&] { reloaded = true; });
+    Workshop.ReloadObjects();
+    Workshop.FindObject(id)->UserVote()->SetVote(Vote::Negative, {});
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return reloaded; }));
+    Vote own = Vote::None;
+    Workshop.FindObject(id)->UserVote()->GetVote([&](Vote vote) { own = vote; });
+    Step();
+    EXPECT_EQ(own, Vote::Negative);
 }
 
 // Whoever shares the folder can leave any number of players' files in an item, each of which start-up would read.

@@ -4,9 +4,11 @@
 
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
+#include "localisation/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
+#include "platform/store/StoreSdk.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/vendors/Vendors.h"
 
@@ -108,6 +110,7 @@ void BestFromWorkshop::OnBestLevelClick(const WorkshopObjectRef& level) {
     const auto play = WhileAlive([this, level](const WorkshopError& error) {
         if (error) {
             Log::Error("{}", *error);
+            ToastUtils::showToast(Locale::SubscriptionNotSaved());
             return _parts.LoaderBlur->SetActive(false);
         }
         StartRoutine(WorkshopLevels::LoadLevel(level, _parts.LoaderBlur));

@@ -24,7 +24,9 @@ Layout AddStars(const Layout& parent, std::string name, float size, const Color&
 Layout AddPreview(const Layout& parent, float height) {
     const Layout frame = parent.Box("Frame", Theme::Muted).Size(height * PictureShape, height);
     frame.Icon("Missing", "ui/Map", height * 0.5f).Tint(Theme::Line);
-    return frame.Picture("Preview").Fill();
+    const Layout picture = frame.Picture("Preview").Fill();
+    picture.Attach<PreviewPicture>();
+    return picture;
 }
 
 Handle<Localized> AddAuthor(const Layout& parent, const Color& color) {

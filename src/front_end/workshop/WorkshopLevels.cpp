@@ -66,6 +66,17 @@ std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item) {
     return !item.DataPath().empty() && Files::Exists(file) ? std::optional(file) : std::nullopt;
 }
 
+bool LevelFileIsUnusable(const IWorkshopObject& item) {
+    namespace fs = std::filesystem;
+    if (item.DataPath().empty())
+        return false;
+    std::error_code unknown;
+    if (fs::exists(item.DataPath(), unknown) && !fs::is_directory(item.DataPath(), unknown))
+        return true;
+    const fs::path file = item.DataPath() / WorkshopLevelFile;
+    return fs::symlink_status(file, unknown).type() != fs::file_type::not_found && !Files::Exists(file);
+}
+
 Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
     const std::time_t now = Clock::UnixTime();
     PersistentData::SetString(PlayTimeKey(*level), fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(now)));
@@ -73,9 +84,14 @@ Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
     loader->SetActive(true);
 
     const float deadline = Clock::RealTime() + LongestWait;
-    while (!LevelFile(*level) && Clock::RealTime() <= deadline)
+    while (!LevelFile(*level) && !LevelFileIsUnusable(*level) && Clock::RealTime() <= deadline)
         co_await NextFrame();
     const auto file = LevelFile(*level);
+    if (!file && LevelFileIsUnusable(*level)) {
+        Log::Error("The workshop level cannot be played: {} is no file",
+                   (level->DataPath() / WorkshopLevelFile).string());
+        ToastUtils::showToast(FrontEndTexts::BrokenLevel);
+    }
     const LevelBytes bytes = file ? ReadPlayable(*level) : nullptr;
     if (!bytes) {
         loader->SetActive(false);

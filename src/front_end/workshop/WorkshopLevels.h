@@ -17,9 +17,13 @@ inline constexpr std::string_view NeverPlayed = "2000-01-01T00:00:00";
 std::string LastPlayed(const IWorkshopObject& item);
 /// None until it is on the device.
 std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item);
+/// Whether something other than a folder stands where the item's files belong, or something other than a file where
+/// its level belongs, such as a named pipe: no level will come there.
+bool LevelFileIsUnusable(const IWorkshopObject& item);
 
-/// Plays a subscribed level once its file has arrived, showing the loader meanwhile. When the file does not come, or is
-/// no level, it hides the loader again and starts nothing.
+/// Plays a subscribed level once its file has arrived, showing the loader meanwhile. When the file does not come, it
+/// hides the loader again and starts nothing; when it is no level, or something unusable is in its place, it does so
+/// at once and tells the player.
 Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader);
 
 }

@@ -2,6 +2,7 @@
 
 #include "interface/Captions.h"
 #include "platform/core/Numbers.h"
+#include "platform/ui/Image.h"
 #include "utility/scene/Pool.h"
 #include "utility/scene/SceneExtensions.h"
 
@@ -20,8 +21,7 @@ void WorkshopLevelView::Show(const IWorkshopObject& level) {
     Title->SetText(level.Title());
     Author->SetParameters({"?"});
     level.Author()->GetName(WhileShown([this](const std::string& name) { Author->SetParameters({name}); }));
-    Preview->Picture = {};
-    level.Preview()->GetTexture(WhileShown([this](const TextureRef& picture) { Preview->Picture = picture; }));
+    Preview->Show(level.Preview());
 
     const int ownStars = level.UserScore()->TotalStars();
     ShowRating(level);

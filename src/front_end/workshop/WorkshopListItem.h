@@ -3,8 +3,9 @@
 
 #include <functional>
 
+#include "front_end/workshop/PreviewPicture.h"
 #include "platform/core/ObjectTemplate.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/pointer/PointerHandler.h"
 #include "scene/canvas/Localized.h"
 #include "scene/vendors/IWorkshop.h"
@@ -13,7 +14,7 @@ namespace Branwick::inline Menu {
 
 /// What a row and the details pane both show of a level.
 struct WorkshopLevelView {
-    Handle<Image> Preview;
+    Handle<PreviewPicture> Preview;
     Handle<Label> Title;
     /// Takes the name.
     Handle<Localized> Author;

@@ -7,8 +7,10 @@
 #include "game_state/model/BWModel.h"
 #include "interface/Captions.h"
 #include "interface/results/VictoryScreenVC.h"
+#include "localisation/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
+#include "platform/store/StoreSdk.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/level/LevelSetup.h"
 #include "scene/vendors/WorkshopTag.h"
@@ -78,9 +80,11 @@ void WorkshopMenu::OnListItemClick(WorkshopObjectRef level) {
 
 // A level whose file is not there yet says nothing, rather than keep what was said of the level shown before it.
 void WorkshopMenu::UpdateAdvancedDescription() {
-    const auto file =
-        _currentWorkshopItem->Installed() ? WorkshopLevels::LevelFile(*_currentWorkshopItem) : std::nullopt;
-    Details.AdvancedDescription->SetText(file ? DescribeGoals(*_currentWorkshopItem) : "");
+    const IWorkshopObject& item = *_currentWorkshopItem;
+    if (item.Installed() && WorkshopLevels::LevelFileIsUnusable(item))
+        return Details.AdvancedDescription->SetText(FrontEndTexts::BrokenLevel);
+    const auto file = item.Installed() ? WorkshopLevels::LevelFile(item) : std::nullopt;
+    Details.AdvancedDescription->SetText(file ? DescribeGoals(item) : "");
 }
 
 void WorkshopMenu::OnUpdate() {
@@ -88,7 +92,9 @@ void WorkshopMenu::OnUpdate() {
         return;
     const bool subscribed = _currentWorkshopItem->IsSubscribed();
     std::error_code ignored;
-    const bool ready = subscribed && std::filesystem::is_directory(_currentWorkshopItem->DataPath(), ignored);
+    // Files that can never become a level are as far as they will get: play refuses them at once.
+    const bool ready = subscribed && (std::filesystem::is_directory(_currentWorkshopItem->DataPath(), ignored) ||
+                                      WorkshopLevels::LevelFileIsUnusable(*_currentWorkshopItem));
     Details.Unsubscribed->SetActive(!subscribed);
     Details.Downloading->SetActive(subscribed && !ready);
     Details.Subscribed->SetActive(ready);
@@ -99,8 +105,10 @@ void WorkshopMenu::OnUpdate() {
 void WorkshopMenu::ChangeSubscription(void (IWorkshopObject::*change)(ResultCallback)) {
     List.Loader->SetActive(true);
     std::invoke(change, *_currentWorkshopItem, WhileAlive([this](const WorkshopError& error) {
-                    if (error)
+                    if (error) {
                         Log::Error("{}", *error);
+                        ToastUtils::showToast(Locale::SubscriptionNotSaved());
+                    }
                     List.Loader->SetActive(false);
                     OnListItemClick(_currentWorkshopItem);
                 }));

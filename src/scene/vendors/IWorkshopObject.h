@@ -40,7 +40,8 @@ class IWorkshopPreview {
 public:
     virtual ~IWorkshopPreview() = default;
     virtual std::string Url() const = 0;
-    virtual void GetTexture(std::function<void(const TextureRef&)> callback) = 0;
+    /// For a picture drawn width × height pixels large, which the service may make of that size or near it.
+    virtual void GetTexture(int width, int height, std::function<void(const TextureRef&)> callback) = 0;
 };
 
 class IWorkshopUserScore {

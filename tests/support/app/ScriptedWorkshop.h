@@ -1,6 +1,8 @@
 // A workshop whose items a test writes, and which answers only when it is told to.
 #pragma once
 
+#include <array>
+
 #include "scene/vendors/DummyWorkshop.h"
 
 namespace Branwick {
@@ -29,7 +31,11 @@ public:
                 NameRequests.push_back(callback);
         }
         std::string Url() const override { return {}; }
-        void GetTexture(std::function<void(const TextureRef&)>) override {}
+        /// The sizes asked for, which are never answered.
+        std::vector<std::array<int, 2>> PictureRequests;
+        void GetTexture(int width, int height, std::function<void(const TextureRef&)>) override {
+            PictureRequests.push_back({width, height});
+        }
         void GetVote(std::function<void(Vote)>) override {}
         void SetVote(Vote, std::function<void(Vote)>) override {}
         HighScores::LevelResult Result() const override { return {Stars > 0 ? 75 : HighScores::NoTime}; }

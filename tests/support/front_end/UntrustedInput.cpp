@@ -14,6 +14,7 @@
 #include "scene/templates/GamePrefabs.h"
 #include "scene/vendors/folder/FolderWorkshop.h"
 #include "support/ModelPack.h"
+#include "support/StepWhileWaiting.h"
 
 #include <fmt/format.h>
 
@@ -146,7 +147,11 @@ WorkshopObjectRef OneItemWorkshop(std::string_view record, std::string_view ownR
         "challengeA": false, "challengeB": false, "time": 10, "funds": 20, "realtime": 30})");
     if (!ownRecord.empty())
         Files::Write(folder / "1" / "users" / "1.json", ownRecord);
-    const FolderWorkshop workshop(folder, 1);
+    FolderWorkshop workshop(folder, 1);
+    bool listed = false;
+    const Subscription watch = workshop.OnFinish.Subscribe([&] { listed = true; });
+    workshop.ReloadObjects();
+    Require(StepWhileWaitingFor([&] { return listed; }), "the list is read");
     return workshop.WorkshopObjects().empty() ? nullptr : workshop.WorkshopObjects().front();
 }
 

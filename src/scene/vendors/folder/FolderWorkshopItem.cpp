@@ -1,5 +1,7 @@
 #include "scene/vendors/folder/FolderWorkshopItem.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -11,6 +13,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/io/JsonWriter.h"
+#include "scene/vendors/folder/FolderPreviews.h"
 
 namespace Branwick::inline Client {
 namespace {
@@ -27,10 +30,8 @@ constexpr std::size_t MostTags = 16;
 constexpr std::size_t LongestTag = 64;
 /// More objects than a level of the largest size could place.
 constexpr std::size_t MostChildren = 1024;
-/// Others' files read for an item's rating. Each is opened at start-up and whenever the list is read again.
-constexpr std::size_t MostVoters = 1000;
 /// The names of players' files looked at, at most, when the votes are sought among them.
-constexpr std::size_t MostUserNames = 10 * MostVoters;
+constexpr std::size_t MostUserNames = 10 * FolderWorkshopItem::MostVoters;
 
 std::vector<std::string> BoundedTags(std::vector<std::string> tags) {
     tags.resize(std::min(tags.size(), MostTags));
@@ -58,6 +59,28 @@ void RefuseLinks(const fs::path& folder) {
             throw FileError(fmt::format("{} has folders more than {} deep", folder.string(), MostDepth));
     }
 }
+
+fs::path RelativeOf(std::uint64_t id, const fs::path& name) {
+    return fs::path(std::to_string(id)) / name;
+}
+
+std::string OwnFileName(std::uint64_t user) {
+    return fmt::format("{}.json", user);
+}
+
+FolderWorkshopItem::UserRecord ReadUser(const fs::path& workshop, std::uint64_t id, const fs::path& name) {
+    const fs::path file = RelativeOf(id, fs::path("users") / name);
+    const Json user = Json::Parse(Files::ReadTextBelow(workshop, file, UserLimit), (workshop / file).string());
+    return {user.Get<bool>("subscribed"),
+            static_cast<Vote>(std::clamp(user.Get<int>("vote"), 0, static_cast<int>(Vote::Negative))),
+            std::clamp(user.Get<int>("timeStars"), 0, MostTimeStars),
+            user.Get<bool>("challengeA"),
+            user.Get<bool>("challengeB"),
+            {user.Get<int>("time"), user.Get<int>("funds"), user.Get<int>("realtime")}};
+}
+
+/// The player's own writes, numbered. Only the main thread writes.
+std::uint64_t writes = 0;
 
 /// Like a real service, it answers in a later frame.
 template <class Callback, class Answer>
@@ -91,83 +114,112 @@ WorkshopError Attempt(const std::function<void()>& work) {
     }
 }
 
-FolderWorkshopItem::FolderWorkshopItem(fs::path workshop, std::uint64_t id, std::uint64_t user)
-    : _workshop(std::move(workshop)), _folder(_workshop / std::to_string(id)), _id(id), _user(user) {}
+FolderWorkshopItem::FolderWorkshopItem(fs::path workshop, std::uint64_t id, std::uint64_t user,
+                                       std::shared_ptr<FolderPreviews> previews)
+    : _workshop(std::move(workshop)),
+      _folder(_workshop / std::to_string(id)),
+      _id(id),
+      _user(user),
+      _previews(std::move(previews)) {}
 
-void FolderWorkshopItem::Read() {
-    const Json item = Json::Parse(ReadText("item.json", ItemLimit), (_folder / "item.json").string());
-    Record record{item.Get<std::uint64_t>("author"),
-                  item.Get<int>("revision"),
-                  static_cast<std::uint32_t>(item.Get<std::uint64_t>("updated")),
-                  CutShort(item.Get("title", ""), MaxWorkshopTitleBytes),
-                  CutShort(item.Get("description", ""), MaxWorkshopDescriptionBytes),
-                  BoundedTags(item.GetList<std::string>("tags")),
-                  item.GetList<std::uint64_t>("children")};
-    if (record.Children.size() > MostChildren)
+FolderWorkshopItem::Reading FolderWorkshopItem::ReadFolder(const fs::path& workshop, std::uint64_t id,
+                                                           std::uint64_t user) {
+    const fs::path file = RelativeOf(id, "item.json");
+    const Json item = Json::Parse(Files::ReadTextBelow(workshop, file, ItemLimit), (workshop / file).string());
+    Reading reading{{item.Get<std::uint64_t>("author"), item.Get<int>("revision"),
+                     static_cast<std::uint32_t>(item.Get<std::uint64_t>("updated")),
+                     CutShort(item.Get("title", ""), MaxWorkshopTitleBytes),
+                     CutShort(item.Get("description", ""), MaxWorkshopDescriptionBytes),
+                     BoundedTags(item.GetList<std::string>("tags")), item.GetList<std::uint64_t>("children")},
+                    {}};
+    if (reading.Item.Children.size() > MostChildren)
         item["children"].Fail("too many objects");
-    if (record.Revision > 0)
-        RefuseLinks(Files::Below(_workshop, Relative(FilesName(record.Revision))));
-    _record = std::move(record);
+    if (reading.Item.Revision > 0)
+        RefuseLinks(Files::Below(workshop, RelativeOf(id, FilesName(reading.Item.Revision))));
 
-    _othersFor = _othersAgainst = 0;
-    const std::string own = fmt::format("{}.json", _user);
-    std::size_t others = 0, unread = 0;
-    std::string firstProblem;
-    // Anybody may put a great many files there: only so many names are gathered, and nothing more is asked of them
-    // until one is read. The player's own is read in any case.
-    const fs::path users = Files::Below(_workshop, Relative("users"));
-    std::vector<fs::path> names;
-    std::error_code failed;
-    for (fs::directory_iterator entry(users, failed), end; !failed && entry != end && names.size() < MostUserNames;
-         entry.increment(failed))
-        if (entry->path().extension() == ".json")
-            names.push_back(entry->path().filename());
-    if (std::ranges::find(names, fs::path(own)) == names.end() && Files::Exists(users / own))
-        names.emplace_back(own);
-    std::ranges::sort(names);
-    for (const fs::path& file : names) {
-        const bool isOwn = file == own;
-        if (!isOwn && ++others > MostVoters)
-            continue;
-        UserRecord user;
+    // The player's own file is read by its name, however many others lie beside it.
+    const fs::path users = Files::Below(workshop, RelativeOf(id, "users"));
+    if (const std::string own = OwnFileName(user); Files::Exists(users / own)) {
         try {
-            user = ReadUser(file.filename());
+            reading.Own = ReadUser(workshop, id, own);
         } catch (const std::exception& error) {
-            if (unread++ == 0)
-                firstProblem = error.what();
-        }
-        if (isOwn) {
-            _own = user;
-        } else {
-            _othersFor += user.Verdict == Vote::Positive;
-            _othersAgainst += user.Verdict == Vote::Negative;
+            reading.OwnProblem = error.what();
         }
     }
-    // Said once for the item, however many files there are: each of them costs start-up time, and a line of the log.
-    if (unread > 0)
-        Log::Warning("Workshop: {} of the players' files of item {} cannot be read, such as {}", unread, _id,
-                     firstProblem);
-    if (others > MostVoters)
-        Log::Warning("Workshop: only {} of the {} votes for item {} are counted", MostVoters, others, _id);
+    return reading;
+}
+
+FolderWorkshopItem::FolderStamp FolderWorkshopItem::StampOfVotes(const fs::path& workshop, std::uint64_t id) {
+    struct stat status {};
+    try {
+        if (::lstat(Files::Below(workshop, RelativeOf(id, "users")).c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return {};
+    } catch (const FileError&) {
+        return {};
+    }
+    return {static_cast<std::int64_t>(status.st_ino), status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& workshop, std::uint64_t id,
+                                                         std::uint64_t user) {
+    Votes votes{.Stamp = StampOfVotes(workshop, id)};
+    if (votes.Stamp == FolderStamp{})
+        return votes;
+    // Anybody may put a great many files there: only so many names are gathered, and nothing more is asked of them
+    // until one is read.
+    const fs::path own = OwnFileName(user);
+    std::vector<fs::path> names;
+    std::error_code failed;
+    for (fs::directory_iterator entry(workshop / RelativeOf(id, "users"), failed), end;
+         !failed && entry != end && names.size() < MostUserNames; entry.increment(failed))
+        if (entry->path().extension() == ".json" && entry->path().filename() != own)
+            names.push_back(entry->path().filename());
+    std::ranges::sort(names);
+    for (const fs::path& file : names) {
+        if (++votes.Others > MostVoters)
+            continue;
+        try {
+            const Vote verdict = ReadUser(workshop, id, file).Verdict;
+            votes.For += verdict == Vote::Positive;
+            votes.Against += verdict == Vote::Negative;
+        } catch (const std::exception& error) {
+            if (votes.Unread++ == 0)
+                votes.FirstProblem = error.what();
+        }
+    }
+    return votes;
+}
+
+void FolderWorkshopItem::Take(Reading reading) {
+    _record = std::move(reading.Item);
+    _own = reading.Own;
+    if (!reading.OwnProblem.empty())
+        Log::Warning("Workshop: the player's own file of item {} cannot be read: {}", _id, reading.OwnProblem);
+}
+
+void FolderWorkshopItem::Take(const Votes& votes) {
+    _othersFor = votes.For;
+    _othersAgainst = votes.Against;
+    _votesCountedAt = votes.Stamp;
+    // Said once for each count, however many files there are.
+    if (votes.Unread > 0)
+        Log::Warning("Workshop: {} of the players' files of item {} cannot be read, such as {}", votes.Unread, _id,
+                     votes.FirstProblem);
+    if (votes.Others > MostVoters)
+        Log::Warning("Workshop: only {} of the {} votes for item {} are counted", MostVoters, votes.Others, _id);
+}
+
+std::uint64_t FolderWorkshopItem::WritesSoFar() {
+    return writes;
+}
+
+void FolderWorkshopItem::Read() {
+    Take(ReadFolder(_workshop, _id, _user));
+    Take(CountVotes(_workshop, _id, _user));
 }
 
 fs::path FolderWorkshopItem::Relative(const fs::path& name) const {
-    return fs::path(std::to_string(_id)) / name;
-}
-
-std::string FolderWorkshopItem::ReadText(const fs::path& name, std::size_t sizeLimit) const {
-    return Files::ReadTextBelow(_workshop, Relative(name), sizeLimit);
-}
-
-FolderWorkshopItem::UserRecord FolderWorkshopItem::ReadUser(const fs::path& name) const {
-    const fs::path file = fs::path("users") / name;
-    const Json user = Json::Parse(ReadText(file, UserLimit), (_folder / file).string());
-    return {user.Get<bool>("subscribed"),
-            static_cast<Vote>(std::clamp(user.Get<int>("vote"), 0, static_cast<int>(Vote::Negative))),
-            std::clamp(user.Get<int>("timeStars"), 0, MostTimeStars),
-            user.Get<bool>("challengeA"),
-            user.Get<bool>("challengeB"),
-            {user.Get<int>("time"), user.Get<int>("funds"), user.Get<int>("realtime")}};
+    return RelativeOf(_id, name);
 }
 
 void FolderWorkshopItem::Store(Record record) {
@@ -184,6 +236,7 @@ void FolderWorkshopItem::Store(Record record) {
         .List("children", record.Children);
     Files::WriteBelow(_workshop, Relative("item.json"), json.EndObject().Text());
     _record = std::move(record);
+    _lastWrite = ++writes;
 }
 
 void FolderWorkshopItem::Store(const UserRecord& own) {
@@ -191,8 +244,9 @@ void FolderWorkshopItem::Store(const UserRecord& own) {
     json.BeginObject().Member("subscribed", own.IsSubscribed).Member("vote", static_cast<int>(own.Verdict));
     json.Member("timeStars", own.TimeStars).Member("challengeA", own.ChallengeA).Member("challengeB", own.ChallengeB);
     json.Member("time", own.Result.Time).Member("funds", own.Result.Funds).Member("realtime", own.Result.Realtime);
-    Files::WriteBelow(_workshop, Relative("users") / fmt::format("{}.json", _user), json.EndObject().Text());
+    Files::WriteBelow(_workshop, Relative("users") / OwnFileName(_user), json.EndObject().Text());
     _own = own;
+    _lastWrite = ++writes;
 }
 
 void FolderWorkshopItem::Create() {
@@ -261,14 +315,8 @@ float FolderWorkshopItem::Rating() const {
     return votes == 0 ? 0 : static_cast<float>(votesFor) / static_cast<float>(votes);
 }
 
-void FolderWorkshopItem::GetTexture(std::function<void(const TextureRef&)> callback) {
-    std::optional<Bitmap> picture;
-    if (Files::Exists(Url()))
-        Attempt([&] {
-            picture = Bitmap::Decode(Files::ReadBytesBelow(_workshop, Relative("preview.png"), PreviewLimit),
-                                     Bitmap::MaxPreviewPixels);
-        });
-    Later(std::move(callback), picture ? MakeTexture(std::move(*picture), TextureFilter::Mipmapped) : nullptr);
+void FolderWorkshopItem::GetTexture(int width, int height, std::function<void(const TextureRef&)> callback) {
+    _previews->Get(_workshop, Relative("preview.png"), {width, height}, std::move(callback));
 }
 
 void FolderWorkshopItem::GetVote(std::function<void(Vote)> callback) {
