@@ -74,8 +74,10 @@ TEST_F(PublishingTest, AModelBecomesAnObjectThatALevelDependsOn) {
 
     Click("Toolbar/Publish");
     Click("PublishDialog/Ok");
-    // The notice stands for seconds of real time, which a busy machine may spend on the frames before it is looked for.
-    EXPECT_TRUE(StepUntil([] { return Items().size() == 2 && Sees("Saved"); }));
+    // The notice stands for seconds of real time, which a busy machine may spend on the frames before it is looked for;
+    // and on such a machine the editor's own periodic save may show it while the publishing is still under way, so the
+    // dialog, which closes once the item is done, must be gone too.
+    EXPECT_TRUE(StepUntil([] { return Items().size() == 2 && !Sees("PublishDialog") && Sees("Saved"); }));
     ASSERT_EQ(Items().size(), 2u);
     EXPECT_THAT(Items()[1]->Tags(), ElementsAre("medium", "level"));
     EXPECT_EQ(Bitmap::Decode(Files::ReadBytes(Items()[1]->Preview()->Url()))->Width(), 896);
