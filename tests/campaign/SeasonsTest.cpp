@@ -28,10 +28,12 @@ std::vector<SeasonBundleInfo> PackedSeasons() {
 TEST_F(SeasonsTest, EveryLevelHasANameOfItsOwn) {
     std::set<std::string> names;
     for (const SeasonBundleInfo& season : PackedSeasons()) {
-        EXPECT_TRUE(Locale::Find(season.Name)) << season.Name;
+        EXPECT_TRUE(Locale::Find(season.Name)) << "the season " << season.Name << " has no text";
         for (const SeasonBundleItem& level : season.Levels) {
-            EXPECT_TRUE(Locale::Find(level.LevelName)) << level.LevelName;
-            EXPECT_TRUE(names.insert(level.LevelName).second) << level.LevelName;
+            EXPECT_TRUE(Locale::Find(level.LevelName)) << "the level " << level.Id << " of " << season.Name
+                                                       << " is named " << level.LevelName << ", which has no text";
+            EXPECT_TRUE(names.insert(level.LevelName).second)
+                << "the level " << level.Id << " of " << season.Name << " shares the name " << level.LevelName;
         }
     }
 }
