@@ -68,8 +68,10 @@ bool Held() {
     } else if (current.Retry) {
         // Two copies that both started while the folder could not be written would both go on writing.
         const bool taken = TakenByAnother(folder);
-        if (taken)
-            Log::Warning("Another copy of the game uses {} as well", folder.string());
+        if (taken) {
+            Log::Warning("Another copy of the game took {} first: this one saves nothing from now on", folder.string());
+            current.Held = false;
+        }
         current.Retry = !taken && current.File < 0;
     }
     return current.Held;

@@ -6,7 +6,8 @@ namespace Branwick::DataFolderLock {
 
 /// Whether this process may write into the data folder. The first call for a folder tries to lock it, and on
 /// success removes what writes cut short there left behind. A folder where no lock can be made, such as one that is
-/// read-only, counts as held, and the lock is tried again at each call until it is made.
+/// read-only, counts as held, and the lock is tried again at each call until it is made; should another copy make it
+/// first, the folder is no longer held by this one.
 bool Held();
 
 }  // namespace Branwick::DataFolderLock
