@@ -77,4 +77,13 @@ bool Held() {
     return current.Held;
 }
 
+bool TryAgain() {
+    if (!Held() && !TakenByAnother(current.Folder) && current.File >= 0) {
+        current.Held = true;
+        Log::Info("The other copy of the game has ended: this one saves into {}", current.Folder.string());
+        Files::RemoveDrafts(current.Folder);
+    }
+    return current.Held;
+}
+
 }  // namespace Branwick::DataFolderLock

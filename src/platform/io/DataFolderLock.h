@@ -9,5 +9,8 @@ namespace Branwick::DataFolderLock {
 /// read-only, counts as held, and the lock is tried again at each call until it is made; should another copy make it
 /// first, the folder is no longer held by this one.
 bool Held();
+/// For a copy that found the folder locked: takes the lock when the other copy has ended meanwhile, and then removes
+/// what that copy's cut-short writes left. Whether the folder is now held.
+bool TryAgain();
 
 }  // namespace Branwick::DataFolderLock
