@@ -47,6 +47,8 @@ inline constexpr const char* AlreadyRunningNothingSaved =
     "另一个游戏窗口正在使用同一份存档。为了不覆盖那里的进度，这个窗口不会保存任何内容。";
 inline constexpr const char* Quit = "退出";
 inline constexpr const char* PlayWithoutSaving = "继续，不保存";
+/// The other copy ended while this one asked what to do: this one saves after all.
+inline constexpr const char* OtherCopyEnded = "另一个游戏窗口已经关闭，这个窗口会照常保存进度";
 /// At a win in such a copy.
 inline constexpr const char* AnotherCopyKeepsProgress = "游戏已在另一个窗口运行，这个窗口的进度不会保存";
 inline constexpr const char* Garage = "车库";

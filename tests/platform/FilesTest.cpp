@@ -311,6 +311,43 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
     EXPECT_EQ(first.Said(), "held");
 }
 
+// Two copies that started while the folder could not be locked both went on writing once one of them had the lock.
+TEST_F(PreferencesTest, ACopyThatLosesTheFolderToAnotherStopsWriting) {
+    const fs::path folder = Folders::Data(), file = folder / "preferences.json";
+    // A lock that cannot be opened stands for a folder in which none can be made, such as a read-only one.
+    fs::create_directory_symlink(folder / "nowhere", folder / "in-use.lock");
+    ASSERT_TRUE(DataFolderLock::Held());
+    Preferences::SetInt("won", 1);
+    ASSERT_TRUE(Preferences::Save());
+    fs::remove(folder / "in-use.lock");
+
+    Sandbox::Job other(
+        [&]() -> std::string {
+            if (!DataFolderLock::Held())
+                return "not held";
+            Files::Write(folder / "holding", "");
+            while (!Files::Exists(folder / "done"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return "held";
+        },
+        std::chrono::seconds(20), 64U << 20);
+    while (!Files::Exists(folder / "holding") && !other.Poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    int told = 0;
+    const Subscription telling = Preferences::SavesFailed.Subscribe([&] { ++told; });
+    Preferences::SetInt("won", 0);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_FALSE(DataFolderLock::Held());
+    EXPECT_EQ(told, 1);
+    Preferences::Close();
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1},"floats":{},"strings":{}})");
+
+    Files::Write(folder / "done", "");
+    other.Wait();
+    EXPECT_EQ(other.Take(), "held");
+}
+
 using LinksTest = RuntimeTest;
 
 TEST_F(LinksTest, OpenOnlyWebAddressesAndTheSchemeAskedFor) {

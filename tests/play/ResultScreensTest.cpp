@@ -1,8 +1,12 @@
 // The briefing, victory, ratings and defeat screens, and the credits.
+#include "front_end/FrontEndTexts.h"
+#include "front_end/store/UnsavedProgress.h"
 #include "game_state/model/BWModel.h"
 #include "interface/results/VictoryScreenVC.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
+#include "platform/io/Folders.h"
+#include "platform/io/Preferences.h"
 #include "scene/level/Game.h"
 #include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneNames.h"
@@ -182,6 +186,32 @@ TEST_F(ResultScreensTest, FiveStarsAreUploadedAndRanked) {
     Click("VictoryScreen/Continue");
     FinishLoading();
     EXPECT_EQ(SelectorLoads, 1);
+}
+
+// A win that could not be written was not told of when saves had been failing for a while already.
+TEST_F(ResultScreensTest, AWinThatCannotBeSavedSaysSoOnTheVictoryScreen) {
+    OpenLevel(Run());
+    Click("Start");
+    // The file's place is held by a folder, which a rename cannot replace.
+    const auto file = Folders::Data() / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    Preferences::SetInt("Options:ScreenSize", 1);
+    Step();
+    ASSERT_TRUE(Preferences::IsFailing());
+    StepSeconds(6);
+    EXPECT_FALSE(Sees("Toast")) << "the first failure was told already";
+
+    Win(175.5f);
+    EXPECT_TRUE(Sees("VictoryScreen"));
+    EXPECT_EQ(TextOf("Toast"), FrontEndTexts::ProgressNotSaved);
+    SaveScreenshot("victory_unsaved");
+
+    std::filesystem::remove_all(file);
+    StepSeconds(UnsavedProgress::RetryPeriod + 1);
+    EXPECT_FALSE(Preferences::IsFailing());
+    Preferences::Close();
+    EXPECT_EQ(SavedData::Load().GetTotalStarsCount("s2", 3), 5);
 }
 
 TEST_F(ResultScreensTest, RatingsBinTheWorldAndBearAbsurdNumbers) {

@@ -1,4 +1,5 @@
 #include "front_end/FrontEndTexts.h"
+#include "front_end/store/UnsavedProgress.h"
 #include "platform/core/Clock.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
@@ -77,6 +78,40 @@ TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
 
     Files::Write(folder / "done", "");
     EXPECT_EQ(first.Said(), "");
+}
+
+// A copy that asked while the first one was still running used to play on without saving after that one had ended.
+TEST_F(StartUp, ASecondCopyTakesTheFolderOverWhenTheFirstEndsWhileItAsks) {
+    const std::filesystem::path folder = Folders::Data(), file = folder / "preferences.json";
+    Sandbox::Job first(
+        [&]() -> std::string {
+            if (!DataFolderLock::Held())
+                return "not held";
+            Files::Write(folder / "holding", "");
+            while (!Files::Exists(folder / "done"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Files::Write(file, R"({"ints":{"PrivacyPolicy":1,"won":1}})");
+            return {};
+        },
+        std::chrono::seconds(60), 64U << 20);
+    while (!Files::Exists(folder / "holding") && !first.Poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    Open(SceneNames::Consent);
+    ASSERT_TRUE(Player::Sees("AnotherCopy/Backdrop/Card/Buttons/Quit"));
+    StepSeconds(UnsavedProgress::OtherCopyCheckPeriod * 2);
+    EXPECT_TRUE(Player::Sees("AnotherCopy")) << "the first copy still runs";
+
+    Files::Write(folder / "done", "");
+    first.Wait();
+    ASSERT_EQ(first.Take(), "");
+    StepSeconds(UnsavedProgress::OtherCopyCheckPeriod * 2);
+    EXPECT_FALSE(Player::Sees("AnotherCopy"));
+    EXPECT_EQ(Player::TextOf("Toast"), FrontEndTexts::OtherCopyEnded);
+    EXPECT_EQ(Preferences::GetInt("won"), 1) << "what the first copy saved last is read again";
+    Preferences::SetInt("later", 2);
+    Step();
+    EXPECT_EQ(Files::ReadText(file), R"({"ints":{"PrivacyPolicy":1,"later":2,"won":1},"floats":{},"strings":{}})");
 }
 
 class StoragePermission : public StartUp, public testing::WithParamInterface<PermissionAnswer> {};

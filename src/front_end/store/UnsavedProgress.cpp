@@ -4,6 +4,7 @@
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Preferences.h"
 #include "platform/store/StoreSdk.h"
+#include "scene/settings/InputManager.h"
 
 namespace Branwick::inline Menu {
 
@@ -25,7 +26,20 @@ void UnsavedProgress::OnWake() {
 
 void UnsavedProgress::OnStart() {
     if (!DataFolderLock::Held())
-        AskAboutTheOtherCopy();
+        StartRoutine(WaitForTheOtherCopy(AskAboutTheOtherCopy()));
+}
+
+Routine UnsavedProgress::WaitForTheOtherCopy(Handle<SceneObject> question) {
+    while (question) {
+        co_await RealSeconds(OtherCopyCheckPeriod);
+        if (!question || !DataFolderLock::TryAgain())
+            continue;
+        // Nothing was played here yet, and the other copy may have saved since this one read the file.
+        Preferences::Close();
+        InputManager::ClearCaches();
+        question->Destroy();
+        ToastUtils::showToast(FrontEndTexts::OtherCopyEnded);
+    }
 }
 
 void UnsavedProgress::OnUpdate() {

@@ -11,7 +11,7 @@ constexpr int AboveTheScenes = 900;
 
 }
 
-void UnsavedProgress::AskAboutTheOtherCopy() {
+SceneObject& UnsavedProgress::AskAboutTheOtherCopy() {
     const Layout root(Object().CreateChild("AnotherCopy"));
     root.Attach<Canvas>().Order = AboveTheScenes;
     const Layout card = root.Backdrop("Backdrop").Card("Card").Width(460).Pad(26);
@@ -22,6 +22,7 @@ void UnsavedProgress::AskAboutTheOtherCopy() {
     row.TextButton("PlayWithoutSaving", FrontEndTexts::PlayWithoutSaving).OnClick(*this, [object = &root.Object()] {
         object->Destroy();
     });
+    return root.Object();
 }
 
 }

@@ -68,9 +68,20 @@ bool Held() {
     } else if (current.Retry) {
         // Two copies that both started while the folder could not be written would both go on writing.
         const bool taken = TakenByAnother(folder);
-        if (taken)
-            Log::Warning("Another copy of the game uses {} as well", folder.string());
+        if (taken) {
+            Log::Warning("Another copy of the game took {} first: this one saves nothing from now on", folder.string());
+            current.Held = false;
+        }
         current.Retry = !taken && current.File < 0;
+    }
+    return current.Held;
+}
+
+bool TryAgain() {
+    if (!Held() && !TakenByAnother(current.Folder) && current.File >= 0) {
+        current.Held = true;
+        Log::Info("The other copy of the game has ended: this one saves into {}", current.Folder.string());
+        Files::RemoveDrafts(current.Folder);
     }
     return current.Held;
 }

@@ -42,7 +42,7 @@ struct Store {
     Aside Pending = Aside::Nothing;
     /// The file's text, while a copy of it is yet to be made.
     std::string Original;
-    /// False in a copy of the game that found another one using the data folder.
+    /// False in a copy of the game that found another one using the data folder, at the start or later.
     bool MayWrite = true;
 };
 
@@ -277,8 +277,14 @@ void Delete(std::string_view key) {
 bool Save() {
     if (!openStore || !openStore->Changed)
         return true;
-    if (!openStore->MayWrite || !DataFolderLock::Held())
+    if (!openStore->MayWrite)
         return false;
+    if (!DataFolderLock::Held()) {
+        // Another copy took the folder after this one had started: the player has to hear that saving ended.
+        openStore->MayWrite = false;
+        SavesFailed.Raise();
+        return false;
+    }
     try {
         SetAside(*openStore);
         Files::Write(openStore->File, ToText(*openStore));
