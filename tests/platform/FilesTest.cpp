@@ -321,17 +321,15 @@ TEST_F(PreferencesTest, ACopyThatLosesTheFolderToAnotherStopsWriting) {
     ASSERT_TRUE(Preferences::Save());
     fs::remove(folder / "in-use.lock");
 
-    Sandbox::Job other(
-        [&]() -> std::string {
-            if (!DataFolderLock::Held())
-                return "not held";
-            Files::Write(folder / "holding", "");
-            while (!Files::Exists(folder / "done"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return "held";
-        },
-        std::chrono::seconds(20), 64U << 20);
-    while (!Files::Exists(folder / "holding") && !other.Poll())
+    ChildProcess other([&]() -> std::string {
+        if (!DataFolderLock::Held())
+            return "not held";
+        Files::Write(folder / "holding", "");
+        while (!Files::Exists(folder / "done"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return "held";
+    });
+    while (!Files::Exists(folder / "holding") && !other.HasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     int told = 0;
@@ -344,8 +342,7 @@ TEST_F(PreferencesTest, ACopyThatLosesTheFolderToAnotherStopsWriting) {
     EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1},"floats":{},"strings":{}})");
 
     Files::Write(folder / "done", "");
-    other.Wait();
-    EXPECT_EQ(other.Take(), "held");
+    EXPECT_EQ(other.Said(), "held");
 }
 
 using LinksTest = RuntimeTest;

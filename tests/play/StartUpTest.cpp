@@ -83,18 +83,16 @@ TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
 // A copy that asked while the first one was still running used to play on without saving after that one had ended.
 TEST_F(StartUp, ASecondCopyTakesTheFolderOverWhenTheFirstEndsWhileItAsks) {
     const std::filesystem::path folder = Folders::Data(), file = folder / "preferences.json";
-    Sandbox::Job first(
-        [&]() -> std::string {
-            if (!DataFolderLock::Held())
-                return "not held";
-            Files::Write(folder / "holding", "");
-            while (!Files::Exists(folder / "done"))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Files::Write(file, R"({"ints":{"PrivacyPolicy":1,"won":1}})");
-            return {};
-        },
-        std::chrono::seconds(60), 64U << 20);
-    while (!Files::Exists(folder / "holding") && !first.Poll())
+    ChildProcess first([&]() -> std::string {
+        if (!DataFolderLock::Held())
+            return "not held";
+        Files::Write(folder / "holding", "");
+        while (!Files::Exists(folder / "done"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Files::Write(file, R"({"ints":{"PrivacyPolicy":1,"won":1}})");
+        return {};
+    });
+    while (!Files::Exists(folder / "holding") && !first.HasEnded())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
     Open(SceneNames::Consent);
@@ -103,8 +101,7 @@ TEST_F(StartUp, ASecondCopyTakesTheFolderOverWhenTheFirstEndsWhileItAsks) {
     EXPECT_TRUE(Player::Sees("AnotherCopy")) << "the first copy still runs";
 
     Files::Write(folder / "done", "");
-    first.Wait();
-    ASSERT_EQ(first.Take(), "");
+    ASSERT_EQ(first.Said(), "");
     StepSeconds(UnsavedProgress::OtherCopyCheckPeriod * 2);
     EXPECT_FALSE(Player::Sees("AnotherCopy"));
     EXPECT_EQ(Player::TextOf("Toast"), FrontEndTexts::OtherCopyEnded);
