@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -120,6 +122,37 @@ TEST(SandboxTest, TheWorkHasOnlyWhatWasGatheredForIt) {
     EXPECT_EQ(read(held[0], &sent, 1), -1);
     close(held[0]);
     close(held[1]);
+}
+
+// The time is counted on the processor's clock of the copy, so that a machine busy with other work, which leaves the
+// copy less of each second, does not make a model fail that an idle one reads; once it has run out, the system ends
+// the copy.
+TEST(SandboxTest, TheTimeIsTheCopysOwnProcessorTime) {
+    Sandbox::Job job(
+        [] {
+            itimerval left{};
+            getitimer(ITIMER_PROF, &left);
+            const long micros = left.it_value.tv_sec * 1'000'000L + left.it_value.tv_usec;
+            return Sandbox::Job::Work([micros] { return std::to_string(micros); });
+        },
+        1500ms, 64U << 20);
+    job.Wait();
+    const long left = std::stol(job.Take());
+    EXPECT_GT(left, 750'000);
+    // The system rounds it up to its own tick.
+    EXPECT_LT(left, 1'600'000);
+
+    try {
+        Sandbox::Run(
+            []() -> std::string {
+                std::raise(SIGPROF);
+                return "";
+            },
+            200ms, 64U << 20);
+        ADD_FAILURE() << "the copy went on";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "its reader took longer than 0.2 seconds of processor time");
+    }
 }
 
 // A job that is given up, or has ended, makes room for another: otherwise a level closed while its models were read

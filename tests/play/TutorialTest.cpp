@@ -230,6 +230,25 @@ void TutorialTest::FinishTheSecondLesson() {
 
 // The city's station supplies workers as well, and sending them counts as the dispatch that the lesson asks for. They
 // never reach the camp, so the lesson goes back to the dispatch once the train is home, with the village unlocked.
+// A step's key must be one of the English file, which every language's file follows; a language that lacks its text
+// shows the key in its place, as any label does, rather than stop the level from loading.
+TEST(TutorialConfigTest, KnowsAStepsKeyByTheEnglishFile) {
+    const struct {
+        const char* Key;
+        bool Read;
+    } cases[] = {{"Tutor0_1", true}, {"Tutor0_99", false}, {"Main pack", false}};
+    for (const auto& [key, read] : cases) {
+        const auto configs = [&] {
+            return TutorialConfig::ReadAll(Json::Parse(
+                fmt::format(R"([{{"season": "x", "level": 0, "steps": [{{"step": "Text", "key": "{}"}}]}}])", key)));
+        };
+        if (read)
+            EXPECT_EQ(configs().at(0).Steps.at(0)->Key, key);
+        else
+            EXPECT_THROW(configs(), JsonError) << key;
+    }
+}
+
 TEST_F(TutorialTest, TheSecondLessonAsksAgainForATrainSentFromTheWrongStation) {
     for (const auto& [width, height] : {std::pair(1280, 720), {800, 1000}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));

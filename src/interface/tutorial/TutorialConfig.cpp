@@ -64,8 +64,10 @@ StepRef ReadStep(const Json& fields) {
     step->Restrictes = ReadRestrictions(fields);
     step->Text = fields.Get("text", "");
     step->Key = fields.Get("key", "");
-    if (!step->Key.empty() && !Locale::Find(step->Key))
-        fields["key"].Fail("there is no such text");
+    // A key that the English file lacks is a slip in this file. One that only the language being played lacks is
+    // shown as the key itself when its step comes: a level must not stay on its loading screen for want of a text.
+    if (!step->Key.empty() && !Locale::Find(step->Key, Locale::Locales::English))
+        fields["key"].Fail("there is no such text in assets/texts/English.txt");
     return step;
 }
 
