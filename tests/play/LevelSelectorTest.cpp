@@ -5,6 +5,7 @@
 #include "front_end/selector/LevelPanel.h"
 #include "front_end/selector/LevelSelector.h"
 #include "front_end/selector/LevelSelectorCamera.h"
+#include "localisation/Locale.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -358,6 +359,21 @@ TEST_F(Selector, TheGamepadChoosesAmongUnlockedEnginesAndLeavesNothingInTheWay) 
     Player::Click("Back");
     Settle();
     EXPECT_TRUE(IsIn(SceneNames::MainMenu));
+}
+
+// A level whose scene fails to build, as one with a broken file does, used to leave the loading screen up for good.
+TEST_F(Selector, ALevelThatCannotBeOpenedSaysSoAndLeadsBackToTheSelector) {
+    Win(1);
+    Open(SceneNames::LevelSelector);
+    Scenes::Register(SceneNames::Game, [] { throw std::runtime_error("a broken file"); });
+    Player::ClickAt(PointOn(PanelAt(1)));
+    Player::ClickAt(PointOn(PanelAt(1)));
+    Settle();
+    Settle();
+    EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
+    EXPECT_FALSE(IsIn(SceneNames::LevelLoader));
+    EXPECT_EQ(Player::TextOf("Toast"), Locale::LevelNotOpened());
+    EXPECT_EQ(TakeExceptions("a broken file"), 1);
 }
 
 }

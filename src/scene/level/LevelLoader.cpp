@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "localisation/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/store/StoreSdk.h"
 #include "scene/Music.h"
 #include "scene/loading/SceneLoader.h"
 #include "scene/loading/SceneNames.h"
@@ -26,6 +28,20 @@ Routine SceneLoading(std::string sceneName, LoadMode mode) {
     SceneOperation loading = Scenes::Load(sceneName, mode);
     co_await loading;
     Log::Debug("Loading {} complete", sceneName);
+}
+
+/// A level whose scene could not be built, as when one of its files is broken, takes the player back to where levels
+/// are chosen and says so, rather than leaving the loading screen up for good. An editor's level goes back to the menu,
+/// since the editor would open the same scene again.
+void ReturnFromALevelThatDidNotOpen() {
+    Log::Error("The level could not be opened: its scene was not built (see the line above)");
+    ToastUtils::showToast(std::string(Locale::LevelNotOpened()));
+    if (current.IsEditor)
+        SceneLoader::Load(SceneNames::MainMenu);
+    else if (current.WorkshopId != 0)
+        LevelLoader::LoadWorkshop();
+    else
+        LevelLoader::LoadLevelSelector();
 }
 
 Routine Unload(Handle<Scene> scene) {
@@ -84,8 +100,10 @@ Routine LevelLoader::Load() {
 
     Scene& own = Object().OwnScene();
     Scene* game = Scenes::FindLoaded(SceneNames::Game);
-    if (!game)
+    if (!game) {
+        ReturnFromALevelThatDidNotOpen();
         co_return;
+    }
     for (SceneObject* root : own.Roots())
         if (root->Find<PoolManaged>())
             root->MoveToScene(*game);

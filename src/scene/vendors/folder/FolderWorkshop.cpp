@@ -144,6 +144,9 @@ WorkshopObjectList FolderWorkshop::Take(Listing listing, std::uint64_t writesBef
 
 // Reading two thousand items, each with a thousand players' files, took a minute: the frame waits for none of it.
 Routine FolderWorkshop::ListInBackground() {
+    // A reading that a fast thread finished before it was awaited would otherwise answer inside the call that asked,
+    // and every caller counts on the answer coming in a later frame.
+    co_await NextFrame();
     const float began = Clock::RealTime();
     const std::uint64_t writesBefore = FolderWorkshopItem::WritesSoFar();
     const auto stopReading = std::make_shared<std::atomic<bool>>(false);
