@@ -76,9 +76,10 @@ protected:
             for (int x = 0; x < terrain.Width.V(); ++x)
                 if (const DirectionMask track = Survey::TrackOf({x, y}); RailsUtils::IsValidPair(track))
                     for (const Direction& side : Direction::All)
-                        if (track.Contains(side))
+                        if (track.Contains(side)) {
                             EXPECT_FALSE(Survey::TrackOf(Vector2I(x, y) + side.Delta()).IsEmpty())
                                 << "the junction at " << x << "," << y << " leads off the track";
+                        }
     }
 
     void TearDown() override {

@@ -80,8 +80,9 @@ TEST_F(GameCanvasTest, AMessageStandsWholeOnTheScreenBelowTheBar) {
             EXPECT_LE(card.Max.x, Screen::Size().x);
             EXPECT_LE(card.Max.y, Screen::Size().y - bar);
         }
-        if (point.x == 640)
+        if (point.x == 640) {
             EXPECT_NEAR(CentreOf(*popups[0]).x, 640, 1);
+        }
         StepSeconds(0.2f);
         ASSERT_FALSE(Sees("FundsChange"));
     }
