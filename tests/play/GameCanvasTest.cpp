@@ -86,10 +86,15 @@ TEST_F(GameCanvasTest, AMessageStandsWholeOnTheScreenBelowTheBar) {
         StepSeconds(0.2f);
         ASSERT_FALSE(Sees("FundsChange"));
     }
-    // A sum shown by the same pooled popup afterwards is bare text again.
+    // A sum shown by the same pooled popup afterwards is bare text again, and a message after it a card again.
     MoneyUtils::ChangeFunds(50, {640, 360, 0}, true, true);
     EXPECT_TRUE(Sees("FundsChange/Sum"));
     EXPECT_FALSE(Sees("FundsChange/Message"));
+    StepSeconds(3.1f);
+    MoneyUtils::NoFreeLocomotives({640, 360, 0}, true);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Sees("FundsChange/Message"));
+    EXPECT_FALSE(Sees("FundsChange/Sum"));
 }
 
 }
