@@ -8,6 +8,7 @@
 #include "campaign/player/Survey.h"
 #include "game_state/GameCaches.h"
 #include "game_state/model/BWModel.h"
+#include "game_state/rules/RailsUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/io/Files.h"
 #include "scene/camera/CameraVC.h"
@@ -68,6 +69,19 @@ TEST_P(LooseDragsTest, IsWonByDragsThatMissTheMiddlesOfTheCells) {
 
 class OwnWayTest : public GameTest {
 protected:
+    /// Every branch of every junction runs on into track: a train sent either way stays on the rails.
+    static void ExpectNoJunctionLeadsOffTheTrack() {
+        const TerrainModel& terrain = Game::Model().TerrainModel;
+        for (int y = 0; y < terrain.Height.V(); ++y)
+            for (int x = 0; x < terrain.Width.V(); ++x)
+                if (const DirectionMask track = Survey::TrackOf({x, y}); RailsUtils::IsValidPair(track))
+                    for (const Direction& side : Direction::All)
+                        if (track.Contains(side)) {
+                            EXPECT_FALSE(Survey::TrackOf(Vector2I(x, y) + side.Delta()).IsEmpty())
+                                << "the junction at " << x << "," << y << " leads off the track";
+                        }
+    }
+
     void TearDown() override {
         Hand::Use(std::nullopt);
         GameTest::TearDown();
@@ -86,8 +100,26 @@ TEST_F(OwnWayTest, TrackLedAtAnAngleToTheFootOfARampClimbsIt) {
               "in one drag",
               {{{23.5f, 15.5f}, {26, 16}, {28, 17}, {30, 17.5f}, {32, 18.3f}, {33.5f, 19.5f}, {33.5f, 20.5f}}}},
           std::pair<const char*, Drags>{
-              "in two",
-              {toTheCorner, {{31.7f, 17.5f}, {32.5f, 18}, {33.5f, 19.5f}, {33.5f, 20.5f}, {33.5f, 21.5f}}}}}) {
+              "in two", {toTheCorner, {{31.7f, 17.5f}, {32.5f, 18}, {33.5f, 19.5f}, {33.5f, 20.5f}, {33.5f, 21.5f}}}},
+          // Past the top of the ramp, and then from there back along the terrace towards the next ramp: the second
+          // stroke used to branch off where the first one stopped, in a junction set towards nothing.
+          std::pair<const char*, Drags>{"on past the top and back",
+                                        {{{23.5f, 15.5f},
+                                          {26, 16},
+                                          {28, 17},
+                                          {30, 17.5f},
+                                          {32, 18.3f},
+                                          {33.5f, 19.5f},
+                                          {33.5f, 20.5f},
+                                          {34.5f, 21.5f}},
+                                         {{34.5f, 21.5f},
+                                          {33, 21.8f},
+                                          {31, 22.3f},
+                                          {29, 23},
+                                          {27.5f, 23.5f},
+                                          {26.5f, 24.2f},
+                                          {26.5f, 25.5f},
+                                          {26.5f, 26.5f}}}}}) {
         SCOPED_TRACE(name);
         const CampaignLevel level = CampaignLevel::Of("switchbacks");
         StartLevel({.Level = level.Bytes()});
@@ -106,6 +138,7 @@ TEST_F(OwnWayTest, TrackLedAtAnAngleToTheFootOfARampClimbsIt) {
         }
         EXPECT_TRUE(!Survey::TrackOf({33, 20}).IsEmpty() || !Survey::TrackOf({34, 20}).IsEmpty())
             << "the track does not reach the top of the ramp";
+        ExpectNoJunctionLeadsOffTheTrack();
 
         Hand::Use(Seed());
         const Playthrough run = Playthrough::Of(Files::ReadText(level.Solution()), level.Solution().filename());

@@ -452,6 +452,35 @@ TEST_P(BuildingByHandTest, APressThatStartsNoStrokeSaysWhyAndLeavesTheMapStill) 
     }
 }
 
+// A span is planned by a tap on a highlighted ramp. A press in or beside the valley that plans none, as a drag across
+// it would begin, is told where to tap instead of moving the map; one on open ground still moves it.
+TEST_P(BuildingByHandTest, APressByTheRampsThatPlansNoSpanSaysWhereToTap) {
+    Begin();
+    for (int notch = 0; notch < 4; ++notch)
+        Player::TurnWheel(ScreenPointOf(Stub), 1);
+    StepSeconds(6);
+    Choose(Bridge);
+    for (const auto& [pressed, told] :
+         {std::pair{Vec2(32.5f, 28.5f), Locale::TapHighlightedTile()}, {Vec2(16.5f, 20.5f), std::string()}}) {
+        SCOPED_TRACE(told);
+        const Vec3 before = Eye();
+        const Vec2 from = ScreenPointOfGround(pressed);
+        Player::Drag({from, from + Vec2(60, 30), from + Vec2(120, 60)}, 3);
+        StepSeconds(1);
+        EXPECT_EQ(BridgePainter::Length(), 0);
+        const std::vector<SceneObject*> popups = Player::FindWidgets("FundsChange");
+        if (told.empty()) {
+            EXPECT_TRUE(popups.empty());
+            EXPECT_GT(glm::distance(Eye(), before), 0.5f) << "a drag on open ground does not move the map";
+            continue;
+        }
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), told);
+        EXPECT_LT(glm::distance(Eye(), before), 0.01f) << "the map moved";
+        StepSeconds(3);
+    }
+}
+
 // The accept and cancel buttons and the price stand aside from the stroke's end, whichever way it runs, so that the
 // player can see where it ends and what it meets.
 TEST_P(BuildingByHandTest, TheButtonsAndThePriceLeaveTheEndOfAStrokeAndTheCellAheadInSight) {

@@ -3,7 +3,9 @@
 #include "platform/io/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/level/Game.h"
 #include "scene/money/MoneyUtils.h"
 #include "scene/settings/SettingsState.h"
 #include "support/Player.h"
@@ -57,6 +59,42 @@ TEST_F(GameCanvasTest, SumsFloatAwayWhilePausedAndShareASound) {
     EXPECT_NEAR(CentreOf(*popups[1]).y, 277.5f, 1);
     StepSeconds(0.2f);
     EXPECT_FALSE(Sees("FundsChange"));
+}
+
+// A message has to be read wherever it is raised: on its own card, whole on the screen and clear of the bar at the top,
+// also from a point at the screen's edge or under the bar.
+TEST_F(GameCanvasTest, AMessageStandsWholeOnTheScreenBelowTheBar) {
+    Play("");
+    const float bar = GameCanvasVC::HudHeight * Game::GameCanvasVC().Object().Get<Canvas>().PixelsPerUnit();
+    for (const Vec3& point : {Vec3{640, 360, 0}, Vec3{2, 715, 0}, Vec3{1278, 3, 0}}) {
+        MoneyUtils::NoFreeLocomotives(point, true);
+        const auto popups = FindWidgets("FundsChange");
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_TRUE(Sees("FundsChange/Message"));
+        EXPECT_FALSE(Sees("FundsChange/Sum")) << "a message shows as a bare sum";
+        for (const float progress : {0.f, 1.f}) {
+            StepSeconds(progress * 2.9f);
+            const Rect card = popups[0]->Get<Widget>().ScreenRect();
+            EXPECT_GE(card.Min.x, 0);
+            EXPECT_GE(card.Min.y, 0);
+            EXPECT_LE(card.Max.x, Screen::Size().x);
+            EXPECT_LE(card.Max.y, Screen::Size().y - bar);
+        }
+        if (point.x == 640) {
+            EXPECT_NEAR(CentreOf(*popups[0]).x, 640, 1);
+        }
+        StepSeconds(0.2f);
+        ASSERT_FALSE(Sees("FundsChange"));
+    }
+    // A sum shown by the same pooled popup afterwards is bare text again, and a message after it a card again.
+    MoneyUtils::ChangeFunds(50, {640, 360, 0}, true, true);
+    EXPECT_TRUE(Sees("FundsChange/Sum"));
+    EXPECT_FALSE(Sees("FundsChange/Message"));
+    StepSeconds(3.1f);
+    MoneyUtils::NoFreeLocomotives({640, 360, 0}, true);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Sees("FundsChange/Message"));
+    EXPECT_FALSE(Sees("FundsChange/Sum"));
 }
 
 }

@@ -3,6 +3,8 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/canvas/GameCanvasVC.h"
 #include "scene/level/Game.h"
@@ -21,12 +23,24 @@ constexpr float ShortestSoundGap = 0.25f;
 float lastSoundTime = 0;
 const ResetOnShutdown reset{[] { lastSoundTime = 0; }};
 
+/// Where a message card stands whole on the screen, below the bar at its top and above the end of its way down, as
+/// near the point as it can.
+Vec2 OnTheScreen(Widget& card, Vec2 point) {
+    card.ArrangeNow();
+    const Vec2 half = card.ScreenRect().Size() / 2.0f;
+    const float bar = GameCanvasVC::HudHeight * card.OwnCanvas()->PixelsPerUnit();
+    const Vec2 lowest = half + Vec2(0, TravelInPixels);
+    const Vec2 highest = Vec2(Screen::Size()) - half - Vec2(0, bar);
+    return glm::clamp(point, lowest, glm::max(lowest, highest));
+}
+
 }
 
 void FundsChangeVC::Show(const Vec3& position, int amount, bool screenSpace) {
     if (amount == 0)
         return Pool::Destroy(*this);
-    _text->SetText(MoneyUtils::FormatCurrency(amount, true));
+    ShowMessage(false);
+    _parts.Amount->SetText(MoneyUtils::FormatCurrency(amount, true));
     Game::Instance()->StartRoutine(Float(position, screenSpace, amount > 0));
 
     if (Clock::RealTime() - lastSoundTime > ShortestSoundGap) {
@@ -37,19 +51,34 @@ void FundsChangeVC::Show(const Vec3& position, int amount, bool screenSpace) {
 }
 
 void FundsChangeVC::Show(const Vec3& position, std::string text, bool screenSpace) {
-    _text->SetText(std::move(text));
+    ShowMessage(true);
+    _parts.Message->SetText(std::move(text));
     Game::Instance()->StartRoutine(Float(position, screenSpace, false));
     Game::SoundSource().PlayOnce(Game::Prefabs().Sound.MoneyNotEnough);
 }
 
+// A pooled popup may have shown the other kind before.
+void FundsChangeVC::ShowMessage(bool shown) {
+    _parts.Amount->Object().SetActive(!shown);
+    _parts.MessageCard->SetActive(shown);
+    Object().Get<Widget>().Opacity = 1;
+}
+
 Routine FundsChangeVC::Float(Vec3 position, bool screenSpace, bool isGain) {
     Object().SetParent(Game::GameCanvasVC().PopupsLayer.Get());
-    const Vec2 start(screenSpace ? position : CameraVC::Main().WorldToScreen(position));
+    Widget& widget = Object().Get<Widget>();
+    const bool isMessage = _parts.MessageCard->IsActiveSelf();
+    Vec2 start(screenSpace ? position : CameraVC::Main().WorldToScreen(position));
+    if (isMessage)
+        start = OnTheScreen(widget, start);
     const Vec2 end = start + Vec2(0, isGain ? TravelInPixels : -TravelInPixels);
     const Color color = isGain ? PositiveColor : NegativeColor;
     const auto show = [&](float progress) {
-        Object().Get<Widget>().SetScreenPosition(Lerp(start, end, progress));
-        _text->Tint = Lerp(color, Color::Clear(), progress);
+        widget.SetScreenPosition(Lerp(start, end, progress));
+        if (isMessage)
+            widget.Opacity = 1 - progress;
+        else
+            _parts.Amount->Tint = Lerp(color, Color::Clear(), progress);
     };
     co_await Tweener(Duration, show, Easing::CubicEaseIn, true);
     Pool::Destroy(*this);

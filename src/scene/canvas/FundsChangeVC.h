@@ -9,8 +9,16 @@ namespace Branwick::inline Client {
 
 class FundsChangeVC final : public Component {
 public:
-    FundsChangeVC(Label& text, const Color& positive, const Color& negative)
-        : PositiveColor(positive), NegativeColor(negative), _text(text) {}
+    /// A sum is bare coloured text over the world. A message is a light card of its own, which reads on any ground: it
+    /// tells why a gesture did nothing, and has to be read.
+    struct Parts {
+        Handle<Label> Amount;
+        Handle<SceneObject> MessageCard;
+        Handle<Label> Message;
+    };
+
+    FundsChangeVC(Parts parts, const Color& positive, const Color& negative)
+        : PositiveColor(positive), NegativeColor(negative), _parts(std::move(parts)) {}
 
     /// The position is a point on the screen or in the world.
     void Show(const Vec3& position, int amount, bool screenSpace);
@@ -19,9 +27,10 @@ public:
     Color PositiveColor, NegativeColor;
 
 private:
+    void ShowMessage(bool shown);
     Routine Float(Vec3 position, bool screenSpace, bool isGain);
 
-    Handle<Label> _text;
+    Parts _parts;
 };
 
 }

@@ -43,8 +43,16 @@ Layout Badge(SceneObject& object) {
 }
 
 void BuildFundsChange(SceneObject& object) {
-    Label& text = Layout(object).Heading("Text").OneLine().Halo().Get<Label>();
-    object.Add<FundsChangeVC>(text, Theme::Good, Theme::Bad);
+    const Layout popup = Layout(object).AsColumn().IgnorePointer();
+    Label& amount = popup.Heading("Sum").OneLine().Halo().Get<Label>();
+    const Layout card = popup.Row("Message")
+                            .Gap(Theme::Gap)
+                            .Pad(Theme::Edge, Theme::Gap)
+                            .Background(Theme::Card, Theme::Round)
+                            .Shadow(Theme::CardShadow);
+    card.Icon("Warning", "ui/Warning", Theme::Icon).Tint(Theme::Bad);
+    Label& message = card.Text("Text").OneLine().Bold().Get<Label>();
+    object.Add<FundsChangeVC>(FundsChangeVC::Parts{amount, card.Object(), message}, Theme::Good, Theme::Bad);
     object.Add<GivesWay>();
 }
 

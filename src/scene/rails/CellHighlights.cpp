@@ -9,6 +9,9 @@ namespace Branwick::inline Client::CellHighlights {
 namespace {
 
 constexpr Vec3 Lift{0, 0.125f, 0};
+/// Between coats, enough to keep them apart in the depth buffer.
+constexpr Vec3 CoatLift{0, 0.01f, 0};
+constexpr int StoppedShortCoats = 3;
 constexpr int TilePixels = 64;
 
 /// By highlight.
@@ -72,9 +75,14 @@ Bitmap DrawTiles() {
 
 }  // namespace
 
-PlanesMesh::Item QuadOn(const TerrainModel& terrain, Vector2I cell, CellHilight highlight) {
+int CoatsOf(CellHilight highlight) {
+    return highlight == CellHilight::StoppedShort ? StoppedShortCoats : 1;
+}
+
+PlanesMesh::Item QuadOn(const TerrainModel& terrain, Vector2I cell, CellHilight highlight, int coat) {
+    const Vec3 lift = Lift + CoatLift * static_cast<float>(coat);
     const auto corner = [&](int east, int north) {
-        return TerrainModelUtils::GetPointOnSurface(terrain, cell.X + east, cell.Y + north) + Lift;
+        return TerrainModelUtils::GetPointOnSurface(terrain, cell.X + east, cell.Y + north) + lift;
     };
     return {{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)},
             {Axis::Up, Axis::Up, Axis::Up, Axis::Up},

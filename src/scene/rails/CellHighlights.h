@@ -9,7 +9,11 @@
 /// takes a straight, and from a twisted cell.
 namespace Branwick::inline Client::CellHighlights {
 
-PlanesMesh::Item QuadOn(const TerrainModel& terrain, Vector2I cell, CellHilight highlight);
+/// How many tiles are laid on top of each other for the highlight: the end of a stroke that stopped short of the
+/// pointer must stand out from the faint tiles of the cells it could still reach.
+int CoatsOf(CellHilight highlight);
+/// The tile of one coat, from 0, each a little above the one below.
+PlanesMesh::Item QuadOn(const TerrainModel& terrain, Vector2I cell, CellHilight highlight, int coat = 0);
 const MaterialRef& TileMaterial();
 
 }  // namespace Branwick::inline Client::CellHighlights

@@ -77,7 +77,8 @@ void RailsReplica::ShowAllCells(const BWModel& model) {
             _railsWithSwitches.erase(index);
         }
         if (const CellHilight highlight = At(runtime.CellHilights, index); highlight != CellHilight::None)
-            _planesMesh->AddPlane(CellHighlights::QuadOn(terrain, cell, highlight));
+            for (int coat = 0; coat < CellHighlights::CoatsOf(highlight); ++coat)
+                _planesMesh->AddPlane(CellHighlights::QuadOn(terrain, cell, highlight, coat));
     }
 }
 

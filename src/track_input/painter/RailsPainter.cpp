@@ -142,6 +142,26 @@ bool FacesAnEnd(const BWModel& model, Vector2I cell, Direction side) {
     return TrackOf(model, cell + side.Delta()).Contains(side.Negative());
 }
 
+/// Nothing at all lies beyond that side of the cell: no track, no bridge and no tunnel.
+bool OpensOntoNothing(const BWModel& model, Vector2I cell, Direction side) {
+    const Vector2I next = cell + side.Delta();
+    return TrackOf(model, next).IsEmpty() &&
+           RailsModelUtils::GetBridgeMask(model.TerrainModel, model.RailsModel, next).IsEmpty() &&
+           RailsModelUtils::GetTunnelMask(model.TerrainModel, model.RailsModel, next).IsEmpty();
+}
+
+/// Whether a first step that way from the end of a line would branch off at the end's open side: the new rail would
+/// meet the line only where it stops, in a junction that joins nothing and sends a train from the line off the end.
+bool BranchesAtAnOpenEnd(const BWModel& model, Vector2I cell, Direction dir) {
+    const DirectionMask track = TrackOf(model, cell);
+    if (!RailsUtils::IsValidRail(track) || track.Contains(dir))
+        return false;
+    for (const Direction& from : Direction::All)
+        if (track.Contains(from) && RailsUtils::IsValidRail(from | dir))
+            return OpensOntoNothing(model, cell, from) && !OpensOntoNothing(model, cell, OtherEnd(from, track));
+    return false;
+}
+
 /// The fewest steps from the stroke's end over bare ground into the target, each turning by 45 degrees at most and
 /// laying only rails that the ground takes, the first into one of the starts. Keeps off the stroke; empty when the
 /// target lies further than mostSteps away.
@@ -266,7 +286,8 @@ void RailsPainter::Start(const BWModel& model, int x, int y) {
     Log::Debug("BWDBG: RailsPainter Start ({},{})", x, y);
     Finish(model);
     for (const Direction& dir : Direction::All)
-        if (CanBuild(model, x, y, dir, _canStartBuildEverywhere))
+        if (CanBuild(model, x, y, dir, _canStartBuildEverywhere) &&
+            (_canStartBuildEverywhere || !BranchesAtAnOpenEnd(model, {x, y}, dir)))
             _availableCells.push_back(Vector2I(x, y) + dir.Delta());
     if (!_availableCells.empty())
         AddCellToPath(model, {x, y});
