@@ -368,8 +368,7 @@ TEST_F(Selector, ALevelThatCannotBeOpenedSaysSoAndLeadsBackToTheSelector) {
     Scenes::Register(SceneNames::Game, [] { throw std::runtime_error("a broken file"); });
     Player::ClickAt(PointOn(PanelAt(1)));
     Player::ClickAt(PointOn(PanelAt(1)));
-    Settle();
-    Settle();
+    FinishLoading();
     EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
     EXPECT_FALSE(IsIn(SceneNames::LevelLoader));
     EXPECT_EQ(Player::TextOf("Toast"), Locale::LevelNotOpened());

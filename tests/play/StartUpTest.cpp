@@ -1,5 +1,6 @@
 #include "front_end/FrontEndTexts.h"
 #include "front_end/store/UnsavedProgress.h"
+#include "localisation/Locale.h"
 #include "platform/core/Clock.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
@@ -145,14 +146,21 @@ TEST_F(StartUp, TheLoadingSceneNamesTheLevelAndFillsItsBarByItself) {
     Preferences::SetInt("ResourcesLoaded", 1);
     Scenes::Register(SceneNames::Game, [] { throw std::runtime_error("no game"); });
     LevelLoader::LoadGame({.Name = "锯木厂"});
-    StepSeconds(9);
+    Step(2);
+    EXPECT_EQ(Player::TextOf("Loading/State"), FrontEndTexts::Loading);
+    StepSeconds(2);
     TakeExceptions("no game");
 
+    // Some ten to twenty seconds to the full bar, whatever the load does.
     const Slider& bar = Player::GetWidget("Loading/Progress").Get<Slider>();
-    EXPECT_NEAR(bar.Value(), 0.62f, 0.05f);
+    EXPECT_NEAR(bar.Value(), 0.14f, 0.03f);
     EXPECT_EQ(Player::TextOf("Loading/Title"), "锯木厂");
-    EXPECT_EQ(Player::TextOf("Loading/State"), FrontEndTexts::Loading);
+    EXPECT_EQ(Player::TextOf("Loading/State"), Locale::LevelNotOpened()) << "a game scene that could not be built";
     LookAt("loading");
+
+    StepSeconds(LevelLoader::FailureShownFor);
+    Settle();
+    EXPECT_TRUE(IsIn(SceneNames::LevelSelector));
 }
 
 }

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "front_end/FrontEndTexts.h"
+#include "localisation/Locale.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/io/Preferences.h"
+#include "scene/level/LevelLoader.h"
 #include "scene/loading/SceneLoader.h"
 
 namespace Branwick::inline Menu {
@@ -20,6 +22,10 @@ void LoaderNotification::OnStart() {
     SceneLoader& loader = SceneLoader::Instance();
     loader.DownloadProgressChangeHandler.Subscribe(*this, [this](float) { OnDownloadSizeGetted(); });
     loader.ErrorHandler.Subscribe(*this, [this] { OnDownloadFailed(); });
+    LevelLoader::LevelDidNotOpen.Subscribe(*this, [this] {
+        _textLabel->SetText(std::string(Locale::LevelNotOpened()));
+        _textProgress->SetText("");
+    });
     _isDownloaded = Preferences::GetInt(ResourcesLoadedKey) == 1;
     _textLabel->SetText(_isDownloaded ? FrontEndTexts::Loading : FrontEndTexts::Downloading);
 }

@@ -34,7 +34,6 @@ Routine SceneLoading(std::string sceneName, LoadMode mode) {
 /// are chosen and says so, rather than leaving the loading screen up for good. An editor's level goes back to the menu,
 /// since the editor would open the same scene again.
 void ReturnFromALevelThatDidNotOpen() {
-    Log::Error("The level could not be opened: its scene was not built (see the line above)");
     ToastUtils::showToast(std::string(Locale::LevelNotOpened()));
     if (current.IsEditor)
         SceneLoader::Load(SceneNames::MainMenu);
@@ -101,6 +100,9 @@ Routine LevelLoader::Load() {
     Scene& own = Object().OwnScene();
     Scene* game = Scenes::FindLoaded(SceneNames::Game);
     if (!game) {
+        Log::Error("The level could not be opened: its scene was not built (see the line above)");
+        LevelDidNotOpen.Raise();
+        co_await RealSeconds(FailureShownFor);
         ReturnFromALevelThatDidNotOpen();
         co_return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "scene/level/GameRunParameters.h"
 
 namespace Branwick::inline Client {
@@ -31,6 +32,9 @@ public:
     static inline bool ShowWorkshop = false;
     /// The promotional banner fills it.
     static inline std::vector<std::uint64_t> PromoLevels;
+    /// The game scene could not be built; the loading screen says so for a moment before the player is taken back.
+    static inline Event<> LevelDidNotOpen;
+    static constexpr float FailureShownFor = 2.5f;
 
 protected:
     void OnStart() override;
