@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -153,7 +155,44 @@ private:
         _floor.Movers.clear();
         // Drawn as it stands, where the movers would be drawn.
         _floor.Blended = {&_merged};
-        _overlay = overlay;
+        KeepPlain(overlay);
+        if (const char* path = std::getenv("FLOOR_TRIANGLES"))
+            WriteTriangles(path, list);
+    }
+
+    /// The overlay's triangles in one run of plain colour, which is one draw call with the cheapest shader.
+    void KeepPlain(const FlatBatch& overlay) {
+        std::vector<FlatVertex> vertices;
+        vertices.reserve(overlay.Vertices().size());
+        for (const FlatBatch::Vertex& vertex : overlay.Vertices())
+            vertices.push_back({Vec2(vertex.Position), vertex.Uv, vertex.Color});
+        _overlay.Clear();
+        _overlay.Add(nullptr, vertices, overlay.Indices());
+    }
+
+    /// For a program of its own to draw the same triangles: the screen's size, the world's triangles with the matrix
+    /// that takes them to clip space, and the overlay's in pixels, all in this machine's byte order.
+    void WriteTriangles(const char* path, const DrawList& list) const {
+        std::ofstream file(path, std::ios::binary);
+        const auto put = [&](const auto& value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
+        const auto count = [&](std::size_t size) { put(static_cast<std::uint32_t>(size)); };
+        put(list.Width);
+        put(list.Height);
+        put(list.Projection * list.View);
+        count(_merged.Vertices.size());
+        for (const BatchVertex& vertex : _merged.Vertices) {
+            put(vertex.Position);
+            put(Vec3(vertex.Normal[0], vertex.Normal[1], vertex.Normal[2]) / 127.0f);
+        }
+        count(_merged.Indices.size());
+        for (const std::uint32_t index : _merged.Indices)
+            put(index);
+        count(_overlay.Vertices().size());
+        for (const FlatBatch::Vertex& vertex : _overlay.Vertices())
+            put(Vec2(vertex.Position));
+        count(_overlay.Indices().size());
+        for (const std::uint32_t index : _overlay.Indices())
+            put(index);
     }
 
     /// A mover's mesh is placed where its instance puts it.

@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
 #include "platform/ui/Layout.h"
 #include "support/RuntimeTest.h"
 #include "support/Screenshots.h"
@@ -337,6 +338,37 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehind) {
     const Bitmap fresh = TakeScreenshot();
     EXPECT_EQ(std::ranges::mismatch(moved.Pixels(), fresh.Pixels()).in1 - moved.Pixels().begin(),
               static_cast<std::ptrdiff_t>(moved.Pixels().size()));
+}
+
+// While the camera pans, the scenery is drawn straight into the frame's image rather than into its own picture first;
+// the frame must come out as the first one drawn after the camera stood still, movers' shadows and glass included.
+TEST_F(RendererTest, APanningCameraSeesWhatItFirstSeesAfterStandingStill) {
+    SceneObject& tower = Put(Box({1, 3, 1}, Red), {-3, 0, 0}).Object();
+    SceneObject& glass = Put(Box({1, 1, 1}, Blue), {3, 0, 0}, Unlit(Blending::Alpha)).Object();
+    Put(Box({2, 1, 2}, Green), {0, 0, 3}).AlwaysScenery = true;
+    const auto frameAt = [&](float x, int step) {
+        Eye.Object().SetPosition({x, 12, -6});
+        tower.SetPosition({-3.0f + static_cast<float>(step % 2), 0, 0});
+        glass.SetPosition({3, 0, static_cast<float>(step % 2)});
+        Graphics::DrawFrame();
+    };
+    const auto image = [] { return Graphics::Device()->ReadImage(); };
+
+    TakeScreenshot();
+    for (int step = 0; step < 6; ++step)
+        frameAt(1, step);
+    frameAt(0, 6);
+    const Bitmap afterStill = image();
+    for (int step = 0; step < 6; ++step)
+        frameAt(1.2f - static_cast<float>(step) * 0.2f, step);
+    frameAt(0, 6);
+    EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
+    const Bitmap panning = image();
+    EXPECT_EQ(std::ranges::mismatch(afterStill.Pixels(), panning.Pixels()).in1 - afterStill.Pixels().begin(),
+              static_cast<std::ptrdiff_t>(afterStill.Pixels().size()));
+
+    // Once it stands still again, its picture is made and smoothed as before.
+    EXPECT_GE(FramesUntilStill(), 0);
 }
 
 // They make their meshes for each frame, but only anew when what they show has changed: a still line, such as the

@@ -144,7 +144,13 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     DrawSceneryShadows(list);
     UploadInstances(list);
     bool remade = Fit(_images->Final, list.Width, list.Height);
-    UpdateScenery(list, Fit(_images->Scenery, width, height));
+    const bool resized = Fit(_images->Scenery, width, height);
+    _sceneryInImage = false;
+    const bool straight = DrawsSceneryStraight(list);
+    _images->SceneryMoved = _images->LastSceneryKey != list.SceneryKey;
+    _images->LastSceneryKey = list.SceneryKey;
+    if (!straight)
+        UpdateScenery(list, resized);
 
     const bool oversampled = list.Oversampling > 1;
     if (oversampled)
@@ -156,10 +162,20 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
         _images->MarkAll();
     _images->WasOversampled = oversampled;
 
+    if (straight) {
+        DrawScenery(list, image);
+        _images->SceneryKey.reset();
+        _images->MarkAll();
+        _statistics->RedrewScenery = true;
+        _sceneryInImage = true;
+    }
     // The movers' shadow map comes first, which spares the rasteriser a change of image.
     const bool moversCast = CastMoverShadows(list);
-    CopyBack(image);
-    BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
+    if (_sceneryInImage)
+        image.Bind();
+    else
+        CopyBack(list, image);
+    BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
     DrawMovers(list);
@@ -282,11 +298,18 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+bool GlDevice::DrawsSceneryStraight(const DrawList& list) const {
+    // Movers' shadows and water read the depth under them from the image itself then.
+    return _canFetch && !list.IsPicture && !list.SmoothAtOnce && !list.Scenery.empty() && _images->SceneryMoved &&
+           _images->LastSceneryKey != list.SceneryKey;
+}
+
 void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
     const bool changed = resized || _images->SceneryKey != list.SceneryKey;
     if (changed) {
         DrawScenery(list, *_images->Scenery);
         _images->SceneryKey = list.SceneryKey;
+        _images->SceneryIsBlank = list.Scenery.empty();
         _images->Refinements = list.Oversampling > 1 || list.Scenery.empty() ? Jitters.size() : 0;
         _statistics->RedrewScenery = true;
     }
@@ -316,14 +339,7 @@ void GlDevice::RefineScenery(const DrawList& list) {
 void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
     BindToUnit(DepthUnit, 0);
     target.Bind();
-    const Color& back = list.Background;
-    if (list.IsPicture)
-        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    else
-        glClearColor(back.r, back.g, back.b, 0);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+    ClearToBackground(list);
     DrawSurfaces(list, list.Scenery, true);
     if (list.AmbientObscurance && !list.Scenery.empty())
         DrawObscurance(list, target);
@@ -395,9 +411,23 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
-void GlDevice::CopyBack(const GlTarget& image) {
+void GlDevice::ClearToBackground(const DrawList& list) {
+    const Color& back = list.Background;
+    if (list.IsPicture)
+        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    else
+        glClearColor(back.r, back.g, back.b, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::CopyBack(const DrawList& list, const GlTarget& image) {
     const GlTarget& picture = *_images->Scenery;
-    if (_images->Drawn.All() && _images->Deepened.All()) {
+    if (_images->SceneryIsBlank) {
+        // Cleared whole, the image is what the copy would leave, for less than the copy costs.
+        image.Bind();
+        ClearToBackground(list);
+    } else if (_images->Drawn.All() && _images->Deepened.All()) {
         picture.CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         for (auto [drawn, buffer] :
@@ -415,6 +445,9 @@ void GlDevice::CopyBack(const GlTarget& image) {
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
+    // Water finds how deep it is from the depth under it, which is the image's own while it holds the scenery.
+    if (look.Shade == Shading::Water && _sceneryInImage)
+        features |= Fetched;
     const GlProgram& program = _shaders.Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
     SetViewUniforms(program, list);
     program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
