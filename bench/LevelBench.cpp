@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "platform/backend/Window.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
+#include "platform/io/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
@@ -106,6 +108,8 @@ public:
     Bitmap ReadImage() override { return _device.ReadImage(); }
 
     void DrawFloor() {
+        if (!_floor.Scenery.empty())
+            _floor.SceneryKey = ++_floorKeys;
         FrameStatistics statistics;
         _device.DrawWorld(_floor, statistics);
         _device.DrawOverlay(_overlay, statistics);
@@ -153,8 +157,15 @@ private:
         _floor.Blended.clear();
         _floor.OnTop.clear();
         _floor.Movers.clear();
-        // Drawn as it stands, where the movers would be drawn.
-        _floor.Blended = {&_merged};
+        // Drawn as it stands: where the frame drew its scenery anew, as scenery that changes in every frame, which is
+        // drawn straight onto a cleared image; otherwise where the movers would be drawn, over the copy of a blank
+        // picture, as the frame copies its own.
+        _floor.SceneryRuns.clear();
+        _floor.SceneryRunEnds.clear();
+        if (drewScenery)
+            _floor.Scenery = {&_merged};
+        else
+            _floor.Blended = {&_merged};
         KeepPlain(overlay);
         if (const char* path = std::getenv("FLOOR_TRIANGLES"))
             WriteTriangles(path, list);
@@ -252,8 +263,19 @@ private:
     DrawList _floor;
     FlatBatch _overlay;
     int _triangles = 0;
+    std::uint64_t _floorKeys = 0;
     bool _recording = true;
 };
+
+/// With FRAME_PICTURES naming a folder, the last frame drawn is written there, so that builds can be compared.
+void KeepPicture(const std::string& name) {
+    const char* folder = std::getenv("FRAME_PICTURES");
+    if (!folder || !Graphics::Device())
+        return;
+    std::string file = name;
+    std::ranges::replace(file, '/', '_');
+    Files::Write(std::filesystem::path(folder) / (file + ".png"), Graphics::Device()->ReadImage().EncodePng());
+}
 
 int RunningTrains() {
     int running = 0;
@@ -340,6 +362,7 @@ void Frame(benchmark::State& state, bool panning, bool floor) {
         level.Floor(*recorder);
     };
     MeasureFrames(state, floor ? std::function<void()>(onFloor) : drawn, drawn);
+    KeepPicture(fmt::format("{}{}", floor ? "Floor" : "Frame", panning ? "Panning" : "Software"));
     if (recorder)
         state.counters["triangles"] = recorder->Triangles();
 }

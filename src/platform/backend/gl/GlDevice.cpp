@@ -174,7 +174,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     if (_sceneryInImage)
         image.Bind();
     else
-        CopyBack(list, image);
+        CopyBack(image);
     BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
@@ -309,7 +309,6 @@ void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
     if (changed) {
         DrawScenery(list, *_images->Scenery);
         _images->SceneryKey = list.SceneryKey;
-        _images->SceneryIsBlank = list.Scenery.empty();
         _images->Refinements = list.Oversampling > 1 || list.Scenery.empty() ? Jitters.size() : 0;
         _statistics->RedrewScenery = true;
     }
@@ -421,13 +420,9 @@ void GlDevice::ClearToBackground(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlDevice::CopyBack(const DrawList& list, const GlTarget& image) {
+void GlDevice::CopyBack(const GlTarget& image) {
     const GlTarget& picture = *_images->Scenery;
-    if (_images->SceneryIsBlank) {
-        // Cleared whole, the image is what the copy would leave, for less than the copy costs.
-        image.Bind();
-        ClearToBackground(list);
-    } else if (_images->Drawn.All() && _images->Deepened.All()) {
+    if (_images->Drawn.All() && _images->Deepened.All()) {
         picture.CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         for (auto [drawn, buffer] :

@@ -46,8 +46,6 @@ private:
             Deepened.MarkAll();
         }
         bool WasOversampled = false;
-        /// The scenery's picture holds the background alone, which a clear makes as well as a copy.
-        bool SceneryIsBlank = false;
         /// The scenery's key in the last frame, and whether it differed from the one before.
         std::optional<std::uint64_t> LastSceneryKey;
         bool SceneryMoved = false;
@@ -69,7 +67,7 @@ private:
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     /// Makes the image a copy of the scenery's picture again, where it was drawn over.
-    void CopyBack(const DrawList& list, const GlTarget& image);
+    void CopyBack(const GlTarget& image);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
