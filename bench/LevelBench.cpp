@@ -162,16 +162,19 @@ private:
         // picture, as the frame copies its own.
         _floor.SceneryRuns.clear();
         _floor.SceneryRunEnds.clear();
-        if (drewScenery)
+        if (drewScenery) {
             _floor.Scenery = {&_merged};
-        else
+            KeepPlain(overlay);
+        } else {
             _floor.Blended = {&_merged};
-        KeepPlain(overlay);
+            _overlay = overlay;
+        }
         if (const char* path = std::getenv("FLOOR_TRIANGLES"))
             WriteTriangles(path, list);
     }
 
-    /// The overlay's triangles in one run of plain colour, which is one draw call with the cheapest shader.
+    /// The overlay's triangles in one run of plain colour, which is one draw call with the cheapest shader. The still
+    /// frame's floor keeps the frame's own overlay, which is the larger part of what it draws.
     void KeepPlain(const FlatBatch& overlay) {
         std::vector<FlatVertex> vertices;
         vertices.reserve(overlay.Vertices().size());

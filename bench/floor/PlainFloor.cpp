@@ -1,7 +1,8 @@
 // A floor for the frame benchmarks that shares no code with the game: it reads the triangles that the benchmark's
 // floor drew, written there when FLOOR_TRIANGLES names a file, and draws them over and over in a window of the same
 // size, the world's in one call with the depth test on and one diffuse light worked out at the corners, then the
-// overlay's in another, and times each frame from its first call until the rasteriser has finished it.
+// overlay's in another, into an image of colour and depth of its own that is then copied to the window, as a
+// software rasteriser draws fastest; and it times each frame from its first call until the rasteriser has finished.
 //
 //     plain_floor TRIANGLES [FRAMES]
 #include <SDL.h>
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, triangles.Width, triangles.Height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window || !SDL_GL_CreateContext(window)) {
@@ -146,6 +147,17 @@ int main(int argc, char** argv) {
     const float w = 2.0f / static_cast<float>(triangles.Width), h = 2.0f / static_cast<float>(triangles.Height);
     const float toScreen[16] = {w, 0, 0, 0, 0, h, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
 
+    GLuint image = 0, colour = 0, depth = 0;
+    glGenFramebuffers(1, &image);
+    glBindFramebuffer(GL_FRAMEBUFFER, image);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, triangles.Width, triangles.Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, triangles.Width, triangles.Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glViewport(0, 0, triangles.Width, triangles.Height);
     glClearColor(0.5f, 0.7f, 0.9f, 1);
     glDepthFunc(GL_LEQUAL);
@@ -163,6 +175,10 @@ int main(int argc, char** argv) {
         glBindVertexArray(overlay);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.OverlayIndices.size()), GL_UNSIGNED_INT,
                        nullptr);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, triangles.Width, triangles.Height, 0, 0, triangles.Width, triangles.Height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, image);
         SDL_GL_SwapWindow(window);
         glFinish();
         if (frame >= warmUp)
