@@ -5,8 +5,8 @@
 // software rasteriser draws fastest; and it times each frame from its first call until the rasteriser has finished.
 //
 //     plain_floor TRIANGLES [FRAMES]
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,8 +41,8 @@ bool Read(const char* path, Triangles& triangles) {
     file.read(reinterpret_cast<char*>(&triangles.Width), sizeof triangles.Width);
     file.read(reinterpret_cast<char*>(&triangles.Height), sizeof triangles.Height);
     file.read(reinterpret_cast<char*>(triangles.ToClip), sizeof triangles.ToClip);
-    return file && triangles.Width > 0 && triangles.Height > 0 && triangles.Width <= 8192 &&
-           triangles.Height <= 8192 && ReadRow(file, triangles.World, 6) && ReadRow(file, triangles.WorldIndices, 1) &&
+    return file && triangles.Width > 0 && triangles.Height > 0 && triangles.Width <= 8192 && triangles.Height <= 8192 &&
+           ReadRow(file, triangles.World, 6) && ReadRow(file, triangles.WorldIndices, 1) &&
            ReadRow(file, triangles.Overlay, 2) && ReadRow(file, triangles.OverlayIndices, 1);
 }
 
@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, triangles.Width, triangles.Height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("Floor", 0, 0, triangles.Width, triangles.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window || !SDL_GL_CreateContext(window)) {
         std::fprintf(stderr, "%s\n", SDL_GetError());
         return 1;
@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
         glDisable(GL_DEPTH_TEST);
         glUniformMatrix4fv(toClip, 1, GL_FALSE, toScreen);
         glBindVertexArray(overlay);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.OverlayIndices.size()), GL_UNSIGNED_INT,
-                       nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.OverlayIndices.size()), GL_UNSIGNED_INT, nullptr);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, triangles.Width, triangles.Height, 0, 0, triangles.Width, triangles.Height,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -182,7 +181,8 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(window);
         glFinish();
         if (frame >= warmUp)
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     double total = 0;

@@ -163,7 +163,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     _images->WasOversampled = oversampled;
 
     if (straight) {
-        DrawScenery(list, image);
+        DrawScenery(list, image, !oversampled);
         _images->SceneryKey.reset();
         _images->MarkAll();
         _statistics->RedrewScenery = true;
@@ -174,7 +174,7 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     if (_sceneryInImage)
         image.Bind();
     else
-        CopyBack(image);
+        CopyBack(list, image);
     BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
@@ -335,10 +335,12 @@ void GlDevice::RefineScenery(const DrawList& list) {
     BindToUnit(MainUnit, 0);
 }
 
-void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
+void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target, bool underOverlay) {
     BindToUnit(DepthUnit, 0);
     target.Bind();
     ClearToBackground(list);
+    if (underOverlay)
+        ShutOut(list.Hidden, target);
     DrawSurfaces(list, list.Scenery, true);
     if (list.AmbientObscurance && !list.Scenery.empty())
         DrawObscurance(list, target);
@@ -420,8 +422,29 @@ void GlDevice::ClearToBackground(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlDevice::CopyBack(const GlTarget& image) {
+void GlDevice::ShutOut(std::span<const Rect> hidden, const GlTarget& target) {
+    const glm::ivec2 size(target.Width(), target.Height());
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const Rect& area : hidden) {
+        const glm::ivec2 min = glm::max(glm::ivec2(glm::ceil(area.Min)), glm::ivec2(0));
+        const glm::ivec2 max = glm::min(glm::ivec2(glm::floor(area.Max)), size);
+        if (glm::all(glm::greaterThan(max, min))) {
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::CopyBack(const DrawList& list, const GlTarget& image) {
     const GlTarget& picture = *_images->Scenery;
+    // What the overlay will hide is left as it is, but stays marked for the frames to come. An image drawn larger is
+    // not the overlay's.
+    if (!_images->Oversampled)
+        for (DrawnOver* drawn : {&_images->Drawn, &_images->Deepened})
+            drawn->SetAside(list.Hidden);
     if (_images->Drawn.All() && _images->Deepened.All()) {
         picture.CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {

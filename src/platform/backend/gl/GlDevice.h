@@ -62,12 +62,15 @@ private:
     bool DrawsSceneryStraight(const DrawList& list) const;
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
-    void DrawScenery(const DrawList& list, const GlTarget& target);
+    /// `underOverlay` when the target is the frame's own image, under the overlay that will hide some of it.
+    void DrawScenery(const DrawList& list, const GlTarget& target, bool underOverlay = false);
+    /// Sets the depth of the areas to the nearest there is, so that nothing drawn after is shaded where they are.
+    void ShutOut(std::span<const Rect> hidden, const GlTarget& target);
     void DrawObscurance(const DrawList& list, const GlTarget& target);
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     /// Makes the image a copy of the scenery's picture again, where it was drawn over.
-    void CopyBack(const GlTarget& image);
+    void CopyBack(const DrawList& list, const GlTarget& image);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
