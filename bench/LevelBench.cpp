@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +21,7 @@
 #include "platform/backend/Window.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scenes.h"
+#include "platform/io/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
@@ -105,6 +109,8 @@ public:
     Bitmap ReadImage() override { return _device.ReadImage(); }
 
     void DrawFloor() {
+        if (!_floor.Scenery.empty())
+            _floor.SceneryKey = ++_floorKeys;
         FrameStatistics statistics;
         _device.DrawWorld(_floor, statistics);
         _device.DrawOverlay(_overlay, statistics);
@@ -152,9 +158,56 @@ private:
         _floor.Blended.clear();
         _floor.OnTop.clear();
         _floor.Movers.clear();
-        // Drawn as it stands, where the movers would be drawn.
-        _floor.Blended = {&_merged};
-        _overlay = overlay;
+        // Drawn as it stands: where the frame drew its scenery anew, as scenery that changes in every frame, which is
+        // drawn straight onto a cleared image; otherwise where the movers would be drawn, over the copy of a blank
+        // picture, as the frame copies its own.
+        _floor.SceneryRuns.clear();
+        _floor.SceneryRunEnds.clear();
+        if (drewScenery) {
+            _floor.Scenery = {&_merged};
+            KeepPlain(overlay);
+        } else {
+            _floor.Blended = {&_merged};
+            _overlay = overlay;
+        }
+        if (const char* path = std::getenv("FLOOR_TRIANGLES"))
+            WriteTriangles(path, list);
+    }
+
+    /// The overlay's triangles in one run of plain colour, which is one draw call with the cheapest shader. The still
+    /// frame's floor keeps the frame's own overlay, which is the larger part of what it draws.
+    void KeepPlain(const FlatBatch& overlay) {
+        std::vector<FlatVertex> vertices;
+        vertices.reserve(overlay.Vertices().size());
+        for (const FlatBatch::Vertex& vertex : overlay.Vertices())
+            vertices.push_back({Vec2(vertex.Position), vertex.Uv, vertex.Color});
+        _overlay.Clear();
+        _overlay.Add(nullptr, vertices, overlay.Indices());
+    }
+
+    /// For a program of its own to draw the same triangles: the screen's size, the world's triangles with the matrix
+    /// that takes them to clip space, and the overlay's in pixels, all in this machine's byte order.
+    void WriteTriangles(const char* path, const DrawList& list) const {
+        std::ofstream file(path, std::ios::binary);
+        const auto put = [&](const auto& value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
+        const auto count = [&](std::size_t size) { put(static_cast<std::uint32_t>(size)); };
+        put(list.Width);
+        put(list.Height);
+        put(list.Projection * list.View);
+        count(_merged.Vertices.size());
+        for (const BatchVertex& vertex : _merged.Vertices) {
+            put(vertex.Position);
+            put(Vec3(vertex.Normal[0], vertex.Normal[1], vertex.Normal[2]) / 127.0f);
+        }
+        count(_merged.Indices.size());
+        for (const std::uint32_t index : _merged.Indices)
+            put(index);
+        count(_overlay.Vertices().size());
+        for (const FlatBatch::Vertex& vertex : _overlay.Vertices())
+            put(Vec2(vertex.Position));
+        count(_overlay.Indices().size());
+        for (const std::uint32_t index : _overlay.Indices())
+            put(index);
     }
 
     /// A mover's mesh is placed where its instance puts it.
@@ -214,8 +267,19 @@ private:
     DrawList _floor;
     FlatBatch _overlay;
     int _triangles = 0;
+    std::uint64_t _floorKeys = 0;
     bool _recording = true;
 };
+
+/// With FRAME_PICTURES naming a folder, the last frame drawn is written there, so that builds can be compared.
+void KeepPicture(const std::string& name) {
+    const char* folder = std::getenv("FRAME_PICTURES");
+    if (!folder || !Graphics::Device())
+        return;
+    std::string file = name;
+    std::ranges::replace(file, '/', '_');
+    Files::Write(std::filesystem::path(folder) / (file + ".png"), Graphics::Device()->ReadImage().EncodePng());
+}
 
 int RunningTrains() {
     int running = 0;
@@ -302,6 +366,7 @@ void Frame(benchmark::State& state, bool panning, bool floor) {
         level.Floor(*recorder);
     };
     MeasureFrames(state, floor ? std::function<void()>(onFloor) : drawn, drawn);
+    KeepPicture(fmt::format("{}{}", floor ? "Floor" : "Frame", panning ? "Panning" : "Software"));
     if (recorder)
         state.counters["triangles"] = recorder->Triangles();
 }

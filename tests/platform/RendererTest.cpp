@@ -8,11 +8,14 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
 #include "platform/ui/Layout.h"
 #include "support/RuntimeTest.h"
 #include "support/Screenshots.h"
 
+#include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace Branwick {
 namespace {
@@ -337,6 +340,47 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehind) {
     const Bitmap fresh = TakeScreenshot();
     EXPECT_EQ(std::ranges::mismatch(moved.Pixels(), fresh.Pixels()).in1 - moved.Pixels().begin(),
               static_cast<std::ptrdiff_t>(moved.Pixels().size()));
+}
+
+// While the camera pans, the scenery is drawn straight into the frame's image rather than into its own picture first,
+// and what is drawn over it reads the colour and depth beneath from that image. A panning frame must come out as the
+// first one drawn after the camera stood still, movers' shadows, glass and the depth of water included, and once the
+// camera stops, the picture it settles on must be the one it settled on before it moved.
+TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
+    SceneObject& tower = Put(Box({1, 3, 1}, Red), {-3, 0, 0}).Object();
+    SceneObject& glass = Put(Box({1, 1, 1}, Blue), {3, 0, 0}, Unlit(Blending::Alpha)).Object();
+    Put(Box({2, 1, 2}, Green), {0, 0, 3}).AlwaysScenery = true;
+    // Half of it lies over the floor, half over the box beside it, so its depth shows.
+    Put(Box({4, 0.05f, 3}, {60, 110, 160, 255}), {-1, 0.5f, 3},
+        MakeMaterial({.Shade = Shading::Water, .Blend = Blending::Alpha}));
+    const auto frameAt = [&](float x, int step) {
+        Eye.Object().SetPosition({x, 12, -6});
+        tower.SetPosition({-3.0f + static_cast<float>(step % 2), 0, 0});
+        glass.SetPosition({3, 0, static_cast<float>(step % 2)});
+        Graphics::DrawFrame();
+    };
+    const auto image = [] { return Graphics::Device()->ReadImage(); };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, a.Pixels().size()),
+                                     [&](std::size_t i) { return a.Pixels()[i] != b.Pixels()[i]; });
+    };
+
+    TakeScreenshot();
+    for (int step = 0; step < 6; ++step)
+        frameAt(1, step);
+    frameAt(0, 6);
+    const Bitmap afterStill = image();
+    ASSERT_GE(FramesUntilStill(), 0);
+    const Bitmap settled = image();
+
+    for (int step = 0; step < 6; ++step)
+        frameAt(1.2f - static_cast<float>(step) * 0.2f, step);
+    frameAt(0, 6);
+    EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
+    EXPECT_EQ(differing(afterStill, image()), 0);
+
+    ASSERT_GE(FramesUntilStill(), 0);
+    EXPECT_EQ(differing(settled, image()), 0);
 }
 
 // They make their meshes for each frame, but only anew when what they show has changed: a still line, such as the

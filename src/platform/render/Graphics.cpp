@@ -62,7 +62,8 @@ void DrawScreen(bool forCapture) {
         if (cover.Width() * cover.Height() >= SmallestCover * Screen::Width() * Screen::Height())
             covers.push_back(cover);
     const Camera* camera = HidesTheScreen(covers) ? nullptr : Camera::Main();
-    const DrawList& list = PlanWorld(state.ScreenView, camera, Screen::Width(), Screen::Height(), forCapture, covers);
+    DrawList& list = PlanWorld(state.ScreenView, camera, Screen::Width(), Screen::Height(), forCapture, covers);
+    list.Hidden.assign(state.Overlay.Covers().begin(), state.Overlay.Covers().end());
     const bool changes = state.LastFrame.Changes(list, state.Overlay);
     state.Statistics = {};
     if (!changes && !forCapture && !device->IsRefining()) {

@@ -144,7 +144,13 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     DrawSceneryShadows(list);
     UploadInstances(list);
     bool remade = Fit(_images->Final, list.Width, list.Height);
-    UpdateScenery(list, Fit(_images->Scenery, width, height));
+    const bool resized = Fit(_images->Scenery, width, height);
+    _sceneryInImage = false;
+    const bool straight = DrawsSceneryStraight(list);
+    _images->SceneryMoved = _images->LastSceneryKey != list.SceneryKey;
+    _images->LastSceneryKey = list.SceneryKey;
+    if (!straight)
+        UpdateScenery(list, resized);
 
     const bool oversampled = list.Oversampling > 1;
     if (oversampled)
@@ -156,10 +162,20 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
         _images->MarkAll();
     _images->WasOversampled = oversampled;
 
+    if (straight) {
+        DrawScenery(list, image, !oversampled);
+        _images->SceneryKey.reset();
+        _images->MarkAll();
+        _statistics->RedrewScenery = true;
+        _sceneryInImage = true;
+    }
     // The movers' shadow map comes first, which spares the rasteriser a change of image.
     const bool moversCast = CastMoverShadows(list);
-    CopyBack(image);
-    BindToUnit(DepthUnit, _images->Scenery->DepthTexture());
+    if (_sceneryInImage)
+        image.Bind();
+    else
+        CopyBack(list, image);
+    BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
     DrawMovers(list);
@@ -282,6 +298,12 @@ void GlDevice::DrawCasters(const DrawList& list, std::span<const Batch* const> b
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+bool GlDevice::DrawsSceneryStraight(const DrawList& list) const {
+    // Movers' shadows and water read the depth under them from the image itself then.
+    return _canFetch && !list.IsPicture && !list.SmoothAtOnce && !list.Scenery.empty() && _images->SceneryMoved &&
+           _images->LastSceneryKey != list.SceneryKey;
+}
+
 void GlDevice::UpdateScenery(const DrawList& list, bool resized) {
     const bool changed = resized || _images->SceneryKey != list.SceneryKey;
     if (changed) {
@@ -313,17 +335,12 @@ void GlDevice::RefineScenery(const DrawList& list) {
     BindToUnit(MainUnit, 0);
 }
 
-void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target) {
+void GlDevice::DrawScenery(const DrawList& list, const GlTarget& target, bool underOverlay) {
     BindToUnit(DepthUnit, 0);
     target.Bind();
-    const Color& back = list.Background;
-    if (list.IsPicture)
-        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
-    else
-        glClearColor(back.r, back.g, back.b, 0);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+    ClearToBackground(list);
+    if (underOverlay)
+        ShutOut(list.Hidden, target);
     DrawSurfaces(list, list.Scenery, true);
     if (list.AmbientObscurance && !list.Scenery.empty())
         DrawObscurance(list, target);
@@ -395,8 +412,39 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
 
-void GlDevice::CopyBack(const GlTarget& image) {
+void GlDevice::ClearToBackground(const DrawList& list) {
+    const Color& back = list.Background;
+    if (list.IsPicture)
+        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    else
+        glClearColor(back.r, back.g, back.b, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::ShutOut(std::span<const Rect> hidden, const GlTarget& target) {
+    const glm::ivec2 size(target.Width(), target.Height());
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    for (const Rect& area : hidden) {
+        const glm::ivec2 min = glm::max(glm::ivec2(glm::ceil(area.Min)), glm::ivec2(0));
+        const glm::ivec2 max = glm::min(glm::ivec2(glm::floor(area.Max)), size);
+        if (glm::all(glm::greaterThan(max, min))) {
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::CopyBack(const DrawList& list, const GlTarget& image) {
     const GlTarget& picture = *_images->Scenery;
+    // What the overlay will hide is left as it is, but stays marked for the frames to come. An image drawn larger is
+    // not the overlay's.
+    if (!_images->Oversampled)
+        for (DrawnOver* drawn : {&_images->Drawn, &_images->Deepened})
+            drawn->SetAside(list.Hidden);
     if (_images->Drawn.All() && _images->Deepened.All()) {
         picture.CopyTo(image, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
@@ -415,6 +463,9 @@ void GlDevice::CopyBack(const GlTarget& image) {
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
+    // Water finds how deep it is from the depth under it, which is the image's own while it holds the scenery.
+    if (look.Shade == Shading::Water && _sceneryInImage)
+        features |= Fetched;
     const GlProgram& program = _shaders.Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
     SetViewUniforms(program, list);
     program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);

@@ -46,6 +46,9 @@ private:
             Deepened.MarkAll();
         }
         bool WasOversampled = false;
+        /// The scenery's key in the last frame, and whether it differed from the one before.
+        std::optional<std::uint64_t> LastSceneryKey;
+        bool SceneryMoved = false;
     };
 
     void DrawSceneryShadows(const DrawList& list);
@@ -53,15 +56,23 @@ private:
     void DrawCasters(const DrawList& list, std::span<const Batch* const> batches,
                      std::span<const MoverGroup* const> groups, const GlTarget& map, const Mat4& fromSun,
                      const TexelArea& drawn);
+    /// While the scenery changes from one frame to the next, as when the camera pans, its picture would be made only to
+    /// be copied once. It is then drawn straight into the image that the frame is drawn into, and its picture is made
+    /// again once it holds still.
+    bool DrawsSceneryStraight(const DrawList& list) const;
     void UpdateScenery(const DrawList& list, bool resized);
     void RefineScenery(const DrawList& list);
-    void DrawScenery(const DrawList& list, const GlTarget& target);
+    /// `underOverlay` when the target is the frame's own image, under the overlay that will hide some of it.
+    void DrawScenery(const DrawList& list, const GlTarget& target, bool underOverlay = false);
+    /// Sets the depth of the areas to the nearest there is, so that nothing drawn after is shaded where they are.
+    void ShutOut(std::span<const Rect> hidden, const GlTarget& target);
     void DrawObscurance(const DrawList& list, const GlTarget& target);
     bool CastMoverShadows(const DrawList& list);
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     /// Makes the image a copy of the scenery's picture again, where it was drawn over.
-    void CopyBack(const GlTarget& image);
+    void CopyBack(const DrawList& list, const GlTarget& image);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
+    void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
     /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.
     void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery = false);
@@ -97,6 +108,8 @@ private:
     /// Where the movers' map lies in the sun's clip space.
     Mat4 _moverMapFromSun{1.0f};
     std::optional<std::uint64_t> _shadowKey;
+    /// Set while the frame's image holds the scenery it drew, rather than a copy of the scenery's picture.
+    bool _sceneryInImage = false;
     /// Set while the scenery is being refined.
     Vec2 _jitter;
     FrameStatistics* _statistics = nullptr;

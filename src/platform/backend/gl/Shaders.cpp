@@ -138,7 +138,12 @@ vec4 Wave(vec4 x) {
 }
 
 vec4 Water(vec4 tint) {
-    float depth = DistanceAt(texelFetch(uSceneryDepth, ivec2(gl_FragCoord.xy), 0).r) - DistanceAt(gl_FragCoord.z);
+#ifdef FETCHED
+    float under = gl_LastFragDepthARM;
+#else
+    float under = texelFetch(uSceneryDepth, ivec2(gl_FragCoord.xy), 0).r;
+#endif
+    float depth = DistanceAt(under) - DistanceAt(gl_FragCoord.z);
     vec4 swell = Wave(vUv.x * vec4(0.23, -0.11, 0.41, 0.07) + vUv.y * vec4(0.09, 0.29, -0.33, 0.13) +
                       uTime * vec4(0.07, 0.09, -0.11, 0.04));
     vec4 ripple = Wave(vUv.x * vec4(-1.1, -0.6, 0.5, 0.0) + vUv.y * vec4(1.3, 1.0, 0.4, 0.0) + swell * 0.4 +

@@ -97,6 +97,8 @@ struct DrawList {
     std::vector<const Batch*> Blended;
     FlatBatch Canvases;
     std::vector<const Batch*> OnTop;
+    /// Rectangles of the screen, in pixels from the bottom left, that the overlay drawn after this list hides whole.
+    std::vector<Rect> Hidden;
 };
 
 }  // namespace Branwick

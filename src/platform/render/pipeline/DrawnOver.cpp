@@ -3,17 +3,45 @@
 #include "platform/render/FlatBatch.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
 namespace Branwick {
 
 void DrawnOver::Restart(int width, int height) {
+    const bool sameSize = _size == glm::ivec2(width, height);
     _size = {width, height};
     _cells = (_size + Cell - 1) / Cell;
     _marked.assign(static_cast<std::size_t>(_cells.x * _cells.y), 0);
+    if (sameSize)
+        for (const std::size_t cell : _setAside)
+            _marked[cell] = 1;
+    _setAside.clear();
     _all = false;
     _lastFirst = glm::ivec2(-1);
+}
+
+void DrawnOver::SetAside(std::span<const Rect> hidden) {
+    if (_all)
+        return;
+    for (const Rect& area : hidden) {
+        // Only the cells that lie wholly inside; a cell on the screen's edge may be cut short by it.
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil(area.Min / static_cast<float>(Cell))), glm::ivec2(0));
+        glm::ivec2 end = glm::min(glm::ivec2(glm::floor(area.Max / static_cast<float>(Cell))), _cells);
+        for (int axis = 0; axis < 2; ++axis)
+            if (end[axis] == _cells[axis] - 1 && area.Max[axis] >= static_cast<float>(_size[axis]))
+                end[axis] = _cells[axis];
+        for (int row = first.y; row < end.y; ++row)
+            for (int column = first.x; column < end.x; ++column) {
+                const auto cell = static_cast<std::size_t>(row * _cells.x + column);
+                if (_marked[cell]) {
+                    _marked[cell] = 0;
+                    _setAside.push_back(cell);
+                }
+            }
+    }
 }
 
 void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
@@ -45,6 +73,37 @@ void DrawnOver::Mark(Vec2 min, Vec2 max, bool inClip) {
         } else {
             std::fill(cells + first.x, cells + last.x + 1, std::uint8_t{1});
         }
+    }
+}
+
+void DrawnOver::MarkTriangle(const Vec2& a, const Vec2& b, const Vec2& c, bool inClip) {
+    const auto pixels = [&](const Vec2& point) { return inClip ? (point * 0.5f + 0.5f) * Vec2(_size) : point; };
+    const std::array corners = {pixels(a), pixels(b), pixels(c)};
+    const float top = std::max({corners[0].y, corners[1].y, corners[2].y});
+    const float bottom = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const auto size = static_cast<float>(Cell);
+    // Each row of cells takes the span of the triangle between its lower and upper edges: the corners that lie
+    // between them, and where the sides cross them.
+    for (float low = std::max(std::floor(bottom / size) * size, 0.0f); low <= top && low < static_cast<float>(_size.y);
+         low += size) {
+        const float high = low + size;
+        float from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
+        const auto take = [&](float x) {
+            from = std::min(from, x);
+            to = std::max(to, x);
+        };
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2& p = corners[i];
+            const Vec2& q = corners[(i + 1) % corners.size()];
+            if (p.y >= low && p.y <= high)
+                take(p.x);
+            for (const float edge : {low, high})
+                if ((p.y < edge) != (q.y < edge))
+                    take(p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y));
+        }
+        // A pixel to spare either side, for rounding.
+        if (from <= to)
+            Mark(Vec2(from - 1, std::max(low, bottom)), Vec2(to + 1, std::min(high, top) - (high <= top ? 1 : 0)));
     }
 }
 
@@ -91,6 +150,12 @@ void DrawnOver::Mark(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
             if (!place(indices[i], a) || !place(indices[i + 1], b) || !place(indices[i + 2], c))
                 return false;
             const Box first = boxOf(a, b, c);
+            // A long thin one, such as a line across the screen, crosses far fewer cells than its box holds.
+            if (const Vec2 extent = (first.Max - first.Min) * (inWorld ? Vec2(_size) * 0.5f : Vec2(1));
+                glm::all(glm::greaterThan(extent, Vec2(ThinAcross * Cell)))) {
+                MarkTriangle(a, b, c, inWorld);
+                continue;
+            }
             Mark(first.Min, first.Max, inWorld);
             // The second half of a quad shares two corners with the first, and mostly its box, which is marked once.
             if (i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
