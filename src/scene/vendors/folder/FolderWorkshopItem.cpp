@@ -104,14 +104,20 @@ private:
 
 }
 
-WorkshopError Attempt(const std::function<void()>& work) {
+WorkshopError Refusal(const std::function<void()>& work) {
     try {
         work();
         return std::nullopt;
     } catch (const std::exception& error) {
-        Log::Warning("Workshop: {}", error.what());
         return error.what();
     }
+}
+
+WorkshopError Attempt(const std::function<void()>& work) {
+    WorkshopError error = Refusal(work);
+    if (error)
+        Log::Warning("Workshop: {}", *error);
+    return error;
 }
 
 FolderWorkshopItem::FolderWorkshopItem(fs::path workshop, std::uint64_t id, std::uint64_t user,
@@ -299,10 +305,14 @@ void FolderWorkshopItem::ChangeChildren(std::uint64_t child, bool isUsed, Result
     Later(std::move(callback), Attempt([&] { Store(record); }));
 }
 
+// The caller reports a failure it is told of; the log has it once.
 void FolderWorkshopItem::SetSubscribed(bool subscribed, ResultCallback callback) {
     UserRecord own = _own;
     own.IsSubscribed = subscribed;
-    Later(std::move(callback), Attempt([&] { Store(own); }));
+    const auto store = [&] { Store(own); };
+    if (!callback)
+        return static_cast<void>(Attempt(store));
+    Later(std::move(callback), Refusal(store));
 }
 
 std::shared_ptr<IWorkshopAuthor> FolderWorkshopItem::Author() const {

@@ -162,6 +162,8 @@ private:
 };
 
 /// Runs the work, and gives the text of what it throws.
+WorkshopError Refusal(const std::function<void()>& work);
+/// The same, and tells the log: for a failure that nobody else hears of.
 WorkshopError Attempt(const std::function<void()>& work);
 
 }
