@@ -193,6 +193,9 @@ FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& worksho
                 votes.FirstProblem = error.what();
         }
     }
+    // A folder taken away while it was read, and put back as it was, would keep what little was read of it.
+    if (StampOfVotes(workshop, id) != votes.Stamp)
+        votes.Stamp = ChangedMeanwhile;
     return votes;
 }
 

@@ -55,6 +55,8 @@ public:
     /// Tells whether the players' folder has changed: its inode and the time of its last change, all 0 without one.
     /// Each vote is written by renaming a file into it, which changes the folder's time.
     using FolderStamp = std::array<std::int64_t, 3>;
+    /// Of a folder that changed while its votes were counted, which no folder matches.
+    static constexpr FolderStamp ChangedMeanwhile{-1, -1, -1};
     /// Others' votes, as counted when the players' folder was as its stamp says.
     struct Votes {
         FolderStamp Stamp{};
