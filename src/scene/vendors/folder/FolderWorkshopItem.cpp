@@ -166,8 +166,11 @@ FolderWorkshopItem::FolderStamp FolderWorkshopItem::StampOfVotes(const fs::path&
     return {static_cast<std::int64_t>(status.st_ino), status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& workshop, std::uint64_t id,
-                                                         std::uint64_t user) {
+FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& workshop, std::uint64_t id, std::uint64_t user,
+                                                         const std::atomic<bool>* stop) {
+    // On a busy machine, at the low priority that counting has, a thousand files can take seconds, for which the
+    // frame, or the game's end, would otherwise wait.
+    const auto stopped = [stop] { return stop && *stop; };
     Votes votes{.Stamp = StampOfVotes(workshop, id)};
     if (votes.Stamp == FolderStamp{})
         return votes;
@@ -177,11 +180,13 @@ FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& worksho
     std::vector<fs::path> names;
     std::error_code failed;
     for (fs::directory_iterator entry(workshop / RelativeOf(id, "users"), failed), end;
-         !failed && entry != end && names.size() < MostUserNames; entry.increment(failed))
+         !failed && entry != end && names.size() < MostUserNames && !stopped(); entry.increment(failed))
         if (entry->path().extension() == ".json" && entry->path().filename() != own)
             names.push_back(entry->path().filename());
     std::ranges::sort(names);
     for (const fs::path& file : names) {
+        if (stopped())
+            break;
         if (++votes.Others > MostVoters)
             continue;
         try {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -78,8 +79,10 @@ public:
     // These read nothing but the folder, and so may run on any thread. Reading throws when the item cannot be listed.
     static Reading ReadFolder(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user);
     static FolderStamp StampOfVotes(const std::filesystem::path& workshop, std::uint64_t id);
-    /// Looks at a bounded number of files, and never throws.
-    static Votes CountVotes(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user);
+    /// Looks at a bounded number of files, and never throws. Told to stop, it gives up after the file at hand, and what
+    /// it gives then is no count.
+    static Votes CountVotes(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user,
+                            const std::atomic<bool>* stop = nullptr);
 
     void Take(Reading reading);
     /// Tells the log once of the files it could not read.
