@@ -37,6 +37,8 @@ inline constexpr const char* NoLevels = "没有符合条件的关卡";
 inline constexpr const char* NoNewWorkshopLevels = "暂时没有新的工坊关卡";
 inline constexpr const char* BrokenLevel = "关卡文件已损坏，无法打开";
 inline constexpr const char* DownloadFailed = "关卡所需的内容下载失败";
+/// A subscribed level whose file has not come after the wait.
+inline constexpr const char* LevelNotArrived = "关卡文件迟迟未能下载，请稍后再试";
 /// Progress cannot be saved: the storage is full or cannot be written. The game keeps trying.
 inline constexpr const char* ProgressNotSaved = "无法保存游戏进度：存储空间已满或无法写入，游戏会继续尝试";
 /// The preferences could not be read, so play starts afresh; the old file is kept under the name given.

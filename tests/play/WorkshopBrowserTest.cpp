@@ -320,6 +320,17 @@ TEST_F(WorkshopBrowser, ASubscriptionThatTheWorkshopRefusesIsTold) {
     EXPECT_FALSE(Sees("Waiting"));
 }
 
+// A vote that a read-only workshop could not keep left the buttons as they were, and the player none the wiser.
+TEST_F(WorkshopBrowser, AVoteThatTheWorkshopCannotKeepIsTold) {
+    Service->Add().Own->RefusesVotes = true;
+    Browse();
+    Choose(0);
+    Click("Details/Like");
+    Step(2);
+    EXPECT_EQ(TextOf("Toast"), Locale::VoteNotSaved());
+    EXPECT_TRUE(GetWidget("Details/Like").Get<Button>().IsInteractable()) << "the vote in force is still none";
+}
+
 TEST_F(WorkshopBrowser, TheCardOfBestLevelsStaysUntilTheListFails) {
     Service->Add().Own->Stars = 5;
     Open(SceneNames::MainMenu);
@@ -350,6 +361,7 @@ TEST_F(WorkshopBrowser, ALevelThatIsBrokenOrNeverArrivesStartsNothing) {
     EXPECT_TRUE(Sees("Waiting"));
     StepSeconds(2);
     EXPECT_FALSE(Sees("Waiting"));
+    EXPECT_EQ(TextOf("Toast"), FrontEndTexts::LevelNotArrived) << "the player is told why nothing starts";
 
     Click("MainMenu/Editor");
     Choose(0);

@@ -301,5 +301,29 @@ TEST_F(FolderWorkshopTest, AnItemRevisedAsOftenAsCanBeCountedRefusesAnotherRevis
         << "the item is left as it was";
 }
 
+// A subscription that could not be written was logged by the workshop and again by the browser that was told of it.
+TEST_F(FolderWorkshopTest, AChangeThatCannotBeWrittenIsLoggedOnceAndTheVoteStaysAsItWas) {
+    const std::uint64_t id = Publish();
+    const WorkshopObjectRef item = Workshop.FindObject(id);
+    ASSERT_TRUE(item);
+    // A file where the players' folder belongs stops every write to it.
+    std::filesystem::remove_all(Folder(id) / "users");
+    Files::Write(Folder(id) / "users", "in the way");
+
+    WorkshopError told;
+    item->Subscribe([&](const WorkshopError& error) { told = error; });
+    Step();
+    ASSERT_TRUE(told);
+    EXPECT_FALSE(WasLogged(*told)) << "whoever is told reports it";
+    item->Unsubscribe({});
+    EXPECT_TRUE(WasLogged(*told)) << "nobody is told";
+    EXPECT_FALSE(item->IsSubscribed());
+
+    Vote inForce = Vote::Positive;
+    item->UserVote()->SetVote(Vote::Positive, [&](Vote vote) { inForce = vote; });
+    Step();
+    EXPECT_EQ(inForce, Vote::None) << "the answer is the vote in force, by which the caller knows it was not kept";
+}
+
 }
 }

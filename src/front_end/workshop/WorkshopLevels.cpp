@@ -91,6 +91,9 @@ Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader) {
         Log::Error("The workshop level cannot be played: {} is no file",
                    (level->DataPath() / WorkshopLevelFile).string());
         ToastUtils::showToast(FrontEndTexts::BrokenLevel);
+    } else if (!file) {
+        Log::Error("The workshop level {} did not arrive within {:.0f} s", level->Id(), LongestWait);
+        ToastUtils::showToast(FrontEndTexts::LevelNotArrived);
     }
     const LevelBytes bytes = file ? ReadPlayable(*level) : nullptr;
     if (!bytes) {

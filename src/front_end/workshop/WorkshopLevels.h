@@ -22,8 +22,8 @@ std::optional<std::filesystem::path> LevelFile(const IWorkshopObject& item);
 bool LevelFileIsUnusable(const IWorkshopObject& item);
 
 /// Plays a subscribed level once its file has arrived, showing the loader meanwhile. When the file does not come, it
-/// hides the loader again and starts nothing; when it is no level, or something unusable is in its place, it does so
-/// at once and tells the player.
+/// hides the loader again, starts nothing and tells the player; when it is no level, or something unusable is in its
+/// place, it does so at once.
 Routine LoadLevel(WorkshopObjectRef level, Handle<SceneObject> loader);
 
 }

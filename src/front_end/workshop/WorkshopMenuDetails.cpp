@@ -116,7 +116,10 @@ void WorkshopMenu::ChangeSubscription(void (IWorkshopObject::*change)(ResultCall
 
 void WorkshopMenu::CastVote(Vote vote, Button& button) {
     button.SetInteractable(false);
-    _currentWorkshopItem->UserVote()->SetVote(vote, Details.Level.WhileShown([this](Vote cast) {
+    _currentWorkshopItem->UserVote()->SetVote(vote, Details.Level.WhileShown([this, vote](Vote cast) {
+        // The answer is the vote in force: another one means that the workshop could not keep this one.
+        if (cast != vote)
+            ToastUtils::showToast(Locale::VoteNotSaved());
         ApplyVote(cast);
         // The vote counts at once, subscribed or not, in the pane and in the level's row.
         Details.Level.ShowRating(*_currentWorkshopItem);

@@ -37,7 +37,12 @@ public:
             PictureRequests.push_back({width, height});
         }
         void GetVote(std::function<void(Vote)>) override {}
-        void SetVote(Vote, std::function<void(Vote)>) override {}
+        /// Set, it answers a vote with the one in force before it, as a workshop that cannot be written does.
+        bool RefusesVotes = false;
+        void SetVote(Vote, std::function<void(Vote)> callback) override {
+            if (RefusesVotes)
+                callback(Vote::None);
+        }
         HighScores::LevelResult Result() const override { return {Stars > 0 ? 75 : HighScores::NoTime}; }
         int TimeStars() const override { return std::min(Stars, 3); }
         bool ChallengeA() const override { return Stars > 3; }

@@ -114,8 +114,12 @@ FolderWorkshop::Counted FolderWorkshop::CountSome(const fs::path& folder, std::u
     Counted counted{.Next = first};
     for (; counted.Next < items.size() && !stop && Clock::now() - start < CountingAtATime; ++counted.Next) {
         const auto& [id, stamp] = items[counted.Next];
-        if (stamp != FolderWorkshopItem::StampOfVotes(folder, id))
-            counted.Votes.emplace_back(id, FolderWorkshopItem::CountVotes(folder, id, user));
+        if (stamp == FolderWorkshopItem::StampOfVotes(folder, id))
+            continue;
+        FolderWorkshopItem::Votes votes = FolderWorkshopItem::CountVotes(folder, id, user, &stop);
+        if (stop)
+            break;
+        counted.Votes.emplace_back(id, std::move(votes));
     }
     return counted;
 }

@@ -104,14 +104,20 @@ private:
 
 }
 
-WorkshopError Attempt(const std::function<void()>& work) {
+WorkshopError Refusal(const std::function<void()>& work) {
     try {
         work();
         return std::nullopt;
     } catch (const std::exception& error) {
-        Log::Warning("Workshop: {}", error.what());
         return error.what();
     }
+}
+
+WorkshopError Attempt(const std::function<void()>& work) {
+    WorkshopError error = Refusal(work);
+    if (error)
+        Log::Warning("Workshop: {}", *error);
+    return error;
 }
 
 FolderWorkshopItem::FolderWorkshopItem(fs::path workshop, std::uint64_t id, std::uint64_t user,
@@ -160,8 +166,11 @@ FolderWorkshopItem::FolderStamp FolderWorkshopItem::StampOfVotes(const fs::path&
     return {static_cast<std::int64_t>(status.st_ino), status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& workshop, std::uint64_t id,
-                                                         std::uint64_t user) {
+FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& workshop, std::uint64_t id, std::uint64_t user,
+                                                         const std::atomic<bool>* stop) {
+    // On a busy machine, at the low priority that counting has, a thousand files can take seconds, for which the
+    // frame, or the game's end, would otherwise wait.
+    const auto stopped = [stop] { return stop && *stop; };
     Votes votes{.Stamp = StampOfVotes(workshop, id)};
     if (votes.Stamp == FolderStamp{})
         return votes;
@@ -171,11 +180,13 @@ FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& worksho
     std::vector<fs::path> names;
     std::error_code failed;
     for (fs::directory_iterator entry(workshop / RelativeOf(id, "users"), failed), end;
-         !failed && entry != end && names.size() < MostUserNames; entry.increment(failed))
+         !failed && entry != end && names.size() < MostUserNames && !stopped(); entry.increment(failed))
         if (entry->path().extension() == ".json" && entry->path().filename() != own)
             names.push_back(entry->path().filename());
     std::ranges::sort(names);
     for (const fs::path& file : names) {
+        if (stopped())
+            break;
         if (++votes.Others > MostVoters)
             continue;
         try {
@@ -187,6 +198,9 @@ FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& worksho
                 votes.FirstProblem = error.what();
         }
     }
+    // A folder taken away while it was read, and put back as it was, would keep what little was read of it.
+    if (StampOfVotes(workshop, id) != votes.Stamp)
+        votes.Stamp = ChangedMeanwhile;
     return votes;
 }
 
@@ -299,10 +313,14 @@ void FolderWorkshopItem::ChangeChildren(std::uint64_t child, bool isUsed, Result
     Later(std::move(callback), Attempt([&] { Store(record); }));
 }
 
+// The caller reports a failure it is told of; the log has it once.
 void FolderWorkshopItem::SetSubscribed(bool subscribed, ResultCallback callback) {
     UserRecord own = _own;
     own.IsSubscribed = subscribed;
-    Later(std::move(callback), Attempt([&] { Store(own); }));
+    const auto store = [&] { Store(own); };
+    if (!callback)
+        return static_cast<void>(Attempt(store));
+    Later(std::move(callback), Refusal(store));
 }
 
 std::shared_ptr<IWorkshopAuthor> FolderWorkshopItem::Author() const {

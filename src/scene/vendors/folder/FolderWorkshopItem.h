@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ public:
     /// Tells whether the players' folder has changed: its inode and the time of its last change, all 0 without one.
     /// Each vote is written by renaming a file into it, which changes the folder's time.
     using FolderStamp = std::array<std::int64_t, 3>;
+    /// Of a folder that changed while its votes were counted, which no folder matches.
+    static constexpr FolderStamp ChangedMeanwhile{-1, -1, -1};
     /// Others' votes, as counted when the players' folder was as its stamp says.
     struct Votes {
         FolderStamp Stamp{};
@@ -76,8 +79,10 @@ public:
     // These read nothing but the folder, and so may run on any thread. Reading throws when the item cannot be listed.
     static Reading ReadFolder(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user);
     static FolderStamp StampOfVotes(const std::filesystem::path& workshop, std::uint64_t id);
-    /// Looks at a bounded number of files, and never throws.
-    static Votes CountVotes(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user);
+    /// Looks at a bounded number of files, and never throws. Told to stop, it gives up after the file at hand, and what
+    /// it gives then is no count.
+    static Votes CountVotes(const std::filesystem::path& workshop, std::uint64_t id, std::uint64_t user,
+                            const std::atomic<bool>* stop = nullptr);
 
     void Take(Reading reading);
     /// Tells the log once of the files it could not read.
@@ -162,6 +167,8 @@ private:
 };
 
 /// Runs the work, and gives the text of what it throws.
+WorkshopError Refusal(const std::function<void()>& work);
+/// The same, and tells the log: for a failure that nobody else hears of.
 WorkshopError Attempt(const std::function<void()>& work);
 
 }
