@@ -5,6 +5,7 @@
 #include "editor/objects/LevelEditorObjectVC.h"
 #include "editor/objects/LevelEditorPreviewGenerator.h"
 #include "editor/terrain/LevelEditorCursorController.h"
+#include "editor/terrain/TerrainEditorController.h"
 #include "game_state/rules/ProductionModelUtils.h"
 #include "game_state/rules/TerrainModelUtils.h"
 #include "platform/core/Screen.h"
@@ -13,6 +14,7 @@
 #include "platform/io/Folders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/casts/BoxCollider.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "scene/camera/HeadView.h"
 #include "scene/level/LevelLoader.h"
@@ -142,12 +144,13 @@ TEST_F(LevelEditorTest, TerrainToolsActUnderTheBrushAndAreUndoneOneByOne) {
 
     LetAnUndoStepPass();
     Click("Modes/Paint");
-    // Each press of a shape is told to the editor, also that of the shape already chosen.
+    Click("Square");
+    // A choice of the shape is told to the editor also when it is the shape already chosen, whose button is greyed.
+    EXPECT_FALSE(GetWidget("Square").Get<Button>().IsInteractable());
     int told = 0;
     const Subscription telling = EditorState().Changed.Subscribe([&told] { ++told; });
-    Click("Square");
-    Click("Square");
-    EXPECT_EQ(told, 2);
+    TerrainEditorController::OnBrushShapeChange(LevelEditorStateBrushShape::Square);
+    EXPECT_EQ(told, 1);
     Tap(KeyCode::RightBracket);
     const Rect atlas = GetWidget("Atlas").Get<Widget>().ScreenRect();
     ClickAt(atlas.Min + atlas.Size() * Vec2(1.5f, 3.5f) / 8.f);

@@ -103,6 +103,76 @@ TEST_F(TerrainTest, WaterTakesItsColourFromItsMetadata) {
     EXPECT_EQ(mesh.LocalBounds(), (Bounds{{-1, 0, -1.5f}, {1, 0, 1.5f}}));
 }
 
+// Past the edge lies one calm field, the ground most common along the edge, lit as level ground, whatever the edge's
+// cells hold: a river bed or a patch of another tile there would otherwise be drawn out into long stripes.
+TEST_F(TerrainTest, BeyondTheEdgeLiesOneCalmField) {
+    for (int cell = 0; cell < 72 * 72; ++cell)
+        Terrain.TextureIndices.SetAt(cell, cell % 5 == 0 ? 9 : 5);
+    for (const int x : {30, 31, 32})
+        Terrain.Levels.SetAt(x, -2);
+    TerrainReplica& replica = ShowTerrain(World);
+    const Vec2 calm = TerrainAtlas::UvOf(5);
+    for (const std::size_t index : {3, 80}) {
+        const TerrainObject* chunk = replica.Chunks()[index].Get();
+        const Mesh& beyond = *chunk->Object().Child(0).Get<MeshRenderer>().SharedMesh();
+        ASSERT_GT(beyond.VertexCount(), 0);
+        for (std::size_t i = 0; i < beyond.Positions.size(); ++i) {
+            EXPECT_EQ(Vec2(beyond.Uvs[0][i]), calm);
+            EXPECT_EQ(beyond.Normals[i], Axis::Up);
+        }
+        // So do the facets of the edge's cells that are pulled out to meet it.
+        const Mesh& ground = MeshOf(*chunk);
+        for (std::size_t i = 0; i < ground.Positions.size(); ++i) {
+            const Vec3 at = ground.Positions[i] + chunk->Object().Position();
+            if (at.x < -1 || at.x > 73 || at.z < -1 || at.z > 73) {
+                EXPECT_EQ(Vec2(ground.Uvs[0][i]), calm) << at.x << "," << at.z;
+            }
+        }
+    }
+}
+
+// A sheet of water that reaches the edge of the grid runs on past it as far as the ground does, on the sides that reach
+// it only, so that a river or the sea meeting the edge is not cut off a few cells out; one inside stays as it is.
+TEST_F(TerrainTest, WaterThatReachesTheEdgeRunsOnPastItOnThoseSidesOnly) {
+    struct Case {
+        Vector2I Size;
+        Vec3 Centre;
+        float Yaw;
+        /// Whether the sheet runs on past the west, east, south and north edges.
+        std::array<bool, 4> RunsOn;
+    };
+    const Case cases[] = {{{80, 80}, {36, 0, 36}, 0, {true, true, true, true}},
+                          {{72, 72}, {36, 0, 36}, 90, {true, true, true, true}},
+                          {{16, 16}, {20, 0, 20}, 0, {false, false, false, false}},
+                          {{16, 16}, {8, 0, 30}, 0, {true, false, false, false}},
+                          {{8, 16}, {30, 0, 70}, 90, {false, false, false, true}}};
+    for (const auto& [size, centre, yaw, runsOn] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} at {},{} turned {}", size.X, size.Y, centre.x, centre.z, yaw));
+        auto& water = SceneObject::Create("Water").Add<WaterObject>(size);
+        water.Object().SetPosition(centre);
+        water.Object().SetRotation(FromEuler({0, yaw, 0}));
+        water.RunOnPast(Terrain);
+        Bounds world = Bounds::FromCenter(water.Object().Position(), Vec3(0));
+        for (const Vec3& corner : MeshOf(water).Positions)
+            world.Include(water.Object().ToWorld(corner));
+        const std::array reaches = {-world.Min.x, world.Max.x - 72, -world.Min.z, world.Max.z - 72};
+        for (std::size_t side = 0; side < reaches.size(); ++side) {
+            if (runsOn[side])
+                EXPECT_GT(reaches[side], 72 * 4) << "side " << side;
+            else
+                EXPECT_LT(reaches[side], 8.01f) << "side " << side;
+        }
+    }
+
+    // Moved inside, as the editor may, a pond is a plain sheet again.
+    auto& pond = SceneObject::Create("Pond").Add<WaterObject>(Vector2I(16, 16));
+    pond.Object().SetPosition({8, 0, 30});
+    pond.RunOnPast(Terrain);
+    pond.Object().SetPosition({20, 0, 30});
+    pond.RunOnPast(Terrain);
+    EXPECT_EQ(MeshOf(pond).LocalBounds(), (Bounds{{-8, 0, -8}, {8, 0, 8}}));
+}
+
 // From a phone held upright to 24:10, the ground reaches every edge of the screen, also past the terrain.
 TEST_F(TerrainTest, FillsTheScreenFromTheHead) {
     std::set<std::string> names;

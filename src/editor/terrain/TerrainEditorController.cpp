@@ -73,7 +73,7 @@ void OnTargetLevelChane(float level) {
     Change(EditorState().TargetLevel, TruncateToInt(level));
 }
 
-// Told also when the shape stays, so that a press on the chosen shape's button redraws the brush all the same.
+// Told even when the shape stays as it was, unlike the sliders, which tell only a change.
 void OnBrushShapeChange(LevelEditorStateBrushShape shape) {
     EditorState().BrushShape = shape;
     EditorState().NotifyChanged();

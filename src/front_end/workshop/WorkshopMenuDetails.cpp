@@ -21,12 +21,10 @@ namespace {
 
 std::string Describe(const ChallengeInfoProperty& challenge) {
     const ChallengeType type = challenge.Type.V();
-    // A limit counts down from its argument, and is shown by how much of it is used up.
-    const int untouched = ChallengesUpdater::InitiallyAchieved(type) ? challenge.Argument.V() : 0;
-    TextArguments arguments = ChallengeArguments(type, challenge.Argument.V(), untouched);
-    // A level not played yet has made no progress, which is the plain number whatever the challenge counts.
-    arguments.at(1) = 0;
-    return Localized::Localize(std::string(EnumName(type)), arguments);
+    // The goal as play shows it, money as money; a level not played yet has made no progress, which is the plain
+    // number whatever the challenge counts.
+    const TextArguments goal = ChallengeArguments(type, challenge.Argument.V(), 0);
+    return Localized::Localize(std::string(EnumName(type)), {goal.at(0), 0});
 }
 
 /// Read by the item's own way, as play reads it, so that a link swapped in since the item was listed leads nowhere.

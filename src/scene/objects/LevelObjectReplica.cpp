@@ -187,6 +187,8 @@ void LevelObjectReplica::Place(const LevelObjectModel& property, const BWModel& 
     SceneObject& shown = _productionConstruction ? *_productionConstruction : _levelObject->Object();
     Client::LevelObject::Place(shown, parameters, model.TerrainModel, property.Cell.V(), property.Rotation.V(),
                                property.Offset.V(), property.Scale.V());
+    if (auto* water = _levelObject->Object().Find<WaterObject>())
+        water->RunOnPast(model.TerrainModel);
 
     if (IObjectMarker* marker = Marker(); marker && LevelLoader::IsEditing())
         marker->SetWarningVisible(
