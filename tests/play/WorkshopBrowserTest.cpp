@@ -212,6 +212,7 @@ TEST_F(WorkshopBrowser, TheGoalsAreReadAsPlayReadsThemAndNotThroughALinkSwappedI
     Browse();
     ASSERT_TRUE(StepWhileWaitingFor([] { return Listed().size() == 1; }));
     Choose(0);
+    ASSERT_TRUE(StepWhileWaitingFor([] { return Sees("Details/Goals"); }));
     EXPECT_NE(TextOf("Details/Goals"), FrontEndTexts::BrokenLevel);
 
     const std::filesystem::path file = Vendors::Workshop().WorkshopObjects().at(0)->DataPath() / "bw2level.bytes";

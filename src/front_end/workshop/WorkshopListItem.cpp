@@ -1,5 +1,7 @@
 #include "front_end/workshop/WorkshopListItem.h"
 
+#include <algorithm>
+
 #include "interface/Captions.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/Image.h"
@@ -33,10 +35,18 @@ void WorkshopLevelView::ShowRating(const IWorkshopObject& level) const {
     WorkshopListItem::FillStars(*Stars, RoundToInt(level.Rating() * AllStars), false);
 }
 
+// The same levels in the same order keep their rows, which are only brought up to date: a list that the workshop
+// hands over again, as when its votes have been counted, must not swallow a click that a row has half taken.
 std::vector<WorkshopListItem*> WorkshopListItem::Fill(SceneObject& list, const ObjectTemplate& row,
                                                       const WorkshopObjectList& levels, const ClickCallback& onClick) {
+    std::vector<WorkshopListItem*> rows = list.FindAllInChildren<WorkshopListItem>();
+    if (std::ranges::equal(rows, levels, {}, &WorkshopListItem::WorkshopLevel)) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i]->Show(levels[i], onClick);
+        return rows;
+    }
     TransformExtensions::RemoveAllChildren(list);
-    std::vector<WorkshopListItem*> rows;
+    rows.clear();
     for (const WorkshopObjectRef& level : levels) {
         rows.push_back(&Pool::Instantiate<WorkshopListItem>(row));
         rows.back()->Object().SetParent(&list);
