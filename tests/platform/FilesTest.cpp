@@ -6,6 +6,7 @@
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
 #include "support/ChildProcess.h"
+#include "support/OtherCopyOfTheGame.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -285,16 +286,7 @@ TEST_F(PreferencesTest, RemoveTheLeftoversOfEarlierRuns) {
 TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
     const fs::path folder = Folders::Data(), file = folder / "preferences.json";
     Files::Write(file, R"({"ints":{"won":1}})");
-    ChildProcess first([&]() -> std::string {
-        if (!DataFolderLock::Held())
-            return "not held";
-        Files::Write(folder / "holding", "");
-        while (!Files::Exists(folder / "done"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return "held";
-    });
-    while (!Files::Exists(folder / "holding") && !first.HasEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    OtherCopyOfTheGame first;
 
     int told = 0;
     const Subscription telling = Preferences::SavesFailed.Subscribe([&] { ++told; });
@@ -307,8 +299,7 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameWritesNothing) {
     Preferences::Close();
     EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1}})");
 
-    Files::Write(folder / "done", "");
-    EXPECT_EQ(first.Said(), "held");
+    EXPECT_TRUE(first.LetGo());
 }
 
 // Two copies that started while the folder could not be locked both went on writing once one of them had the lock.
@@ -321,16 +312,7 @@ TEST_F(PreferencesTest, ACopyThatLosesTheFolderToAnotherStopsWriting) {
     ASSERT_TRUE(Preferences::Save());
     fs::remove(folder / "in-use.lock");
 
-    ChildProcess other([&]() -> std::string {
-        if (!DataFolderLock::Held())
-            return "not held";
-        Files::Write(folder / "holding", "");
-        while (!Files::Exists(folder / "done"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return "held";
-    });
-    while (!Files::Exists(folder / "holding") && !other.HasEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    OtherCopyOfTheGame other;
 
     int told = 0;
     const Subscription telling = Preferences::SavesFailed.Subscribe([&] { ++told; });
@@ -341,8 +323,7 @@ TEST_F(PreferencesTest, ACopyThatLosesTheFolderToAnotherStopsWriting) {
     Preferences::Close();
     EXPECT_EQ(Files::ReadText(file), R"({"ints":{"won":1},"floats":{},"strings":{}})");
 
-    Files::Write(folder / "done", "");
-    EXPECT_EQ(other.Said(), "held");
+    EXPECT_TRUE(other.LetGo());
 }
 
 using LinksTest = RuntimeTest;

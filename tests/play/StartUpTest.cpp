@@ -8,7 +8,7 @@
 #include "platform/store/StoreStandIn.h"
 #include "platform/ui/controls/Slider.h"
 #include "scene/level/LevelLoader.h"
-#include "support/ChildProcess.h"
+#include "support/OtherCopyOfTheGame.h"
 #include "support/app/FrontEndTest.h"
 
 #include <thread>
@@ -55,16 +55,7 @@ TEST_F(StartUp, DecliningQuits) {
 // A second copy on the same data folder used to write its own older picture of the progress over the first one's.
 TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
     const std::filesystem::path folder = Folders::Data();
-    ChildProcess first([&]() -> std::string {
-        if (!DataFolderLock::Held())
-            return "not held";
-        Files::Write(folder / "holding", "");
-        while (!Files::Exists(folder / "done"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return {};
-    });
-    while (!Files::Exists(folder / "holding") && !first.HasEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    OtherCopyOfTheGame first;
 
     Preferences::SetInt("PrivacyPolicy", 1);
     Open(SceneNames::Consent);
@@ -77,32 +68,20 @@ TEST_F(StartUp, ASecondCopyOfTheGameAsksWhetherToQuitOrPlayOnWithoutSaving) {
     Preferences::Close();
     EXPECT_FALSE(Files::Exists(folder / "preferences.json"));
 
-    Files::Write(folder / "done", "");
-    EXPECT_EQ(first.Said(), "");
+    EXPECT_TRUE(first.LetGo());
 }
 
 // A copy that asked while the first one was still running used to play on without saving after that one had ended.
 TEST_F(StartUp, ASecondCopyTakesTheFolderOverWhenTheFirstEndsWhileItAsks) {
     const std::filesystem::path folder = Folders::Data(), file = folder / "preferences.json";
-    ChildProcess first([&]() -> std::string {
-        if (!DataFolderLock::Held())
-            return "not held";
-        Files::Write(folder / "holding", "");
-        while (!Files::Exists(folder / "done"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Files::Write(file, R"({"ints":{"PrivacyPolicy":1,"won":1}})");
-        return {};
-    });
-    while (!Files::Exists(folder / "holding") && !first.HasEnded())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    OtherCopyOfTheGame first(R"({"ints":{"PrivacyPolicy":1,"won":1}})");
 
     Open(SceneNames::Consent);
     ASSERT_TRUE(Player::Sees("AnotherCopy/Backdrop/Card/Buttons/Quit"));
     StepSeconds(UnsavedProgress::OtherCopyCheckPeriod * 2);
     EXPECT_TRUE(Player::Sees("AnotherCopy")) << "the first copy still runs";
 
-    Files::Write(folder / "done", "");
-    ASSERT_EQ(first.Said(), "");
+    ASSERT_TRUE(first.LetGo());
     StepSeconds(UnsavedProgress::OtherCopyCheckPeriod * 2);
     EXPECT_FALSE(Player::Sees("AnotherCopy"));
     EXPECT_EQ(Player::TextOf("Toast"), FrontEndTexts::OtherCopyEnded);
