@@ -2,6 +2,7 @@
 
 #include "platform/backend/gl/HeldBatch.h"
 #include "platform/backend/gl/Shaders.h"
+#include "platform/backend/gl/ViewMatrices.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,9 +16,8 @@ namespace Branwick {
 namespace {
 
 using namespace ShaderFeatures;
+using namespace ViewMatrices;
 
-/// Surfaces look their shadow up this many texels off themselves, which keeps them from shading their own face.
-constexpr float ShadowLiftTexels = 1.35f;
 /// Texels around the movers' area in their shadow map, to spare rounding.
 constexpr int MoverAreaMargin = 2;
 /// The movers' shadow map grows and shrinks by this many texels a side.
@@ -79,42 +79,6 @@ bool Fit(std::optional<GlTarget>& target, int width, int height, GlTarget::Use u
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-/// `matrix` for positions relative to `origin`; worked out in double, as both may be far from zero.
-Mat4 From(const Mat4& matrix, const Vec3& origin) {
-    return Mat4(glm::translate(glm::dmat4(matrix), glm::dvec3(origin)));
-}
-
-Mat4 Shift(const Vec2& by) {
-    return glm::translate(Mat4(1.0f), Vec3(by, 0));
-}
-
-float TexelOf(const ShadowPlan& shadows) {
-    return 1.0f / static_cast<float>(std::max(shadows.MapSize, 1));
-}
-
-Mat4 ToClip(const DrawList& list, const Vec3& origin) {
-    return From(list.Projection * list.View, origin - list.Eye);
-}
-
-/// `fromSun` places a map within the sun's clip space.
-Mat4 ToShadowMap(const DrawList& list, const Vec3& origin, const Mat4& fromSun = Mat4(1.0f)) {
-    const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f));
-    return clipToTexture * fromSun * From(list.Shadows.ToSun, origin);
-}
-
-void SetViewUniforms(const GlProgram& program, const DrawList& list) {
-    const Mat4& lens = list.Projection;
-    program.Set("uDepthTerms", Vec4(lens[2][2], lens[3][2], lens[2][3], lens[3][3]));
-    program.Set("uTime", list.Time);
-    program.Set("uLayingTime", LayingTime);
-    program.Set("uToSun", list.Lights.ToSun);
-    program.Set("uSun", list.Lights.Sun);
-    program.Set("uSky", list.Lights.Sky);
-    program.Set("uGround", list.Lights.Ground);
-    program.Set("uShadowTexel", TexelOf(list.Shadows));
-    program.Set("uShadowLift", list.Shadows.TexelSize * ShadowLiftTexels);
 }
 
 }  // namespace

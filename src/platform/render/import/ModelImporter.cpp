@@ -2,17 +2,14 @@
 
 #include <IL/il.h>
 #include <assimp/BaseImporter.h>
-#include <assimp/MemoryIOWrapper.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <assimp/IOSystem.hpp>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +27,7 @@
 #include "platform/io/Json.h"
 #include "platform/io/Sandbox.h"
 #include "platform/render/PictureHeader.h"
+#include "platform/render/import/ModelFolder.h"
 #include "platform/render/import/RawModel.h"
 
 namespace Branwick {
@@ -41,239 +39,20 @@ constexpr std::string_view Extensions[] = {".obj", ".fbx", ".gltf", ".glb", ".da
 
 /// What one import may hold at once, the file's readers, its textures and its meshes together.
 constexpr std::size_t MemoryLimit = 384U << 20;
-/// All that a model's files may take in memory together, read before the reading starts.
-constexpr std::uintmax_t MostGatheredBytes = 256U << 20;
 /// The reader's copy of the process gets those and a little more, for what the libraries take without asking the
 /// limit.
-constexpr std::size_t ReaderMemory = MemoryLimit + MostGatheredBytes + (128U << 20);
+constexpr std::size_t ReaderMemory = MemoryLimit + ModelFolder::MostGatheredBytes + (128U << 20);
 /// The processor time that a model's reader may take. A model at the limits, of two million vertices in 38 MB with a
 /// texture of 4096 × 4096, takes some six seconds here; a machine of half the speed has five times what it needs.
 constexpr std::chrono::milliseconds ReadingTimeAnyway{8000}, ReadingTimePerMegabyte{500};
 /// Stands between a refusal in the game's words and what the reader library said of it.
 constexpr std::string_view ReaderSays = "\nThe reader says: ";
-/// For the model file and each file that it names, such as a glTF's buffers or an OBJ's materials.
-constexpr std::uintmax_t LargestFile = 64U << 20;
 constexpr unsigned MostMeshes = 1024, MostMaterials = 256, MostTextures = 64;
 /// A file can describe more vertices than it has bytes, by sharing them between faces or placing one mesh many
 /// times, but not without bound. Two million of either take about 100 MB in the game, and far more than a frame.
 constexpr std::uintmax_t VerticesPerByte = 4, VerticesAnyway = 65536, MostVertices = 2'000'000;
 /// All of a model's textures together, 64 MB as RGBA.
 constexpr std::uint64_t MostTexturePixels = Bitmap::MaxPixels;
-
-/// The model and the files it may name, read into memory before its reader starts: the reader may open nothing itself.
-/// Names are relative to the model's folder.
-struct GatheredFiles {
-    std::map<fs::path, std::vector<std::uint8_t>> Bytes;
-    /// Those left out for being larger than any model needs.
-    std::set<fs::path> TooLarge;
-};
-
-/// Reads the model's folder as far as its bounds allow, taking the model first. Below a folder that others may write
-/// to, each name is followed from the root one part at a time, and a link on the way is never followed: checking a
-/// path and then opening it would let a link swapped in meanwhile lead elsewhere. Runs before the reader gives up its
-/// rights, and looks into no file but to find the names of others in it.
-class FileGatherer {
-public:
-    FileGatherer(const fs::path& root, const fs::path& way) : _root(root), _base(way.parent_path()) {
-        const fs::path model = way.filename();
-        if (!Take(model))
-            throw FileError((root / way).string() + ": the model leads out of its folder");
-        ListFolder(model);
-        const bool all = std::ranges::all_of(_others, [this](const Other& other) { return Fits(other); }) &&
-                         TotalOfOthers() <= MostGatheredBytes - _taken;
-        if (!all)
-            TakeTheNamed(model);
-        for (const Other& other : _others)
-            if (Fits(other))
-                Take(other.Name);
-    }
-
-    GatheredFiles Files() && { return std::move(_files); }
-
-private:
-    /// Where a file names others: a glTF's or a material library's text, an OBJ's head, a COLLADA's image library.
-    static constexpr std::size_t NamesWithin = 4U << 20;
-
-    struct Other {
-        fs::path Name;
-        std::uintmax_t Size;
-    };
-
-    /// An author may fill the folder with files, so only so many names are looked at, and only so deep.
-    void ListFolder(const fs::path& model) {
-        constexpr std::size_t MostNames = 4096;
-        constexpr int MostDepth = 8;
-        const fs::path folder = _root / _base;
-        std::error_code error;
-        std::size_t names = 0;
-        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-             !error && entry != end && ++names <= MostNames; entry.increment(error)) {
-            if (entry.depth() >= MostDepth)
-                entry.disable_recursion_pending();
-            std::error_code unknown;
-            const fs::path name = entry->path().lexically_relative(folder);
-            if (name != model && entry->symlink_status(unknown).type() == fs::file_type::regular)
-                _others.push_back({name, entry->file_size(unknown)});
-        }
-        std::ranges::sort(_others, {}, &Other::Name);
-    }
-
-    bool Fits(const Other& other) const { return other.Size > LargestFile || other.Size <= MostGatheredBytes - _taken; }
-
-    std::uintmax_t TotalOfOthers() const {
-        std::uintmax_t total = 0;
-        for (const Other& other : _others)
-            total += other.Size <= LargestFile ? other.Size : 0;
-        return total;
-    }
-
-    /// When the folder holds more than fits, the files whose names the model gives, or a file that it names gives,
-    /// come before the rest.
-    void TakeTheNamed(const fs::path& model) {
-        std::vector<fs::path> waiting{model};
-        while (!waiting.empty()) {
-            const auto found = _files.Bytes.find(waiting.back());
-            waiting.pop_back();
-            if (found == _files.Bytes.end())
-                continue;
-            const std::string_view text(reinterpret_cast<const char*>(found->second.data()),
-                                        std::min(found->second.size(), NamesWithin));
-            for (const Other& other : _others) {
-                if (!_files.Bytes.contains(other.Name) && Fits(other) &&
-                    text.find(other.Name.filename().string()) != std::string_view::npos && Take(other.Name))
-                    waiting.push_back(other.Name);
-            }
-        }
-    }
-
-    /// False for a file that is missing, is no regular file or lies beyond a link.
-    bool Take(const fs::path& name) {
-        if (_files.Bytes.contains(name) || _files.TooLarge.contains(name))
-            return true;
-        const int file = [&] {
-            try {
-                return Files::OpenBelow(_root, _base / name);
-            } catch (const FileError&) {
-                return -1;
-            }
-        }();
-        struct stat status {};
-        if (file < 0 || fstat(file, &status) != 0) {
-            if (file >= 0)
-                close(file);
-            return false;
-        }
-        const auto size = static_cast<std::uintmax_t>(status.st_size);
-        // It may have grown since the folder was listed.
-        if (size > LargestFile || size > MostGatheredBytes - _taken) {
-            close(file);
-            if (size > LargestFile)
-                _files.TooLarge.insert(name);
-            return size > LargestFile;
-        }
-        std::vector<std::uint8_t> bytes(size);
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                break;
-            done += static_cast<std::size_t>(count);
-        }
-        close(file);
-        bytes.resize(done);
-        _taken += bytes.size();
-        _files.Bytes.emplace(name, std::move(bytes));
-        return true;
-    }
-
-    fs::path _root, _base;
-    std::vector<Other> _others;
-    GatheredFiles _files;
-    std::uintmax_t _taken = 0;
-};
-
-/// The importer's way to the model's files, all in memory. A name that the model gives is found within its folder,
-/// whether the reader library gives it from the folder or in whole; a name that leads out finds nothing.
-class ModelFolder final : public Assimp::IOSystem {
-public:
-    /// `folder` is where the model seems to lie, so that the library's messages name its files as the player knows
-    /// them.
-    ModelFolder(const GatheredFiles& files, fs::path folder, fs::path model, std::vector<std::string>& used)
-        : _files(files), _folder(std::move(folder)), _model(_folder / model), _used(used) {}
-
-    /// A file that Find gave.
-    std::span<const std::uint8_t> Read(const fs::path& file, std::size_t sizeLimit) const {
-        const auto found = _files.Bytes.find(file.lexically_relative(_folder));
-        if (found == _files.Bytes.end() || found->second.size() > sizeLimit)
-            throw FileError(file.filename().string() + ": it is larger than it may be");
-        return found->second;
-    }
-
-    std::optional<fs::path> RelativeOf(std::string name) const {
-        std::ranges::replace(name, '\\', '/');
-        fs::path path(name);
-        if (path.is_relative())
-            path = _folder / path;
-        const fs::path relative = path.lexically_normal().lexically_relative(_folder);
-        if (relative.empty() || relative == "." || *relative.begin() == "..")
-            return std::nullopt;
-        return relative;
-    }
-
-    /// None for what is missing or lies outside, also by way of a link.
-    std::optional<fs::path> Find(const std::string& name) const {
-        const auto relative = RelativeOf(name);
-        if (!relative || (!_files.Bytes.contains(*relative) && !_files.TooLarge.contains(*relative)))
-            return std::nullopt;
-        return _folder / *relative;
-    }
-
-    std::optional<fs::path> Use(const std::string& name) {
-        auto file = Find(name);
-        if (file && *file != _model) {
-            const std::string relative = file->lexically_relative(_folder);
-            if (std::ranges::find(_used, relative) == _used.end())
-                _used.push_back(relative);
-        }
-        return file;
-    }
-
-    bool Exists(const char* name) const override { return Find(name).has_value(); }
-    char getOsSeparator() const override { return '/'; }
-    Assimp::IOStream* Open(const char* name, const char*) override {
-        const auto relative = RelativeOf(name);
-        if (relative && _files.TooLarge.contains(*relative))
-            _tooLarge = relative->filename().string();
-        const auto found = relative ? _files.Bytes.find(*relative) : _files.Bytes.end();
-        if (found == _files.Bytes.end())
-            return nullptr;
-        Use(name);
-        _sizes[*relative] = found->second.size();
-        return new Assimp::MemoryIOStream(found->second.data(), found->second.size());
-    }
-    void Close(Assimp::IOStream* file) override { delete file; }
-
-    const fs::path& Model() const { return _model; }
-    std::span<const std::uint8_t> ModelBytes() const { return Read(_model, LargestFile); }
-    /// The bytes of every file that the readers opened.
-    std::uintmax_t BytesRead() const {
-        std::uintmax_t total = 0;
-        for (const auto& [file, size] : _sizes)
-            total += size;
-        return total;
-    }
-    /// A file that was not opened because it is larger than any model needs.
-    const std::string& TooLarge() const { return _tooLarge; }
-
-private:
-    const GatheredFiles& _files;
-    fs::path _folder, _model;
-    std::vector<std::string>& _used;
-    std::map<fs::path, std::uintmax_t> _sizes;
-    std::string _tooLarge;
-};
 
 ILenum DecoderOf(PictureFormat format) {
     switch (format) {
@@ -526,7 +305,8 @@ RawModel ReadRaw(const GatheredFiles& files, const fs::path& seenAs, const fs::p
     if (limit.Exceeded())
         throw FileError(fmt::format("{}: reading it would take more than {} MB", name, MemoryLimit >> 20));
     if (!folder.TooLarge().empty())
-        throw FileError(fmt::format("{}: {} is larger than {} MB", name, folder.TooLarge(), LargestFile >> 20));
+        throw FileError(
+            fmt::format("{}: {} is larger than {} MB", name, folder.TooLarge(), ModelFolder::LargestFile >> 20));
     if (!scene) {
         // The reader's own words, which may name the whole path, follow on a line of their own: they are for the log.
         const std::string reason = Without(importer.GetErrorString(), folder.Model().string(), name);
@@ -604,7 +384,7 @@ ModelSize SizeOf(const RawModel& raw) {
 /// By the size of the model's file, which its reading time follows; the files that it names are bound on their own.
 std::chrono::milliseconds ReadingTimeOf(const fs::path& file) {
     std::error_code unknown;
-    const std::uintmax_t bytes = std::min(fs::file_size(file, unknown), LargestFile);
+    const std::uintmax_t bytes = std::min(fs::file_size(file, unknown), ModelFolder::LargestFile);
     return ReadingTimeAnyway + ReadingTimePerMegabyte * static_cast<long>(unknown ? 0 : bytes >> 20);
 }
 
@@ -659,7 +439,7 @@ ModelReading::ModelReading(fs::path root, fs::path way)
     else
         _reader->Job = std::make_unique<Sandbox::Job>(
             Sandbox::Job::Preparation([root = _root, way = _way] {
-                auto files = std::make_shared<const GatheredFiles>(FileGatherer(root, way).Files());
+                auto files = std::make_shared<const GatheredFiles>(GatherFiles(root, way));
                 const fs::path seenAs = (fs::absolute(root) / way.parent_path()).lexically_normal();
                 return Sandbox::Job::Work([files, seenAs, way] { return ReadRaw(*files, seenAs, way).ToBytes(); });
             }),
