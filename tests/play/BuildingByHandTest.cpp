@@ -90,6 +90,24 @@ protected:
             TerrainModelUtils::GetCellIndex(Game::Model().TerrainModel, cell));
     }
     static Vec3 Eye() { return CameraVC::Main().Object().Position(); }
+
+    /// Drags across the ground from `pressed`, in cells. With a message told, it must show alone and the map hold
+    /// still; with none, the drag must move the map.
+    static void ExpectADragFromToBeTold(Vec2 pressed, const std::string& told) {
+        const Vec3 before = Eye();
+        const Vec2 from = ScreenPointOfGround(pressed);
+        Player::Drag({from, from + Vec2(60, 30), from + Vec2(120, 60)}, 3);
+        StepSeconds(1);
+        const std::vector<SceneObject*> popups = Player::FindWidgets("FundsChange");
+        if (told.empty()) {
+            EXPECT_TRUE(popups.empty());
+            EXPECT_GT(glm::distance(Eye(), before), 0.5f) << "a drag on open ground does not move the map";
+            return;
+        }
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), told);
+        EXPECT_LT(glm::distance(Eye(), before), 0.01f) << "the map moved";
+    }
     void Picture(std::string_view name) const {
         if (GetParam() == Hand::Mouse)
             SaveScreenshot(name);
@@ -431,22 +449,10 @@ TEST_P(BuildingByHandTest, APressThatStartsNoStrokeSaysWhyAndLeavesTheMapStill) 
     for (const auto& [pressed, told] : {Case{{22.5f, 32.5f}, Locale::TrackGoesNoFurther()},
                                         Case{{22.5f, 33.6f}, Locale::StartOnTrackEnd()}, Case{{16.5f, 20.5f}, ""}}) {
         SCOPED_TRACE(told);
-        const Vec3 before = Eye();
-        const Vec2 from = ScreenPointOfGround(pressed);
-        Player::Drag({from, from + Vec2(60, 30), from + Vec2(120, 60)}, 3);
-        StepSeconds(1);
+        ExpectADragFromToBeTold(pressed, told);
         EXPECT_EQ(RailsPainter::GetPainter(false).Count(), 0);
-        const std::vector<SceneObject*> popups = Player::FindWidgets("FundsChange");
-        if (told.empty()) {
-            EXPECT_TRUE(popups.empty());
-            EXPECT_GT(glm::distance(Eye(), before), 0.5f) << "a drag on open ground does not move the map";
-            continue;
-        }
-        ASSERT_EQ(popups.size(), 1u);
-        EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), told);
         if (told == Locale::TrackGoesNoFurther())
             Picture("building-goes-no-further");
-        EXPECT_LT(glm::distance(Eye(), before), 0.01f) << "the map moved";
         StepSeconds(3);
         ASSERT_FALSE(Player::Sees("FundsChange"));
     }
@@ -463,20 +469,8 @@ TEST_P(BuildingByHandTest, APressByTheRampsThatPlansNoSpanSaysWhereToTap) {
     for (const auto& [pressed, told] :
          {std::pair{Vec2(32.5f, 28.5f), Locale::TapHighlightedTile()}, {Vec2(16.5f, 20.5f), std::string()}}) {
         SCOPED_TRACE(told);
-        const Vec3 before = Eye();
-        const Vec2 from = ScreenPointOfGround(pressed);
-        Player::Drag({from, from + Vec2(60, 30), from + Vec2(120, 60)}, 3);
-        StepSeconds(1);
+        ExpectADragFromToBeTold(pressed, told);
         EXPECT_EQ(BridgePainter::Length(), 0);
-        const std::vector<SceneObject*> popups = Player::FindWidgets("FundsChange");
-        if (told.empty()) {
-            EXPECT_TRUE(popups.empty());
-            EXPECT_GT(glm::distance(Eye(), before), 0.5f) << "a drag on open ground does not move the map";
-            continue;
-        }
-        ASSERT_EQ(popups.size(), 1u);
-        EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), told);
-        EXPECT_LT(glm::distance(Eye(), before), 0.01f) << "the map moved";
         StepSeconds(3);
     }
 }
