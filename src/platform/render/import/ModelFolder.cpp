@@ -156,6 +156,10 @@ Assimp::IOStream* ModelFolder::Open(const char* name, const char*) {
     return new Assimp::MemoryIOStream(found->second.data(), found->second.size());
 }
 
+void ModelFolder::Close(Assimp::IOStream* file) {
+    delete file;
+}
+
 GatheredFiles GatherFiles(const fs::path& root, const fs::path& way) {
     return FileGatherer(root, way).Files();
 }

@@ -84,7 +84,7 @@ public:
     bool Exists(const char* name) const override { return Find(name).has_value(); }
     char getOsSeparator() const override { return '/'; }
     Assimp::IOStream* Open(const char* name, const char*) override;
-    void Close(Assimp::IOStream* file) override { delete file; }
+    void Close(Assimp::IOStream* file) override;
 
     const std::filesystem::path& Model() const { return _model; }
     std::span<const std::uint8_t> ModelBytes() const { return Read(_model, LargestFile); }
