@@ -42,20 +42,23 @@ bool FrameSignature::Flat::Take(const FlatBatch& batch) {
 }
 
 bool FrameSignature::Changes(const DrawList& list, const FlatBatch& overlay) {
-    std::uint64_t world = 0;
+    std::uint64_t scenery = 0;
     for (const std::uint64_t part :
-         {list.SceneryKey, list.LooseKey, static_cast<std::uint64_t>(list.Width),
-          static_cast<std::uint64_t>(list.Height), static_cast<std::uint64_t>(list.Oversampling * 1000)})
-        world = Mix(world, part);
-    if (std::exchange(_world, world) != world) {
-        // The frame is drawn whatever else it shows, so the flat parts need not be compared now, only once the world
-        // stands still again.
+         {list.SceneryKey, static_cast<std::uint64_t>(list.Width), static_cast<std::uint64_t>(list.Height),
+          static_cast<std::uint64_t>(list.Oversampling * 1000)})
+        scenery = Mix(scenery, part);
+    const bool worldKept = std::exchange(_world, Mix(scenery, list.LooseKey)) == Mix(scenery, list.LooseKey);
+    _flatPartsKept = false;
+    if (std::exchange(_scenery, scenery) != scenery) {
+        // The frame is drawn whole whatever else it shows, so the flat parts need not be compared now, only once the
+        // scenery stands still again.
         _canvases.Known = _overlay.Known = false;
         return true;
     }
     const bool canvasesChanged = _canvases.Take(list.Canvases);
     const bool overlayChanged = _overlay.Take(overlay);
-    return canvasesChanged || overlayChanged;
+    _flatPartsKept = !canvasesChanged && !overlayChanged;
+    return !worldKept || !_flatPartsKept;
 }
 
 }  // namespace Branwick

@@ -16,7 +16,13 @@ class FrameSignature {
 public:
     /// Whether the frame would differ from the last one kept; if so, it is kept instead.
     bool Changes(const DrawList& list, const FlatBatch& overlay);
-    void Forget() { _world.reset(); }
+    /// Whether the last call found the scenery, the canvases and the overlay as they were in the frame before, so that
+    /// only what moves over the scenery differs.
+    bool FlatPartsKept() const { return _flatPartsKept; }
+    void Forget() {
+        _world.reset();
+        _scenery.reset();
+    }
 
 private:
     /// The content of a flat batch, with the version of each texture it reads.
@@ -31,6 +37,8 @@ private:
     };
 
     std::optional<std::uint64_t> _world;
+    std::optional<std::uint64_t> _scenery;
+    bool _flatPartsKept = false;
     Flat _canvases;
     Flat _overlay;
 };
