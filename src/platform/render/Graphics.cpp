@@ -73,6 +73,7 @@ void DrawScreen(bool forCapture) {
     }
     device->DrawWorld(list, state.Statistics);
     device->DrawOverlay(state.Overlay, state.Statistics);
+    state.LastFrame.Keep(list.Canvases, state.Overlay);
 }
 
 }  // namespace
