@@ -223,6 +223,41 @@ TEST_F(FolderWorkshopTest, VotesAreCountedOffTheFrameAndOnlyAgainOnceTheirFolder
     EXPECT_EQ(own, Vote::Negative);
 }
 
+// With two thousand items of a thousand votes each, the page that the player looked at waited its turn behind the
+// oldest items, and nothing counted was kept until all were.
+TEST_F(FolderWorkshopTest, TheItemsInViewAreCountedFirstAndWhatIsCountedIsKeptAtOnce) {
+    constexpr std::uint64_t Items = FolderWorkshop::CountedAtATime + 20, Seen = 5;
+    for (std::uint64_t id = 1; id <= Items; ++id) {
+        std::filesystem::create_directories(Folder(id) / "files1");
+        std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
+        WriteVote(id, 2, Vote::Positive);
+    }
+    Workshop.SetItemsInView({Seen});
+    std::optional<std::pair<float, float>> firstCounts;
+    std::vector<std::uint8_t> cacheThen;
+    const Subscription watch = Workshop.OnProgress.Subscribe([&](float progress, const WorkshopObjectList&) {
+        if (progress > 0 && !firstCounts) {
+            firstCounts = {Workshop.FindObject(Seen)->Rating(), Workshop.FindObject(1)->Rating()};
+            cacheThen = Workshop.GetObjectsCache();
+        }
+    });
+    ASSERT_TRUE(Reload());
+    ASSERT_TRUE(firstCounts);
+    EXPECT_FLOAT_EQ(firstCounts->first, 1) << "in view";
+    EXPECT_FLOAT_EQ(firstCounts->second, 0) << "the oldest, after the newest";
+
+    // Rewritten in place, the votes of both leave their folders as they were: what a cache holds stands for them.
+    for (const std::uint64_t id : {std::uint64_t{1}, Seen})
+        WriteVote(id, 2, Vote::Negative);
+    FolderWorkshop next(TempFolder() / "workshop", 1);
+    next.LoadFromCache(cacheThen);
+    FolderWorkshop third(TempFolder() / "workshop", 1);
+    third.LoadFromCache(next.GetObjectsCache());
+    ASSERT_TRUE(Reload(third)) << "a cache written before the items are listed holds what it was given";
+    EXPECT_FLOAT_EQ(third.FindObject(Seen)->Rating(), 1);
+    EXPECT_FLOAT_EQ(third.FindObject(1)->Rating(), 0) << "not counted when the cache was taken, so counted now";
+}
+
 // Whoever shares the folder can leave any number of players' files in an item, each of which start-up would read.
 TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreToldOnce) {
     const std::uint64_t id = Publish();
