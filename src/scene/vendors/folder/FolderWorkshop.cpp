@@ -1,6 +1,5 @@
 #include "scene/vendors/folder/FolderWorkshop.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,11 +35,6 @@ struct StopWhenGone {
     std::shared_ptr<std::atomic<bool>> Stop;
     ~StopWhenGone() { *Stop = true; }
 };
-
-/// Counting may take a minute the first time, on a core that the frame's drawing may need.
-void GiveWayToTheFrame() {
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-}
 
 bool HasRecord(const fs::path& item) {
     struct stat status {};
@@ -200,6 +194,7 @@ Routine FolderWorkshop::ListInBackground() {
     while (!waiting.empty()) {
         const auto batch = std::make_shared<const Stamps>(InViewFirst(waiting));
         const auto stop = std::make_shared<std::atomic<bool>>(false);
+        // Counting may take a minute the first time.
         BackgroundTask<Counted> counting([folder = _folder, user = _user, batch, stop] {
             GiveWayToTheFrame();
             return CountSome(folder, user, *batch, *stop);
