@@ -1,7 +1,6 @@
 #include "scene/vendors/folder/FolderWorkshop.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
