@@ -268,14 +268,17 @@ TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreTold
             "timeStars": 0, "challengeA": false, "challengeB": false, "time": 0, "funds": 0, "realtime": 0})";
     for (const char* name : {"1500.json", "1501.json", "1502.json"})
         std::ofstream(Folder(id) / "users" / name) << "{";
+    // A vote for it that lies elsewhere, behind a link.
+    Files::Write(Outside() / "vote.json", Files::ReadText(Folder(id) / "users" / "1.json"));
+    std::filesystem::create_symlink(Outside() / "vote.json", Folder(id) / "users" / "1499.json");
 
     ASSERT_EQ(Load(id), "");
     const IWorkshopObject& item = *Workshop.WorkshopObjects().front();
     EXPECT_TRUE(item.IsSubscribed()) << "the player's own file is read";
-    // The files are read in the order of their names: the three broken ones, then 997 votes against.
-    EXPECT_FLOAT_EQ(item.Rating(), 1.F / 998);
-    EXPECT_TRUE(WasLogged("only 1000 of the 1004 votes"));
-    EXPECT_TRUE(WasLogged("3 of the players' files of item"));
+    // The files are read in the order of their names: the link and the three broken ones, then 996 votes against.
+    EXPECT_FLOAT_EQ(item.Rating(), 1.F / 997);
+    EXPECT_TRUE(WasLogged("only 1000 of the 1005 votes"));
+    EXPECT_TRUE(WasLogged("4 of the players' files of item"));
 }
 
 // Whoever shares the folder may fill an item with files or folders without end, which each reading of the list would
