@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <ranges>
 #include <set>
 
 #include "platform/core/BackgroundTask.h"
@@ -204,8 +203,9 @@ Routine FolderWorkshop::ListInBackground() {
         for (const auto& [id, votes] : done.Votes)
             Item(id)->Take(votes);
         counted += done.Votes.size();
-        const std::set<std::uint64_t> looked(std::views::keys(*batch).begin(),
-                                             std::views::keys(*batch).begin() + static_cast<std::ptrdiff_t>(done.Done));
+        std::set<std::uint64_t> looked;
+        for (std::size_t k = 0; k < done.Done; ++k)
+            looked.insert((*batch)[k].first);
         std::erase_if(waiting, [&](const Stamps::value_type& item) { return looked.contains(item.first); });
         if (_inViewSince && std::ranges::none_of(_inView, [&](std::uint64_t id) {
                 return std::ranges::find(waiting, id, &Stamps::value_type::first) != waiting.end();
