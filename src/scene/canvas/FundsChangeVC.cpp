@@ -105,8 +105,16 @@ Routine FundsChangeVC::Float(Vec3 position, bool screenSpace, bool isGain) {
             _parts.Amount->Tint = Lerp(color, Color::Clear(), progress);
     };
     co_await Tweener(Duration, show, Easing::CubicEaseIn, true);
-    std::erase_if(floating, [this](const Floating& other) { return other.Popup.Get() == this; });
+    LeaveTheOthers();
     Pool::Destroy(*this);
+}
+
+// The pool may hand this object out again while those raised after it still float; they must not keep off the new sum,
+// which keeps off them.
+void FundsChangeVC::LeaveTheOthers() {
+    std::erase_if(floating, [this](const Floating& other) { return other.Popup.Get() == this; });
+    for (const Floating& other : floating)
+        std::erase(other.Popup->Object().Get<GivesWay>().AlsoClearOf, Handle<SceneObject>(Object()));
 }
 
 float FundsChangeVC::TakeWayAmongOthers(Widget& widget, const Vec2& start, const Vec2& end) {
@@ -124,6 +132,12 @@ float FundsChangeVC::TakeWayAmongOthers(Widget& widget, const Vec2& start, const
     const float ceiling =
         static_cast<float>(Screen::Height()) - GameCanvasVC::HudHeight * widget.OwnCanvas()->PixelsPerUnit();
     const float shift = GivesWay::ShiftClearOf(way, taken, ceiling).value_or(0);
+    // As it floats it gives way to the markers of the buildings, and so do the others: it keeps off those that were
+    // there first, whose way that may have changed, and they take no notice of it.
+    std::vector<Handle<SceneObject>>& earlier = Object().Get<GivesWay>().AlsoClearOf;
+    earlier.clear();
+    for (const Floating& other : floating)
+        earlier.emplace_back(other.Popup->Object());
     floating.push_back({*this, Moved(way, {0, shift})});
     return shift;
 }

@@ -33,6 +33,7 @@ private:
     /// How far up, in pixels, the popup has to move from its way between the two points, which are on the screen, to
     /// cover none of the others that are floating; negative is down.
     float TakeWayAmongOthers(Widget& widget, const Vec2& start, const Vec2& end);
+    void LeaveTheOthers();
 
     Parts _parts;
 };
