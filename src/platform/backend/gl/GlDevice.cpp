@@ -106,8 +106,11 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     const int width = enlarged(list.Width);
     const int height = enlarged(list.Height);
 
-    DrawSceneryShadows(list);
     UploadInstances(list);
+    // The movers' shadow map comes first. Painting their shadows from a map that the rasteriser has yet to finish
+    // would make the device wait for all that was handed to it before, the whole scenery while the camera pans.
+    const bool moversCast = CastMoverShadows(list);
+    DrawSceneryShadows(list);
     bool remade = Fit(_images->Final, list.Width, list.Height);
     const bool resized = Fit(_images->Scenery, width, height);
     _sceneryInImage = false;
@@ -134,8 +137,6 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
         _statistics->RedrewScenery = true;
         _sceneryInImage = true;
     }
-    // The movers' shadow map comes first, which spares the rasteriser a change of image.
-    const bool moversCast = CastMoverShadows(list);
     MarkWhatMoves(list, moversCast, image);
     _keptAreas.reset();
     if (_sceneryInImage)

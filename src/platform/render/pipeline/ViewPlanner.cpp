@@ -179,11 +179,17 @@ void ViewPlanner::ListScenery(const Stage& stage) {
     Fingerprint key;
     key.Add(_list.Eye, _list.View, _list.Projection, _list.Background, _list.AmbientObscurance, _list.Lights,
             _list.Shadows.Key, _list.Shadows.Soft);
-    for (const SceneryBlock& block : stage.Blocks()) {
-        if ((_layers & MaskOf(block.Layer)) && IsInView(block.Box)) {
-            _list.Scenery.push_back(&block.Merged);
-            key.Add(block.Merged.Stamp);
-            ListPartsInView(block);
+    // The ground comes last, so that what stands on it hides the ground beneath from the rasteriser, which would
+    // otherwise shade it only to paint over it: a quarter of all it shaded of the busy level. Blocks of one look stay
+    // together as they are kept, so the device changes its state no more often.
+    for (const bool ground : {false, true}) {
+        for (const SceneryBlock& block : stage.Blocks()) {
+            if ((block.Merged.Look.Shade == Shading::Ground) == ground && (_layers & MaskOf(block.Layer)) &&
+                IsInView(block.Box)) {
+                _list.Scenery.push_back(&block.Merged);
+                key.Add(block.Merged.Stamp);
+                ListPartsInView(block);
+            }
         }
     }
     _list.SceneryKey = key.Value();
