@@ -150,6 +150,8 @@ private:
                 break;
         }
         _floor = list;
+        // It is drawn whole, whatever the last image holds.
+        _floor.FlatPartsKept = false;
         _floor.Oversampling = 1;
         _floor.AmbientObscurance = false;
         _floor.Shadows = {};

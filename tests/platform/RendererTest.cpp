@@ -51,6 +51,11 @@ int FramesUntilStill() {
     return -1;
 }
 
+std::ptrdiff_t Differing(const Bitmap& a, const Bitmap& b) {
+    return std::ranges::count_if(std::views::iota(std::size_t{0}, a.Pixels().size()),
+                                 [&](std::size_t i) { return a.Pixels()[i] != b.Pixels()[i]; });
+}
+
 /// A grey floor seen from the south, with the sun halfway up in the west: shadows point east, as long as things are
 /// high.
 class RendererTest : public RuntimeTest {
@@ -342,6 +347,38 @@ TEST_F(RendererTest, WhatMovesLeavesNothingBehind) {
               static_cast<std::ptrdiff_t>(moved.Pixels().size()));
 }
 
+// While only what moves changes, the last frame is kept and drawn again only where something moved from or to, with
+// the overlay drawn again there alone. It must come out as a frame drawn whole, however the movers, their shadows and
+// what is blended cross the overlay, and a change of the overlay meanwhile must show everywhere.
+TEST_F(RendererTest, AKeptFrameComesOutAsAFrameDrawnWhole) {
+    SceneObject& tower = Put(Box({1, 3, 1}, Red), {-6, 0, 0}).Object();
+    SceneObject& glass = Put(Box({1, 1, 1}, Blue), {6, 0, 0}, Unlit(Blending::Alpha)).Object();
+    Color32 veil{255, 255, 255, 128};
+    const Subscription overlay = Graphics::DrawingOverlay.Subscribe([&](FlatBatch& batch) {
+        batch.AddQuad(nullptr, {{80, 40}, {240, 140}}, {}, veil);
+    });
+    TakeScreenshot();
+    ASSERT_GE(FramesUntilStill(), 0);
+
+    int kept = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        tower.SetPosition({-6.0f + static_cast<float>(frame), 0, static_cast<float>(frame % 3)});
+        glass.SetPosition({6.0f - static_cast<float>(frame), 0, -static_cast<float>(frame % 4)});
+        if (frame == 8)
+            veil = {0, 0, 255, 128};
+        Graphics::DrawFrame();
+        kept += Graphics::Statistics().KeptFrame;
+    }
+    EXPECT_EQ(kept, 11) << "all but the frame whose overlay changed";
+    const Bitmap moved = Graphics::Device()->ReadImage();
+
+    // Stepping the camera aside and back draws everything anew.
+    Eye.Object().SetPosition({0.5f, 12, -6});
+    TakeScreenshot();
+    Eye.Object().SetPosition({0, 12, -6});
+    EXPECT_EQ(Differing(moved, TakeScreenshot()), 0);
+}
+
 // While the camera pans, the scenery is drawn straight into the frame's image rather than into its own picture first,
 // and what is drawn over it reads the colour and depth beneath from that image. A panning frame must come out as the
 // first one drawn after the camera stood still, movers' shadows, glass and the depth of water included, and once the
@@ -360,10 +397,6 @@ TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
         Graphics::DrawFrame();
     };
     const auto image = [] { return Graphics::Device()->ReadImage(); };
-    const auto differing = [](const Bitmap& a, const Bitmap& b) {
-        return std::ranges::count_if(std::views::iota(std::size_t{0}, a.Pixels().size()),
-                                     [&](std::size_t i) { return a.Pixels()[i] != b.Pixels()[i]; });
-    };
 
     TakeScreenshot();
     for (int step = 0; step < 6; ++step)
@@ -377,10 +410,10 @@ TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
         frameAt(1.2f - static_cast<float>(step) * 0.2f, step);
     frameAt(0, 6);
     EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
-    EXPECT_EQ(differing(afterStill, image()), 0);
+    EXPECT_EQ(Differing(afterStill, image()), 0);
 
     ASSERT_GE(FramesUntilStill(), 0);
-    EXPECT_EQ(differing(settled, image()), 0);
+    EXPECT_EQ(Differing(settled, image()), 0);
 }
 
 // They make their meshes for each frame, but only anew when what they show has changed: a still line, such as the

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <ctime>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +15,7 @@
 #include "platform/io/Links.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/animation/ClipPlayer.h"
+#include "platform/render/pipeline/GraphicsDevice.h"
 #include "platform/store/StoreSettings.h"
 #include "platform/store/StoreStandIn.h"
 #include "platform/ui/Canvas.h"
@@ -127,6 +130,40 @@ TEST_F(MainMenu, TheIslandUnderAScreenDrawsOnlyWhereItShows) {
         Player::Click(closing);
         EXPECT_GT(FramesDrawn(60), 50) << closing;
     }
+}
+
+// While only the island's movers move, the last frame is kept and drawn again only where they went, so the menu must
+// look as it would drawn whole: the panels, the lines and the island, before a hover and after it.
+TEST_F(MainMenu, TheKeptFramesOfTheMenuLookAsItDrawnWhole) {
+    Screen::Resize(1280, 720);
+    Open(SceneNames::MainMenu);
+    EnableDrawing();
+    const auto keptFrames = [](int frames) {
+        int kept = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Runtime::StepFrame(RuntimeTest::FrameStep, true);
+            kept += Graphics::Statistics().KeptFrame;
+        }
+        return kept;
+    };
+    const auto differsFromWhole = [] {
+        const Bitmap kept = Graphics::Device()->ReadImage();
+        // A device handed over anew forgets the frame before, so the same moment is drawn whole.
+        Graphics::SetDevice(Graphics::Device());
+        const Bitmap whole = Graphics::CaptureScreen();
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, kept.Pixels().size()),
+                                     [&](std::size_t i) { return kept.Pixels()[i] != whole.Pixels()[i]; });
+    };
+    keptFrames(60);
+    EXPECT_GT(keptFrames(60), 30) << "the train runs round the island";
+    EXPECT_EQ(differsFromWhole(), 0);
+
+    // The landmark bounces while its entry is under the pointer, which moves the line to it in every frame.
+    Player::MoveTo(Player::CentreOf(Player::GetWidget("MainPack")));
+    EXPECT_EQ(keptFrames(60), 0);
+    Player::MoveTo({1, 1});
+    EXPECT_GT(keptFrames(90), 30) << "once the landmark has come to rest";
+    EXPECT_EQ(differsFromWhole(), 0);
 }
 
 TEST_F(MainMenu, TheGamepadHasToHoldTheExitButton) {

@@ -65,6 +65,7 @@ void DrawScreen(bool forCapture) {
     DrawList& list = PlanWorld(state.ScreenView, camera, Screen::Width(), Screen::Height(), forCapture, covers);
     list.Hidden.assign(state.Overlay.Covers().begin(), state.Overlay.Covers().end());
     const bool changes = state.LastFrame.Changes(list, state.Overlay);
+    list.FlatPartsKept = state.LastFrame.FlatPartsKept();
     state.Statistics = {};
     if (!changes && !forCapture && !device->IsRefining()) {
         state.Statistics.Unchanged = true;
@@ -72,6 +73,7 @@ void DrawScreen(bool forCapture) {
     }
     device->DrawWorld(list, state.Statistics);
     device->DrawOverlay(state.Overlay, state.Statistics);
+    state.LastFrame.Keep(list.Canvases, state.Overlay);
 }
 
 }  // namespace

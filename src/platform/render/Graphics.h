@@ -17,6 +17,8 @@ struct FrameStatistics {
     bool RedrewShadows = false;
     /// The frame would have looked just like the one before, so nothing was drawn.
     bool Unchanged = false;
+    /// Only what moves differed from the frame before, so that frame was kept and drawn again only around it.
+    bool KeptFrame = false;
 };
 
 /// Draws the frame: the world as the topmost enabled camera sees it, then the overlay. Without a device nothing is

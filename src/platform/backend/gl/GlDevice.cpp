@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -136,24 +137,27 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
         _statistics->RedrewScenery = true;
         _sceneryInImage = true;
     }
+    MarkWhatMoves(list, moversCast, image);
+    _keptAreas.reset();
     if (_sceneryInImage)
         image.Bind();
-    else
+    else if (!KeepsLastFrame(list) || !UncoverWhatMoves(image))
         CopyBack(list, image);
+    _images->Drawn.Include(_moving);
+    _images->Deepened.Include(_movingDeep);
+    std::swap(_images->Moved, _moving);
+    _images->Finished = false;
+    _statistics->KeptFrame = _keptAreas.has_value();
+
     BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
     if (moversCast)
         DrawMoverShadows(list, image);
     DrawMovers(list);
     DrawSurfaces(list, list.Blended);
-    for (const Batch* batch : list.Blended) {
-        const Mat4 toClip = ToClip(list, batch->Origin);
-        _images->Drawn.Mark(toClip, BoxOf(*batch));
-        // What is blended leaves the depth as it was; an opaque batch among it would not.
-        if (batch->Look.Blend == Blending::Opaque)
-            _images->Deepened.Mark(toClip, BoxOf(*batch));
-    }
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
-    _images->Drawn.Mark(list.Canvases, ToClip(list, Vec3(0)), true);
+    // A kept frame has them marked already.
+    if (!_keptAreas)
+        _images->Drawn.Mark(list.Canvases, ToClip(list, Vec3(0)), true);
     if (!list.OnTop.empty()) {
         ClearDepth();
         DrawSurfaces(list, list.OnTop);
@@ -176,8 +180,12 @@ void GlDevice::DrawOverlay(const FlatBatch& batch, FrameStatistics& statistics) 
     const Mat4 toClip = glm::ortho(0.0f, static_cast<float>(image.Width()), 0.0f, static_cast<float>(image.Height()));
     DrawFlat(batch, toClip, false);
     // When the world is drawn larger, this image is not the one it is drawn into.
-    if (!_images->Oversampled)
-        _images->Drawn.Mark(batch, toClip, false);
+    if (!_images->Oversampled) {
+        if (!_keptAreas)
+            _images->Drawn.Mark(batch, toClip, false);
+        _images->Finished = true;
+    }
+    _keptAreas.reset();
 }
 
 Bitmap GlDevice::ReadImage() {
@@ -369,10 +377,6 @@ void GlDevice::DrawMoverShadows(const DrawList& list, const GlTarget& image) {
     const glm::dmat4 clipToEye = glm::inverse(glm::dmat4(list.Projection * list.View));
     program.Set("uClipToShadow", Mat4(glm::dmat4(ToShadowMap(list, list.Eye, _moverMapFromSun)) * clipToEye));
     DrawPatches(list.Shadows.MoverPatches, _canFetch);
-    const auto& patches = list.Shadows.MoverPatches;
-    for (std::size_t i = 0; i + 2 < patches.size(); i += 3)
-        _images->Drawn.Mark(glm::min(glm::min(patches[i], patches[i + 1]), patches[i + 2]),
-                            glm::max(glm::max(patches[i], patches[i + 1]), patches[i + 2]), true);
     BindToUnit(MainUnit, 0);
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
@@ -425,6 +429,52 @@ void GlDevice::CopyBack(const DrawList& list, const GlTarget& image) {
     _images->Drawn.Restart(image.Width(), image.Height());
     _images->Deepened.Restart(image.Width(), image.Height());
     image.Bind();
+}
+
+void GlDevice::MarkWhatMoves(const DrawList& list, bool moversCast, const GlTarget& image) {
+    _moving.Restart(image.Width(), image.Height());
+    _movingDeep.Restart(image.Width(), image.Height());
+    const auto& patches = list.Shadows.MoverPatches;
+    for (std::size_t i = 0; moversCast && i + 2 < patches.size(); i += 3)
+        _moving.Mark(glm::min(glm::min(patches[i], patches[i + 1]), patches[i + 2]),
+                     glm::max(glm::max(patches[i], patches[i + 1]), patches[i + 2]), true);
+    for (const MoverGroup* group : list.Movers) {
+        const Mat4 toClip = ToClip(list, group->Origin);
+        const Bounds& box = BoxOf(*group->Shape);
+        for (const Instance& instance : group->Instances) {
+            const Mat4 place = toClip * PlaceOf(instance);
+            _moving.Mark(place, box);
+            _movingDeep.Mark(place, box);
+        }
+    }
+    for (const Batch* batch : list.Blended) {
+        const Mat4 toClip = ToClip(list, batch->Origin);
+        _moving.Mark(toClip, BoxOf(*batch));
+        // What is blended leaves the depth as it was; an opaque batch among it would not.
+        if (batch->Look.Blend == Blending::Opaque)
+            _movingDeep.Mark(toClip, BoxOf(*batch));
+    }
+}
+
+bool GlDevice::KeepsLastFrame(const DrawList& list) const {
+    // Anything that redraws or refines the scenery's picture, or changes the image, has marked all of it.
+    return list.FlatPartsKept && _images->Finished && !_images->Oversampled && list.OnTop.empty() &&
+           !_images->Drawn.All() && !_images->Deepened.All();
+}
+
+bool GlDevice::UncoverWhatMoves(const GlTarget& image) {
+    DrawnOver& uncovered = _images->Moved;
+    uncovered.Include(_moving);
+    if (uncovered.All())
+        return false;
+    const GlTarget& picture = *_images->Scenery;
+    _keptAreas.emplace();
+    uncovered.ForEachArea([&](glm::ivec2 min, glm::ivec2 max) {
+        picture.CopyAreaTo(image, min, max, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _keptAreas->push_back({min, max});
+    });
+    image.Bind();
+    return true;
 }
 
 const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
@@ -512,14 +562,6 @@ void GlDevice::DrawMovers(const DrawList& list) {
         }
         SetOrigin(*program, list, group.Origin);
         DrawGroup(group, _firstInstances[i]);
-
-        const Mat4 toClip = ToClip(list, group.Origin);
-        const Bounds& box = BoxOf(*group.Shape);
-        for (const Instance& instance : group.Instances) {
-            const Mat4 place = toClip * PlaceOf(instance);
-            _images->Drawn.Mark(place, box);
-            _images->Deepened.Mark(place, box);
-        }
     }
 }
 
@@ -561,15 +603,28 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    const auto draw = [](const FlatBatch::Run& run) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.FirstIndex * sizeof(std::uint32_t)));
+    };
+    const std::span<const TexelArea> areas = _keptAreas ? std::span(*_keptAreas) : std::span<const TexelArea>();
+    Switch(GL_SCISSOR_TEST, _keptAreas.has_value());
     for (const FlatBatch::Run& run : batch.Runs()) {
         _shaders.Use(Shaders::Flat, FeaturesOf(run)).Set("uToClip", toClip);
         Switch(GL_DEPTH_TEST, inWorld && run.DepthTested);
         if (run.Picture)
             BindTexture(*run.Picture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(run.FirstIndex * sizeof(std::uint32_t)));
-        Count(run.IndexCount);
+        if (!_keptAreas) {
+            draw(run);
+            Count(run.IndexCount);
+        }
+        for (const TexelArea& area : areas) {
+            glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
+            draw(run);
+            Count(run.IndexCount);
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {

@@ -49,6 +49,10 @@ private:
         /// The scenery's key in the last frame, and whether it differed from the one before.
         std::optional<std::uint64_t> LastSceneryKey;
         bool SceneryMoved = false;
+        /// Where the last frame drew what may move: its movers, their shadows and what it blended.
+        DrawnOver Moved;
+        /// Whether the final image holds the whole of the last frame, its overlay included.
+        bool Finished = false;
     };
 
     void DrawSceneryShadows(const DrawList& list);
@@ -71,6 +75,13 @@ private:
     void DrawMoverShadows(const DrawList& list, const GlTarget& image);
     /// Makes the image a copy of the scenery's picture again, where it was drawn over.
     void CopyBack(const DrawList& list, const GlTarget& image);
+    /// Marks where what may move is drawn in this frame, into `_moving` for colour and `_movingDeep` for depth.
+    void MarkWhatMoves(const DrawList& list, bool moversCast, const GlTarget& image);
+    /// Whether the last frame may be kept, with only what moves drawn again, and everything over it there.
+    bool KeepsLastFrame(const DrawList& list) const;
+    /// Copies the scenery's picture back where what moves was drawn in the last frame or is in this one, and keeps
+    /// those areas for the canvases and the overlay, which are drawn again there alone. False if that is everywhere.
+    bool UncoverWhatMoves(const GlTarget& image);
     const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
     void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
@@ -81,6 +92,7 @@ private:
     void UploadInstances(const DrawList& list);
     /// With `placesOnly`, for a shadow map, which needs nothing else of the vertices.
     void DrawGroup(const MoverGroup& group, std::size_t firstInstance, bool placesOnly = false);
+    /// Into the kept areas alone while the last frame is kept.
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
     void DrawIndices(const Batch& batch, std::size_t first, std::size_t count);
@@ -112,6 +124,10 @@ private:
     bool _sceneryInImage = false;
     /// Set while the scenery is being refined.
     Vec2 _jitter;
+    DrawnOver _moving;
+    DrawnOver _movingDeep;
+    /// While the last frame is kept, the areas drawn again in this one; all the rest is left as it was.
+    std::optional<std::vector<TexelArea>> _keptAreas;
     FrameStatistics* _statistics = nullptr;
 };
 

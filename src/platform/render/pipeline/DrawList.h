@@ -99,6 +99,9 @@ struct DrawList {
     std::vector<const Batch*> OnTop;
     /// Rectangles of the screen, in pixels from the bottom left, that the overlay drawn after this list hides whole.
     std::vector<Rect> Hidden;
+    /// Set when the scenery, the canvases and the overlay drawn after this list are those of the last frame on the same
+    /// screen, so that the device may keep that frame and draw again only where what moves has been or is now.
+    bool FlatPartsKept = false;
 };
 
 }  // namespace Branwick

@@ -172,6 +172,15 @@ void DrawnOver::Mark(const FlatBatch& batch, const Mat4& toClip, bool inWorld) {
         MarkAll();
 }
 
+void DrawnOver::Include(const DrawnOver& other) {
+    if (other._all || other._size != _size) {
+        _all = true;
+        return;
+    }
+    for (std::size_t cell = 0; cell < _marked.size(); ++cell)
+        _marked[cell] |= other._marked[cell];
+}
+
 void DrawnOver::ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const {
     // Runs of marked cells along each row, carried on down while the rows below have the same run.
     struct Area {

@@ -29,6 +29,8 @@ public:
     /// Where the batch's triangles fall: in the world with `inWorld`, or on the screen in pixels. All of it if one
     /// reaches behind the eye.
     void Mark(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
+    /// Marks what the other marks, which was restarted at the same size.
+    void Include(const DrawnOver& other);
     /// Calls `copy` with the areas drawn over, in pixels, from `min` up to `max`.
     void ForEachArea(const std::function<void(glm::ivec2 min, glm::ivec2 max)>& copy) const;
 

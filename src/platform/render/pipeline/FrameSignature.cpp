@@ -24,38 +24,43 @@ void DescribeRuns(const FlatBatch& batch, std::vector<std::uint64_t>& runs) {
 
 }  // namespace
 
-bool FrameSignature::Flat::Take(const FlatBatch& batch) {
-    const auto vertices = std::as_bytes(std::span(batch.Vertices()));
-    const auto indices = std::as_bytes(std::span(batch.Indices()));
-    // Most frames show what the last one did, so they are compared in place and copied only when they differ.
+bool FrameSignature::Flat::Differs(const FlatBatch& batch) {
+    const auto bytes = [](const auto& values) { return std::as_bytes(std::span(values)); };
     DescribeRuns(batch, NewRuns);
-    const bool same = Known && Bytes.size() == vertices.size() + indices.size() && NewRuns == Runs &&
-                      std::ranges::equal(std::span(Bytes).first(vertices.size()), vertices) &&
-                      std::ranges::equal(std::span(Bytes).subspan(vertices.size()), indices);
-    if (same)
-        return false;
-    Bytes.assign(vertices.begin(), vertices.end());
-    Bytes.insert(Bytes.end(), indices.begin(), indices.end());
-    std::swap(Runs, NewRuns);
+    return !Known || NewRuns != Runs || !std::ranges::equal(bytes(batch.Vertices()), bytes(Last.Vertices())) ||
+           !std::ranges::equal(bytes(batch.Indices()), bytes(Last.Indices()));
+}
+
+void FrameSignature::Flat::Keep(FlatBatch& batch) {
+    DescribeRuns(batch, Runs);
+    std::swap(Last, batch);
     Known = true;
-    return true;
 }
 
 bool FrameSignature::Changes(const DrawList& list, const FlatBatch& overlay) {
-    std::uint64_t world = 0;
+    std::uint64_t scenery = 0;
     for (const std::uint64_t part :
-         {list.SceneryKey, list.LooseKey, static_cast<std::uint64_t>(list.Width),
-          static_cast<std::uint64_t>(list.Height), static_cast<std::uint64_t>(list.Oversampling * 1000)})
-        world = Mix(world, part);
-    if (std::exchange(_world, world) != world) {
-        // The frame is drawn whatever else it shows, so the flat parts need not be compared now, only once the world
-        // stands still again.
-        _canvases.Known = _overlay.Known = false;
+         {list.SceneryKey, static_cast<std::uint64_t>(list.Width), static_cast<std::uint64_t>(list.Height),
+          static_cast<std::uint64_t>(list.Oversampling * 1000)})
+        scenery = Mix(scenery, part);
+    const std::uint64_t world = Mix(scenery, list.LooseKey);
+    const bool worldKept = std::exchange(_world, world) == world;
+    _flatPartsKept = false;
+    // The frame is drawn whole whatever else it shows, so the flat parts need not be compared now. So is the one after
+    // it, in which a scenery drawn straight, as while the camera pans, is first made into its picture.
+    if (std::exchange(_scenery, scenery) != scenery) {
+        _sceneryNew = true;
         return true;
     }
-    const bool canvasesChanged = _canvases.Take(list.Canvases);
-    const bool overlayChanged = _overlay.Take(overlay);
-    return canvasesChanged || overlayChanged;
+    const bool canvasesChanged = _canvases.Differs(list.Canvases);
+    const bool overlayChanged = _overlay.Differs(overlay);
+    _flatPartsKept = !std::exchange(_sceneryNew, false) && !canvasesChanged && !overlayChanged;
+    return !worldKept || !_flatPartsKept;
+}
+
+void FrameSignature::Keep(FlatBatch& canvases, FlatBatch& overlay) {
+    _canvases.Keep(canvases);
+    _overlay.Keep(overlay);
 }
 
 }  // namespace Branwick
