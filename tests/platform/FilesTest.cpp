@@ -3,6 +3,7 @@
 #include "platform/io/Bundle.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Folders.h"
+#include "platform/io/Json.h"
 #include "platform/io/Links.h"
 #include "platform/io/Preferences.h"
 #include "support/ChildProcess.h"
@@ -184,6 +185,54 @@ TEST_F(PreferencesTest, KeepTheEntriesOfTheRightKindAndTheFileAsItWas) {
     }
     EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), wrong);
     EXPECT_FALSE(Files::Exists(file.string() + ".damaged-2")) << "the file was written without the wrong entries";
+}
+
+// A byte that is no UTF-8, or a section of a later version nested past the reader's depth, used to cost the player
+// the whole file. Now only the bad part is lost, and the file as it was is kept aside.
+TEST_F(PreferencesTest, LoseOnlyTheBadBytesOrTheSectionNestedTooDeeply) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    const std::string deep = std::string(Json::MaxDepth * 4, '[') + std::string(Json::MaxDepth * 4, ']');
+    const std::string emptySections = R"({"ints":{"level":7},"floats":{},"strings":{})";
+    const struct {
+        std::string Stored, Saved;
+    } cases[] = {
+        {"{\"ints\":{\"level\":7},\"strings\":{\"name\":\"a\xFF\xC0\xAF\xED\xA0\x80"
+         "b\"}}",
+         R"({"ints":{"level":7},"floats":{},"strings":{"name":"a\ufffd\ufffd\ufffd\ufffd\ufffd\ufffdb"}})"},
+        {"{\"ints\":{\"level\":7},\"later\":{\"x\":\"\xE8\xBD\"}}",
+         emptySections + ",\"later\":{\"x\":\"\uFFFD\uFFFD\"}}"},
+        {R"({"ints":{"level":7},"later":)" + deep + R"(,"kept":{"a":[1]}})", emptySections + R"(,"kept":{"a":[1]}})"},
+        {R"({"ints":{"level":7,"deep":)" + deep + "}}", emptySections + "}"},
+    };
+    for (const auto& [stored, saved] : cases) {
+        SCOPED_TRACE(saved);
+        Files::Write(file, stored);
+        EXPECT_EQ(Preferences::GetInt("level"), 7);
+        Preferences::Close();
+
+        EXPECT_EQ(Files::ReadText(file), saved);
+        EXPECT_EQ(Files::ReadText(file.string() + ".damaged-1"), stored);
+        EXPECT_EQ(Preferences::TakeStartedAfresh(), std::nullopt);
+        fs::remove(file.string() + ".damaged-1");
+    }
+    Files::Write(file, cases[0].Stored);
+    EXPECT_EQ(Preferences::GetString("name"), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb");
+}
+
+// An empty file has lost nothing, so the player is not told that it was damaged.
+TEST_F(PreferencesTest, TakeAnEmptyFileForNone) {
+    const fs::path file = Folders::Data() / "preferences.json";
+    for (const char* empty : {"", " \n\t\r\n"}) {
+        Files::Write(file, empty);
+        EXPECT_FALSE(Preferences::Has("a"));
+        Preferences::SetInt("a", 1);
+        Preferences::Close();
+        EXPECT_EQ(Files::ReadText(file), R"({"ints":{"a":1},"floats":{},"strings":{}})");
+        Preferences::Delete("a");
+        Preferences::Close();
+    }
+    EXPECT_EQ(Preferences::TakeStartedAfresh(), std::nullopt);
+    EXPECT_THAT(Files::List(Folders::Data()), ElementsAre(Folders::Data() / "in-use.lock", file));
 }
 
 TEST_F(PreferencesTest, ReportAFailedSaveOnceUnlessAWinIsAtStake) {

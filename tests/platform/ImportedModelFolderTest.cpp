@@ -1,4 +1,6 @@
 #include "platform/io/Files.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/import/ModelFolder.h"
 #include "platform/render/import/ModelImporter.h"
 #include "support/RuntimeTest.h"
 
@@ -73,20 +75,39 @@ TEST_F(ImportedModelFolder, NoLinkIsFollowedForTheModelOrItsTextures) {
     }
 }
 
-// The reader opens nothing itself, so the folder is read for it first, as far as a reading's memory goes: when it
-// holds more than that, the files that the model names come first, whatever their names.
-TEST_F(ImportedModelFolder, TheFilesThatTheModelNamesAreReadFirst) {
-    WriteSquare(Model(), "own.png");
-    // Files that come first by name and take exactly what is left after the model.
-    constexpr std::uintmax_t Largest = 64U << 20;
-    const std::uintmax_t model = fs::file_size(Model() / "square.obj");
-    int count = 0;
-    for (const std::uintmax_t size : {Largest, Largest, Largest, Largest - model}) {
-        const fs::path filler = Model() / fmt::format("a{}.bin", ++count);
-        Files::Write(filler, "");
-        fs::resize_file(filler, size);
+// The reader opens nothing itself, so the files it needs are read for it first. The whole folder was, 256 MB of it: now
+// only what the model names, or what a file it names names, within what a model needs, and the log says what is left.
+TEST_F(ImportedModelFolder, OnlyTheFilesThatTheModelNamesAreReadAndWithinBounds) {
+    const auto sized = [&](const std::string& name, std::uintmax_t size) {
+        Files::Write(Model() / name, "");
+        fs::resize_file(Model() / name, size);
+    };
+    sized("unnamed.bin", ModelFolder::LargestFile);
+    sized("huge.png", Bitmap::MaxFileBytes + 1);
+    std::string materials = "newmtl look\nmap_Kd own.png\nnewmtl huge\nmap_Kd huge.png\n";
+    // Four fill what the model's files may take together, all but a little; the fifth is one too many.
+    constexpr std::uintmax_t Share = (ModelFolder::MostGatheredBytes >> 2) - (64U << 10);
+    for (int k = 1; k <= 5; ++k) {
+        sized(fmt::format("t{}.png", k), Share);
+        materials += fmt::format("newmtl m{0}\nmap_Kd t{0}.png\n", k);
     }
-    EXPECT_EQ(Import(Model() / "square.obj").UsedFiles, (std::vector<std::string>{"square.mtl", "own.png"}));
+    WriteSquare(Model(), "own.png");
+    Files::Write(Model() / "square.mtl", materials);
+
+    const GatheredFiles files = GatherFiles(Model(), "square.obj");
+    std::vector<std::string> read;
+    for (const auto& [name, bytes] : files.Bytes)
+        read.push_back(name.string());
+    EXPECT_THAT(read,
+                testing::ElementsAre("own.png", "square.mtl", "square.obj", "t1.png", "t2.png", "t3.png", "t4.png"));
+    EXPECT_THAT(files.Refusals,
+                testing::ElementsAre(testing::HasSubstr("huge.png is left out: a texture may take 32 MB"),
+                                     testing::HasSubstr("t5.png is left out: a model's files may take 128 MB")));
+
+    EXPECT_EQ(Import(Model() / "square.obj").UsedFiles,
+              (std::vector<std::string>{"square.mtl", "own.png", "t1.png", "t2.png", "t3.png", "t4.png"}))
+        << "what is left out is not published with it";
+    EXPECT_TRUE(WasLogged("square.obj: t5.png is left out"));
 }
 
 }  // namespace

@@ -37,6 +37,30 @@ TEST(JsonTest, ErrorsNameTheFileAndTheField) {
         EXPECT_THAT(read, ThrowsMessage<JsonError>(StartsWith(message)));
 }
 
+// What nests too deeply is never built, however deep it goes, and reads as absent; all else reads as usual.
+TEST(JsonTest, LeavesOutWhatNestsTooDeeplyWhenAsked) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string text = R"({"a": {"b": [1, )" + deep + R"(, 3]}, "c": {"d": 2}})";
+    EXPECT_THAT([&] { Json::Parse(text, "deep.json"); },
+                ThrowsMessage<JsonError>(StartsWith("deep.json: nested too deeply")));
+
+    const Json read = Json::Parse(text, "deep.json", Json::TooDeep::LeaveOut);
+    EXPECT_FALSE(read.IsWhole());
+    EXPECT_FALSE(read["a"].IsWhole());
+    EXPECT_EQ(read["c"].Text(), R"({"d":2})");
+    EXPECT_TRUE(read["c"].IsWhole());
+
+    Json level = read["a"]["b"];
+    EXPECT_EQ(level[0].As<int>(), 1);
+    EXPECT_EQ(level[2].As<int>(), 3);
+    int depth = 3;  // of "b"
+    for (; !level.IsNull(); ++depth) {
+        EXPECT_FALSE(level.IsWhole());
+        level = level[level.Size() == 3 ? 1 : 0];
+    }
+    EXPECT_EQ(depth, Json::MaxDepth + 1) << "the levels up to the limit are kept";
+}
+
 TEST(JsonTest, WritesCompactAsciiThatReadsBack) {
     JsonWriter writer;
     writer.BeginObject().Member("z", "火:\xFF").List("a", std::vector{1, 2}).Key("o").BeginArray();

@@ -215,7 +215,7 @@ TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     Begin();
     Choose(Demolition);
     Draw({20, 28}, {23, 28});
-    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-¥100500");
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-￥100\u00A0500");
     Picture("building-demolition");
     Press("AcceptDemolition");
     EXPECT_EQ(Spent(), 0);
@@ -224,6 +224,36 @@ TEST_P(BuildingByHandTest, ABatchChargesALinkedGroupOnce) {
     Press("AcceptDemolition");
     EXPECT_EQ(Spent(), 80'500);
     EXPECT_EQ(Game::Model().LevelObjectsModel.Objects.Keys(), std::vector<std::string>{"d"});
+}
+
+// The fees of objects demolished side by side were printed over one another, and so were the batch's total and the fee
+// of the object under the pointer.
+TEST_P(BuildingByHandTest, SumsShownTogetherCoverNoneOfEachOther) {
+    for (int x = 20; x <= 24; ++x)
+        Level.Place(fmt::format("rock{}", x), "boulder", {x, 28}, 100 * x);
+    Begin();
+    Choose(Demolition);
+    Draw({20, 28}, {24, 28});
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-￥11\u00A0000");
+    const auto areaOf = [](const SceneObject& sum) {
+        return sum.FindInChildren<Label>()->Object().Get<Widget>().ScreenRect();
+    };
+    if (GetParam() == Hand::Mouse) {
+        ASSERT_EQ(Player::TextOf("TrackPrice/Value"), "-￥2\u00A0400") << "the pointer rests on the last one";
+        EXPECT_FALSE(
+            areaOf(Player::GetWidget("TrackPrice/Price")).Overlaps(areaOf(Player::GetWidget("DestroyButtons/Price"))));
+    }
+    Picture("building-demolition-fees");
+    Press("AcceptDemolition");
+
+    const std::vector<SceneObject*> fees = Player::FindWidgets("FundsChange");
+    ASSERT_EQ(fees.size(), 5u);
+    for (std::size_t one = 0; one < fees.size(); ++one)
+        for (std::size_t other = one + 1; other < fees.size(); ++other)
+            EXPECT_FALSE(areaOf(*fees[one]).Overlaps(areaOf(*fees[other])))
+                << fees[one]->FindInChildren<Label>()->Text() << " and "
+                << fees[other]->FindInChildren<Label>()->Text();
+    Picture("building-demolished-fees");
 }
 
 TEST_P(BuildingByHandTest, MarksFromTheFirstThatTheMoneyNoLongerCoversShowAsUnaffordable) {
@@ -236,7 +266,7 @@ TEST_P(BuildingByHandTest, MarksFromTheFirstThatTheMoneyNoLongerCoversShowAsUnaf
     Player::Drag({ScreenPointOf({20, 28}), ScreenPointOf({21, 28}), ScreenPointOf({22, 28}), ScreenPointOf({20, 28})},
                  2);
     Step(10);
-    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-¥100001");
+    EXPECT_EQ(Player::TextOf("DestroyButtons/Value"), "-￥100\u00A0001");
 
     using enum CellHilight;
     std::vector<CellHilight> shown;

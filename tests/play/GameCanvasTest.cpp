@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/level/Game.h"
 #include "scene/money/MoneyUtils.h"
 #include "scene/settings/SettingsState.h"
@@ -54,9 +55,20 @@ TEST_F(GameCanvasTest, SumsFloatAwayWhilePausedAndShareASound) {
     EXPECT_EQ(popups[0]->FindInChildren<Label>()->Text(), "+￥50");
     EXPECT_EQ(popups[2]->FindInChildren<Label>()->Text(), Locale::NotEnoughFunds());
     EXPECT_NEAR(CentreOf(*popups[0]).y, 300, 0.1f);
+    // Those raised at one point used to be printed over one another; each moves clear of the ways of the others.
+    const float charged = CentreOf(*popups[1]).y;
+    EXPECT_LT(charged, 300);
+    const auto expectApart = [&] {
+        for (std::size_t one = 0; one < popups.size(); ++one)
+            for (std::size_t other = one + 1; other < popups.size(); ++other)
+                EXPECT_FALSE(GivesWay::FootprintOf(*popups[one])->Overlaps(*GivesWay::FootprintOf(*popups[other])))
+                    << one << " and " << other;
+    };
+    expectApart();
     StepSeconds(2.9f);
     EXPECT_NEAR(CentreOf(*popups[0]).y, 322.5f, 1);
-    EXPECT_NEAR(CentreOf(*popups[1]).y, 277.5f, 1);
+    EXPECT_NEAR(CentreOf(*popups[1]).y, charged - 22.5f, 1);
+    expectApart();
     StepSeconds(0.2f);
     EXPECT_FALSE(Sees("FundsChange"));
 }

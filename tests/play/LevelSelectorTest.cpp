@@ -216,16 +216,34 @@ TEST_F(Selector, AnUprightWindowSeesTrackDownToItsBottomEdge) {
     }
 }
 
-TEST_F(Selector, TheRoadEndsWhereTheLensOfTheMomentShowsTheLastPanel) {
-    Screen::Resize(700, 900);
-    Open(SceneNames::LevelSelector);
-    Player::TurnWheel(Screen::Size() / 2.f, 500);
-    StepSeconds(2);
-    const LevelSelectorCamera& camera = *Scenes::Find<LevelSelectorCamera>();
-    const float lens = camera.Object().Get<Camera>().FieldOfView;
-    const float rise = LevelSelector::SizeDelta.y;
-    EXPECT_GT(lens, 5) << "a narrow window widens the lens";
-    EXPECT_FLOAT_EQ(camera.TargetPosition, std::abs((rise - lens + 1) / rise));
+// A narrow window widens the lens, and a tall one used to open the road with the first level halfway up it, over empty
+// road. The camera rises with the lens, so that either end of the road shows as it does in a wide window.
+TEST_F(Selector, ANarrowWindowShowsTheEndsOfTheRoadAsAWideOneDoes) {
+    /// Where the screen's edge meets the plane of the panels, in world units up the road.
+    const auto seenAt = [](float edge) {
+        const Camera& eye = *Camera::Main();
+        const float plane = PanelAt(0).Object().Position().x;
+        const Ray ray = eye.ScreenRay({Screen::Size().x / 2, edge});
+        return ray.PointAt((plane - ray.Origin.x) / ray.Direction.x).y;
+    };
+    std::optional<std::pair<float, float>> wide;
+    for (const auto& [width, height] : {std::pair(1280, 720), {700, 900}, {720, 1560}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        Open(SceneNames::LevelSelector);
+        StepSeconds(4);
+        const float bottom = seenAt(0);
+        Player::TurnWheel(Screen::Size() / 2.f, 500);
+        StepSeconds(2);
+        const float top = seenAt(Screen::Size().y);
+        if (!wide) {
+            wide = {bottom, top};
+            continue;
+        }
+        EXPECT_GT(Camera::Main()->FieldOfView, 5) << "a narrow window widens the lens";
+        EXPECT_NEAR(bottom, wide->first, 0.01f) << "below the first level";
+        EXPECT_NEAR(top, wide->second, 0.01f) << "above the last one";
+    }
     EXPECT_EQ(PanelAt(0).Object().FindDescendant("Face")->Get<Canvas>().EventCamera.Get(), Camera::Main());
 }
 

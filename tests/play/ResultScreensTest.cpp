@@ -109,6 +109,26 @@ protected:
         }
     }
 
+    /// Each of them lies on the screen and clear of the card, whatever the window's shape.
+    static void ExpectClearOfTheCard(std::initializer_list<const char*> notices) {
+        const auto rectOf = [](const char* path) { return Player::GetWidget(path).Get<Widget>().ScreenRect(); };
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), {800, 1000}, {720, 1560}, {1920, 1080}, {1024, 600}, {640, 360}}) {
+            Screen::Resize(width, height);
+            Step(2);
+            const Rect card = rectOf("VictoryScreen/Card");
+            for (const char* notice : notices) {
+                const Rect shown = rectOf(notice);
+                EXPECT_FALSE(shown.Overlaps(card)) << notice << " at " << width << "x" << height;
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(shown.Min, Vec2(0))) &&
+                            glm::all(glm::lessThanEqual(shown.Max, Screen::Size())))
+                    << notice << " at " << width << "x" << height;
+            }
+        }
+        Screen::Resize(1280, 720);
+        Step(2);
+    }
+
     std::shared_ptr<RecordingEnvironment> Platform = std::make_shared<RecordingEnvironment>();
     int SelectorLoads = 0;
 };
@@ -182,6 +202,7 @@ TEST_F(ResultScreensTest, FiveStarsAreUploadedAndRanked) {
 
     Click("Tabs/World");
     Look("victory_world");
+    ExpectClearOfTheCard({"VictoryScreen/NoticeSpot"});
     EXPECT_EQ(TextOf("GameTime/Result"), "2:55");
     Click("VictoryScreen/Continue");
     FinishLoading();
@@ -206,6 +227,8 @@ TEST_F(ResultScreensTest, AWinThatCannotBeSavedSaysSoOnTheVictoryScreen) {
     EXPECT_TRUE(Sees("VictoryScreen"));
     EXPECT_EQ(TextOf("Toast"), FrontEndTexts::ProgressNotSaved);
     SaveScreenshot("victory_unsaved");
+    // The toast used to cover the lower edge of the card's buttons.
+    ExpectClearOfTheCard({"Toast"});
 
     std::filesystem::remove_all(file);
     StepSeconds(UnsavedProgress::RetryPeriod + 1);

@@ -272,23 +272,21 @@ TEST_F(TutorialTest, TheSecondLessonAsksAgainForATrainSentFromTheWrongStation) {
     }
 }
 
-// On an upright screen the sawmill's marker covers a corner of the cell that the branch is to be drawn to, the
-// corner that the arrow points at.
-TEST_F(TutorialTest, ABranchIsDrawnToACellThatAMarkerPartlyCovers) {
+// On an upright screen the sawmill's marker covered the cell that the branch is to be drawn to; while the lesson marks
+// the cell, the marker moves off it.
+TEST_F(TutorialTest, AMarkerLeavesTheCellThatTheLessonMarksInSight) {
     Screen::Resize(800, 1000);
     ClearTheWayToTheSawmill();
-    std::optional<Vec2> covered;
-    for (const Vec2& corner : {Vec2(30.2f, 19.2f), Vec2(30.8f, 19.8f), Vec2(30.2f, 19.8f), Vec2(30.8f, 19.2f)})
-        if (!covered && !PointerRouter::WidgetsAt(ScreenPointOfGround(corner)).empty())
-            covered = ScreenPointOfGround(corner);
-    ASSERT_TRUE(covered) << "the marker has moved off the cell";
-
     const Vec2 from = ScreenPointOf({30, 24});
     Read("Tutor1_7");
     Player::PressAt(from);
     Read("Tutor1_8");
+    for (const Vec2& point :
+         {Vec2(30.5f, 19.5f), Vec2(30.1f, 19.1f), Vec2(30.9f, 19.9f), Vec2(30.1f, 19.9f), Vec2(30.9f, 19.1f)})
+        EXPECT_TRUE(PointerRouter::WidgetsAt(ScreenPointOfGround(point)).empty()) << point.x << "," << point.y;
+    SaveScreenshot("tutorial_marked_cell_800x1000");
     for (int i = 1; i <= 10; ++i)
-        Player::MoveTo(glm::mix(from, *covered, static_cast<float>(i) / 10));
+        Player::MoveTo(glm::mix(from, ScreenPointOf({30, 19}), static_cast<float>(i) / 10));
     Player::Release();
     Read("Tutor1_9");
 }

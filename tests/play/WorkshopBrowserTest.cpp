@@ -199,6 +199,48 @@ TEST_F(WorkshopBrowser, ALevelPublishedMeanwhileIsListedAndAVoteShowsBeforeSubsc
     EXPECT_EQ(FindWidgets("Workshop/Row/Rating/Filled").size(), 5u) << "the level's row too";
 }
 
+// The first count of many votes takes a minute, and the list sorted itself anew at its end, under the player's eyes.
+TEST_F(WorkshopBrowser, RowsHoldTheirPlacesWhileTheVotesComeAndThePageIsCountedFirst) {
+    ScriptedItem& first = Service->Add(0.2f);
+    Service->Add(0.8f);
+    Service->Add(0.4f);
+    Browse();
+    ASSERT_THAT(Listed(), ElementsAre(2, 3, 1));
+    EXPECT_THAT(Service->InView, ElementsAre(2, 3, 1)) << "the service is told what to count first";
+    EXPECT_EQ(FindWidgets("Workshop/Row/Rating/Filled").size(), 4u + 2u + 1u);
+
+    first.Fields.Rating = 1;
+    Service->OnProgress.Raise(0.5f, Service->WorkshopObjects());
+    Step();
+    EXPECT_THAT(Listed(), ElementsAre(2, 3, 1));
+    EXPECT_EQ(FindWidgets("Workshop/Row/Rating/Filled").size(), 4u + 2u + 5u) << "the new count shows in its row";
+    Service->OnFinish.Raise();
+    Step();
+    EXPECT_THAT(Listed(), ElementsAre(2, 3, 1));
+
+    // The new order is taken when the player next asks for a list.
+    Click("Workshop/Close");
+    Click("MainMenu/Editor");
+    EXPECT_THAT(Listed(), ElementsAre(1, 2, 3));
+}
+
+// A run that ended before the count of votes did kept none of it, and the next counted it all again.
+TEST_F(WorkshopBrowser, WhatTheCountHasReachedIsKeptBeforeItEnds) {
+    Service->Add();
+    const std::filesystem::path cache = Folders::Cache() / "workshop.json";
+    Service->Cache = "a third";
+    Open(SceneNames::MainMenu);
+    Service->OnProgress.Raise(0, Service->WorkshopObjects());
+    Step(2);
+    EXPECT_FALSE(Files::Exists(cache)) << "the first report only lists the items";
+    Service->OnProgress.Raise(0.3f, Service->WorkshopObjects());
+    EXPECT_TRUE(StepWhileWaitingFor([&] { return Files::Exists(cache) && Files::ReadText(cache) == "a third"; }));
+    Service->Cache = "a half";
+    Service->OnProgress.Raise(0.5f, Service->WorkshopObjects());
+    Open(SceneNames::LevelSelector);
+    EXPECT_EQ(Files::ReadText(cache), "a half") << "leaving the menu keeps the latest";
+}
+
 // The pane described the level by its path, and followed a link that someone sharing the folder put there since.
 TEST_F(WorkshopBrowser, TheGoalsAreReadAsPlayReadsThemAndNotThroughALinkSwappedIn) {
     const std::filesystem::path elsewhere = TempFolder() / "level" / "bw2level.bytes";

@@ -4,6 +4,8 @@
 #include "support/RuntimeTest.h"
 #include "support/StepWhileWaiting.h"
 
+#include <gmock/gmock.h>
+
 namespace Branwick {
 namespace {
 
@@ -50,6 +52,15 @@ TEST_F(FolderPreviewsTest, ALargePictureIsDecodedOffTheFrameAtTheSizeItIsDrawnAn
 
     Files::Write(TempFolder() / "1" / "preview.png", Bitmap(64, 32).EncodePng());
     EXPECT_EQ(Get({117, 66})->Width(), 64) << "a new picture under the same name, which is not made larger";
+
+    // More are asked for at once than are decoded at once, the same one twice among them: each is answered.
+    std::vector<int> widths;
+    for (const int width : {10, 11, 12, 13, 12, 14})
+        Previews.Get(TempFolder(), "1/preview.png", {width, 8},
+                     [&](const TextureRef& picture) { widths.push_back(picture ? picture->Width() : 0); });
+    ASSERT_TRUE(StepWhileWaitingFor([&] { return widths.size() == 6; }));
+    std::ranges::sort(widths);
+    EXPECT_THAT(widths, testing::ElementsAre(10, 11, 12, 12, 13, 14));
 }
 
 }

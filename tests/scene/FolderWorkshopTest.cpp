@@ -223,6 +223,41 @@ TEST_F(FolderWorkshopTest, VotesAreCountedOffTheFrameAndOnlyAgainOnceTheirFolder
     EXPECT_EQ(own, Vote::Negative);
 }
 
+// With two thousand items of a thousand votes each, the page that the player looked at waited its turn behind the
+// oldest items, and nothing counted was kept until all were.
+TEST_F(FolderWorkshopTest, TheItemsInViewAreCountedFirstAndWhatIsCountedIsKeptAtOnce) {
+    constexpr std::uint64_t Items = FolderWorkshop::CountedAtATime + 20, Seen = 5;
+    for (std::uint64_t id = 1; id <= Items; ++id) {
+        std::filesystem::create_directories(Folder(id) / "files1");
+        std::ofstream(Folder(id) / "item.json") << R"({"author": 2, "revision": 1, "updated": 0, "title": "t"})";
+        WriteVote(id, 2, Vote::Positive);
+    }
+    Workshop.SetItemsInView({Seen});
+    std::optional<std::pair<float, float>> firstCounts;
+    std::vector<std::uint8_t> cacheThen;
+    const Subscription watch = Workshop.OnProgress.Subscribe([&](float progress, const WorkshopObjectList&) {
+        if (progress > 0 && !firstCounts) {
+            firstCounts = {Workshop.FindObject(Seen)->Rating(), Workshop.FindObject(1)->Rating()};
+            cacheThen = Workshop.GetObjectsCache();
+        }
+    });
+    ASSERT_TRUE(Reload());
+    ASSERT_TRUE(firstCounts);
+    EXPECT_FLOAT_EQ(firstCounts->first, 1) << "in view";
+    EXPECT_FLOAT_EQ(firstCounts->second, 0) << "the oldest, after the newest";
+
+    // Rewritten in place, the votes of both leave their folders as they were: what a cache holds stands for them.
+    for (const std::uint64_t id : {std::uint64_t{1}, Seen})
+        WriteVote(id, 2, Vote::Negative);
+    FolderWorkshop next(TempFolder() / "workshop", 1);
+    next.LoadFromCache(cacheThen);
+    FolderWorkshop third(TempFolder() / "workshop", 1);
+    third.LoadFromCache(next.GetObjectsCache());
+    ASSERT_TRUE(Reload(third)) << "a cache written before the items are listed holds what it was given";
+    EXPECT_FLOAT_EQ(third.FindObject(Seen)->Rating(), 1);
+    EXPECT_FLOAT_EQ(third.FindObject(1)->Rating(), 0) << "not counted when the cache was taken, so counted now";
+}
+
 // Whoever shares the folder can leave any number of players' files in an item, each of which start-up would read.
 TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreToldOnce) {
     const std::uint64_t id = Publish();
@@ -233,14 +268,17 @@ TEST_F(FolderWorkshopTest, OnlyAThousandOfOthersVotesAreReadAndBrokenOnesAreTold
             "timeStars": 0, "challengeA": false, "challengeB": false, "time": 0, "funds": 0, "realtime": 0})";
     for (const char* name : {"1500.json", "1501.json", "1502.json"})
         std::ofstream(Folder(id) / "users" / name) << "{";
+    // A vote for it that lies elsewhere, behind a link.
+    Files::Write(Outside() / "vote.json", Files::ReadText(Folder(id) / "users" / "1.json"));
+    std::filesystem::create_symlink(Outside() / "vote.json", Folder(id) / "users" / "1499.json");
 
     ASSERT_EQ(Load(id), "");
     const IWorkshopObject& item = *Workshop.WorkshopObjects().front();
     EXPECT_TRUE(item.IsSubscribed()) << "the player's own file is read";
-    // The files are read in the order of their names: the three broken ones, then 997 votes against.
-    EXPECT_FLOAT_EQ(item.Rating(), 1.F / 998);
-    EXPECT_TRUE(WasLogged("only 1000 of the 1004 votes"));
-    EXPECT_TRUE(WasLogged("3 of the players' files of item"));
+    // The files are read in the order of their names: the link and the three broken ones, then 996 votes against.
+    EXPECT_FLOAT_EQ(item.Rating(), 1.F / 997);
+    EXPECT_TRUE(WasLogged("only 1000 of the 1005 votes"));
+    EXPECT_TRUE(WasLogged("4 of the players' files of item"));
 }
 
 // Whoever shares the folder may fill an item with files or folders without end, which each reading of the list would

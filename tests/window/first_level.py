@@ -43,7 +43,7 @@ STORY = [
     ("accept the privacy policy", click(720, 522), "Waiting Prefabs complete"),
     ("enter the campaign", enter_campaign, "Waiting LevelSelector"),
     ("open the first level", click(940, 528), "Loading Editor complete"),
-    ("start it", click(730, 556), "NextStep 1\n"),
+    ("start it", click(730, 527), "NextStep 1\n"),
     ("read the welcome", click(816, 108), "NextStep 4\n"),
     ("look at the order", click(1126, 268), "NextStep 5\n"),
     ("take the track tool", click(108, 672), "NextStep 6\n"),

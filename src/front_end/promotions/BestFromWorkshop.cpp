@@ -5,6 +5,7 @@
 #include "front_end/workshop/WorkshopLevels.h"
 #include "front_end/workshop/WorkshopListItem.h"
 #include "localisation/Locale.h"
+#include "platform/core/BackgroundTask.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -16,6 +17,8 @@ namespace Branwick::inline Menu {
 namespace {
 
 constexpr size_t RowCount = 3;
+/// Between two writes of the cache while the votes are counted, in real seconds.
+constexpr float SavingEvery = 3;
 
 /// The cache only saves waiting, so nothing that goes wrong with it matters.
 void UseCache(const std::function<void(const std::filesystem::path&)>& use) {
@@ -55,6 +58,13 @@ void BestFromWorkshop::OnEnable() {
     workshop.ReloadObjects();
 }
 
+// Leaving the menu for a level, or ending the game, keeps what the count has reached so far.
+void BestFromWorkshop::OnDisable() {
+    _subscriptions = {};
+    if (std::exchange(_unsaved, false))
+        UseCache([](const auto& file) { Files::Write(file, Vendors::Workshop().GetObjectsCache()); });
+}
+
 void BestFromWorkshop::HidePanels() {
     _parts.FetchingPanel->SetActive(false);
     _parts.Panel->SetActive(false);
@@ -75,12 +85,40 @@ void BestFromWorkshop::WorkshopOnProgress(float progress, const WorkshopObjectLi
     _parts.FetchingProgress->FillAmount = progress;
     if (_parts.List->ChildCount() <= 1)
         UpdateWorkshopBest(levels);
+    // The first report lists the items, and the later ones bring counts.
+    if (progress > 0)
+        SaveCache();
 }
 
 void BestFromWorkshop::WorkshopOnFinish() {
     _parts.FetchingPanel->SetActive(false);
     UpdateWorkshopBest(Vendors::Workshop().WorkshopObjects());
-    UseCache([](const auto& file) { Files::Write(file, Vendors::Workshop().GetObjectsCache()); });
+    SaveCache();
+}
+
+void BestFromWorkshop::SaveCache() {
+    _unsaved = true;
+    if (!_saving.IsRunning())
+        _saving = StartRoutine(SavingCache());
+}
+
+Routine BestFromWorkshop::SavingCache() {
+    while (std::exchange(_unsaved, false)) {
+        std::filesystem::path file;
+        UseCache([&file](const auto& path) { file = path; });
+        BackgroundTask<std::string> writing([file, bytes = Vendors::Workshop().GetObjectsCache()] {
+            try {
+                Files::Write(file, bytes);
+                return std::string();
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        });
+        co_await writing;
+        if (const std::string error = writing.Result(); !error.empty())
+            Log::Debug("The workshop's cache is of no use: {}", error);
+        co_await RealSeconds(SavingEvery);
+    }
 }
 
 void BestFromWorkshop::UpdateWorkshopBest(const WorkshopObjectList& items) {

@@ -37,18 +37,25 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _subscriptions = {}; }
+    void OnDisable() override;
 
     void HidePanels();
     /// False when there was no cache to read, or it could not be read.
     bool RestoreCache();
     void WorkshopOnProgress(float progress, const WorkshopObjectList& levels);
     void WorkshopOnFinish();
+    /// Keeps what the count of votes has reached, so that a run that ends before the count does loses none of it.
+    /// Writes off the frame, one at a time and at most every few seconds.
+    void SaveCache();
+    Routine SavingCache();
     void UpdateWorkshopBest(const WorkshopObjectList& items);
     void OnBestLevelClick(const WorkshopObjectRef& level);
 
     Parts _parts;
     std::array<Subscription, 4> _subscriptions;
+    /// The counts have changed since the cache was last written.
+    bool _unsaved = false;
+    RoutineHandle _saving;
 };
 
 }

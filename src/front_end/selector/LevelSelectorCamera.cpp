@@ -18,26 +18,39 @@ void LevelSelectorCamera::OnWake() {
 
 // The road is laid out for screens at least four by three; a narrower one widens the lens, so that the panels
 // keep their buttons clear of the garage.
-void LevelSelectorCamera::OnLateUpdate() {
+float LevelSelectorCamera::HalfHeight() const {
     const Vec2 screen = Screen::Size();
     const float laidOutFor = Canvas::ReferenceSize.x / Canvas::ReferenceSize.y;
-    if (screen.y <= 0 || screen.x / screen.y >= laidOutFor) {
-        _camera->FieldOfView = _lens;
-        return;
+    const float laidOut = std::tan(glm::radians(_lens / 2));
+    return screen.y <= 0 || screen.x / screen.y >= laidOutFor ? laidOut : laidOut * laidOutFor * screen.y / screen.x;
+}
+
+float LevelSelectorCamera::Lift() const {
+    return (HalfHeight() - std::tan(glm::radians(_lens / 2))) * RoadDistance;
+}
+
+void LevelSelectorCamera::OnLateUpdate() {
+    _camera->FieldOfView = glm::degrees(2 * std::atan(HalfHeight()));
+    // Wherever the camera was put, by a glide or at once.
+    if (const float lift = Lift(); lift != _lift) {
+        Object().SetPosition(Object().Position() + Axis::Up * (lift - _lift));
+        _lift = lift;
     }
-    const float widened = std::tan(glm::radians(_lens / 2)) * laidOutFor * screen.y / screen.x;
-    _camera->FieldOfView = glm::degrees(2 * std::atan(widened));
 }
 
 void LevelSelectorCamera::MoveCamera(float dy) {
     MoveTarget(dy);
     Glide();
-    Object().SetPosition(_offset + LevelSelector::SizeDelta * _position);
+    PlaceAt(_position);
 }
 
 void LevelSelectorCamera::ForceMove(int levelsCount) {
     MoveTarget(static_cast<float>(levelsCount));
-    Object().SetPosition(_offset + LevelSelector::SizeDelta * TargetPosition);
+    PlaceAt(TargetPosition);
+}
+
+void LevelSelectorCamera::PlaceAt(float fraction) {
+    Object().SetPosition(_offset + Axis::Up * _lift + LevelSelector::SizeDelta * fraction);
 }
 
 void LevelSelectorCamera::MoveTarget(float distance) {
@@ -46,10 +59,11 @@ void LevelSelectorCamera::MoveTarget(float distance) {
     // Without a road there is nowhere to go, and the sums below would make the position NaN.
     if (length == 0)
         return;
-    // The lens' degrees are taken off the road's units, so only a narrow one reaches the last panel. A road that
-    // does not climb has no such end.
+    // The layout's lens, in degrees, is taken off the road's units, which leaves the last panel just below the top
+    // of the view. A widened lens sees as much further up as it is lifted: it stops that much sooner, so that the top
+    // of its view is the same. A road that does not climb has no such end.
     const float end =
-        road.y == 0 ? std::numeric_limits<float>::infinity() : std::abs((road.y - _camera->FieldOfView + 1) / road.y);
+        road.y == 0 ? std::numeric_limits<float>::infinity() : std::abs((road.y - _lens + 1 - 2 * Lift()) / road.y);
     TargetPosition = std::clamp(TargetPosition + distance / length, 0.f, end);
 }
 

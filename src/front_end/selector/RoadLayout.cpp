@@ -28,8 +28,8 @@ constexpr float UnitsPerCanvasUnit = 0.01f;
 constexpr float IconWidth = 1.6f, IconHeight = 1.3f;
 constexpr float DeepestHiddenByPlinth = 0.25f;
 constexpr int EndPieces = 4;
-// A screen narrower than the road's layout widens the lens, which then sees far below the first level; the road runs
-// on down that far for a screen three times as tall as it is wide.
+// Road below the first level: more than any screen sees, since the camera rises with a lens that a narrow screen
+// widens, and as much as a screen three times as tall as it is wide would see without that.
 constexpr int StartPieces = 12;
 constexpr int ColumnsOfTrees = 7;
 
@@ -215,7 +215,9 @@ LevelSelectorCamera& AddCameraAndSun() {
     SceneObject& sun = SceneObject::Create("Sun");
     sun.SetRotation(Tilt() * FromEuler({48, 190, 0}));
     sun.Add<Light>().CastsShadows = false;
-    return eye.Add<LevelSelectorCamera>();
+    LevelSelectorCamera& selectorCamera = eye.Add<LevelSelectorCamera>();
+    selectorCamera.RoadDistance = distance;
+    return selectorCamera;
 }
 
 }

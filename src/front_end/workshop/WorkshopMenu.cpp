@@ -87,6 +87,8 @@ void WorkshopMenu::OnEnable() {
                 workshop.OnProgress.Subscribe([this](float, const WorkshopObjectList& levels) {
                     if (!ServiceHasLevels())
                         ShowLevels(levels);
+                    else
+                        TakeLevels(levels);
                 })};
     ShowList(false);
     // What is listed already is shown at once, and what was published since joins it when the service answers.
@@ -110,15 +112,32 @@ void WorkshopMenu::OnLateUpdate() {
 void WorkshopMenu::ShowList(bool resetScroll) {
     if (resetScroll)
         lastScroll = 0;
-    if (ServiceHasLevels())
-        return WorkshopLevelsLoaded();
+    if (ServiceHasLevels()) {
+        ViewParameters::LearnAuthorNames(Vendors::Workshop().WorkshopObjects());
+        return ShowLevels(Vendors::Workshop().WorkshopObjects());
+    }
     List.Loader->SetActive(true);
     Vendors::Workshop().ReloadObjects();
 }
 
 void WorkshopMenu::WorkshopLevelsLoaded() {
     ViewParameters::LearnAuthorNames(Vendors::Workshop().WorkshopObjects());
-    ShowLevels(Vendors::Workshop().WorkshopObjects());
+    TakeLevels(Vendors::Workshop().WorkshopObjects());
+}
+
+// Counting every vote can take a minute, and the rows must not change places under the player meanwhile, nor when it
+// ends: the order of the new counts is taken when the player next asks for a list.
+void WorkshopMenu::TakeLevels(const WorkshopObjectList& items) {
+    if (items != _shownFrom)
+        return ShowLevels(items);
+    ShowRatings();
+}
+
+void WorkshopMenu::ShowRatings() const {
+    for (const WorkshopListItem* row : List.Scroll->Object().FindAllInChildren<WorkshopListItem>())
+        row->ShowRating();
+    if (_currentWorkshopItem)
+        Details.Level.ShowRating(*_currentWorkshopItem);
 }
 
 void WorkshopMenu::ShowLevels(const WorkshopObjectList& items) {
@@ -131,6 +150,12 @@ void WorkshopMenu::ShowLevels(const WorkshopObjectList& items) {
     const std::int64_t first = (std::int64_t{view.Page} - 1) * ResultsCount;
     const std::int64_t start = std::clamp<std::int64_t>(first, 0, total);
     const WorkshopObjectList page(all.begin() + start, all.begin() + std::min(start + ResultsCount, total));
+
+    _shownFrom = items;
+    std::vector<std::uint64_t> inView;
+    for (const WorkshopObjectRef& level : page)
+        inView.push_back(level->Id());
+    Vendors::Workshop().SetItemsInView(std::move(inView));
 
     ShowParameters(first, std::ssize(page), total);
     WorkshopListItem::Fill(List.Scroll->Content->Object(), *List.Row, page,

@@ -64,7 +64,11 @@ private:
     void ConnectList();
     void ShowList(bool resetScroll);
     void WorkshopLevelsLoaded();
+    /// Builds the page anew, in the order of the moment.
     void ShowLevels(const WorkshopObjectList& items);
+    /// A list of other items is shown anew; the same items with new counts only show their new ratings where they are.
+    void TakeLevels(const WorkshopObjectList& items);
+    void ShowRatings() const;
     void ShowParameters(std::int64_t first, std::int64_t shown, std::int64_t total);
     void MarkSelectedRow() const;
     Routine RestoreScroll() const;
@@ -78,6 +82,8 @@ private:
     void OnWorldChartsClick() const;
 
     WorkshopObjectRef _currentWorkshopItem;
+    /// What the page was built from.
+    WorkshopObjectList _shownFrom;
     int _lastPage = 0;
     std::array<Subscription, 3> _service;
     RoutineHandle _restoringScroll;

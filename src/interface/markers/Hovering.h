@@ -1,6 +1,7 @@
 // Holds a marker above the point that it is pinned to. Near the top of the screen it lets the marker sink, so that the
 // HUD, and the tutorial's message when that is shown at the top, does not cover it, and beside the depot it steps
-// aside, so that the engines' cards do not.
+// aside, so that the engines' cards do not. Off a cell that a lesson marks for the player it moves, the shorter way, so
+// that it does not cover the cell itself.
 #pragma once
 
 #include <algorithm>
@@ -28,13 +29,21 @@ public:
 private:
     void OnLateUpdate() override {
         Widget& widget = Object().Get<Widget>();
+        // Measured as last arranged, before the pivot changes, so that the badges below the face agree with it.
+        const float pivotBefore = widget.Pivot.y;
+        const std::optional<Rect> footprint = GivesWay::FootprintOf(Object());
         const float scale = widget.OwnCanvas()->ScaleFactor.value_or(1);
         const float headroom = (Screen::Size().y - widget.ScreenPosition().y) / scale;
         const float fits =
             (headroom - std::max(_hudHeight, BannerDepth(widget) / scale)) / Object().LocalScale().y - _height;
         widget.Pivot.y = -std::clamp(fits, -_height, _clearance) / _height;
+        if (footprint)
+            KeepOffTheMarkedCells(widget, *footprint, pivotBefore);
         StepAsideOfTheDepot(widget);
     }
+
+    /// `footprint` is where the marker and its badges were with the pivot at `pivotBefore`.
+    static void KeepOffTheMarkedCells(Widget& widget, const Rect& footprint, float pivotBefore);
     /// After the replicas have pinned their markers.
     int UpdateOrder() const override { return 100; }
 

@@ -1,5 +1,6 @@
 #include "interface/results/VictoryScreenVC.h"
 #include "localisation/Locale.h"
+#include "platform/ui/NoticeSpot.h"
 
 namespace Branwick::inline UI {
 namespace {
@@ -126,7 +127,10 @@ void AddButtons(const Layout& card, VictoryScreenVC::Parts& parts) {
 VictoryScreenVC& VictoryScreenVC::Build(const Layout& parent) {
     const Layout root = parent.Add("VictoryScreen").Fill();
     const Layout screen = root.Backdrop("Screen").Hidden();
-    const Layout card = screen.Card("Card").Gap(Theme::Edge);
+    // A notice shown with the card, such as one that the win could not be saved, goes below it and covers none of it.
+    const Layout stack = screen.Column("Stack").Gap(Theme::Gap);
+    const Layout card = stack.Card("Card").Gap(Theme::Edge);
+    stack.Add("NoticeSpot").Height(Theme::Target).Attach<NoticeSpot>();
 
     Parts parts{.Screen = screen};
     const Layout titles = card.Column("Titles").Gap(0);

@@ -16,6 +16,11 @@
 
 namespace Branwick {
 
+/// Lowers the priority of the calling thread. Work that may take long and that nobody waits for, such as counting a
+/// folder or decoding other players' pictures, calls it first, so that it takes only the time that the frame, whose
+/// drawing may need every core, leaves over.
+void GiveWayToTheFrame();
+
 template <class T>
 class BackgroundTask final : public Wait {
 public:

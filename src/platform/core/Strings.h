@@ -18,4 +18,8 @@ std::string CutShort(std::string_view text, std::size_t maxBytes);
 /// Changes only the letters A to Z.
 std::string ToLower(std::string_view text);
 
+/// Each byte that belongs to no well-formed UTF-8 character becomes U+FFFD, the rest is kept as it is. A stray
+/// continuation byte, a cut sequence, an overlong form, a surrogate and a code point past U+10FFFF are not well-formed.
+std::string ReplaceBadUtf8(std::string_view text);
+
 }

@@ -26,6 +26,8 @@ public:
     /// A name within an open folder.
     Descriptor(const Descriptor& folder, const fs::path& name, int flags)
         : _number(::openat(folder.Number(), name.c_str(), flags | O_CLOEXEC, 0666)) {}
+    /// Takes over one that is open already.
+    explicit Descriptor(int number) : _number(number) {}
     Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -182,6 +184,23 @@ std::vector<std::uint8_t> ReadBytesBelow(const fs::path& root, const fs::path& r
 
 std::string ReadTextBelow(const fs::path& root, const fs::path& relative, std::size_t sizeLimit) {
     return ReadBelow<std::string>(root, relative, sizeLimit);
+}
+
+FolderBelow::FolderBelow(const fs::path& root, const fs::path& relative)
+    : _path(root / relative), _descriptor(OpenBelow(root, relative, false, "read", root / relative).Release()) {}
+
+FolderBelow::~FolderBelow() {
+    ::close(_descriptor);
+}
+
+std::string FolderBelow::ReadText(const fs::path& name, std::size_t sizeLimit) const {
+    const fs::path whole = _path / name;
+    if (!IsPlainName(name.native()))
+        Fail("read", whole, "the path leads out of its folder");
+    const Descriptor file(::openat(_descriptor, name.c_str(), ReadFlags | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.IsOpen())
+        Fail("read", whole, errno == ELOOP ? "the file is a link" : LastError());
+    return ReadWhole<std::string>(file, whole, sizeLimit);
 }
 
 void Write(const fs::path& path, std::span<const std::uint8_t> bytes) {

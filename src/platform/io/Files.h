@@ -52,6 +52,24 @@ void WriteBelow(const std::filesystem::path& root, const std::filesystem::path& 
 /// The regular file, opened as ReadBytesBelow opens it, for reading as the caller likes: the descriptor is the
 /// caller's to close. Throws FileError.
 int OpenBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
+/// A folder below a root, opened as ReadTextBelow opens the folders on its way, whose files are then read by their
+/// names alone, each without following a link: the files of one folder cost one walk from the root between them.
+class FolderBelow {
+public:
+    /// Throws FileError.
+    FolderBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
+    FolderBelow(const FolderBelow&) = delete;
+    FolderBelow& operator=(const FolderBelow&) = delete;
+    ~FolderBelow();
+
+    /// A plain name in the folder; throws as ReadTextBelow does.
+    std::string ReadText(const std::filesystem::path& name, std::size_t sizeLimit) const;
+
+private:
+    std::filesystem::path _path;
+    int _descriptor;
+};
+
 /// The whole path, after making sure that no name on the way from the root is a link or leads out; throws FileError.
 /// What is done with it then follows links again, so the caller must not mind a link made in the meantime.
 std::filesystem::path Below(const std::filesystem::path& root, const std::filesystem::path& relative);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Branwick {
 namespace {
@@ -17,9 +18,6 @@ namespace {
 using Node = nlohmann::ordered_json;
 /// For the objects of many members, so that finding a member does not search them one by one.
 using MemberIndexes = std::unordered_map<const Node*, std::unordered_map<std::string_view, const Node*>>;
-
-/// Copying and printing a document recurse, so a hostile one must not nest without bound.
-constexpr int MaxDepth = 128;
 
 /// Views carry no path, which keeps them cheap; it is searched for when an error needs it.
 std::optional<std::string> PathTo(const Node& from, const Node* target) {
@@ -52,6 +50,8 @@ struct Json::Document {
     std::string Source;
     Node Root;
     MemberIndexes Indexes;
+    /// The values that were left out for nesting too deeply, and those that hold them.
+    std::unordered_set<const Node*> Partial;
 };
 
 namespace {
@@ -61,10 +61,12 @@ constexpr std::size_t IndexedSize = 16;
 
 /// Builds the document as the parser reads it. The library's own builder searches an object's members for each key
 /// it adds, which makes a file of many members take quadratic time; this one appends, and finds a repeated key (which,
-/// as before, replaces the earlier value in its place) through a table that lasts while the object is read.
+/// as before, replaces the earlier value in its place) through a table that lasts while the object is read. What
+/// nests too deeply is never built: the parser itself keeps no more than a bit per level.
 class Builder final : public nlohmann::json_sax<Node> {
 public:
-    Builder(Node& root, const std::string& source) : _root(root), _source(source) {}
+    Builder(Node& root, const std::string& source, Json::TooDeep tooDeep)
+        : _root(root), _source(source), _tooDeep(tooDeep) {}
 
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
@@ -80,6 +82,8 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
+        if (_skipped > 0)
+            return true;
         OpenValue& object = _open.back();
         auto& members = object.Value->get_ref<Node::object_t&>();
         const auto [seen, isNew] = object.Keys.try_emplace(name, members.size());
@@ -96,6 +100,9 @@ public:
         const std::string_view message = error.what();
         throw JsonError(fmt::format("{}: {}", _source, message.substr(message.find(' ') + 1)));
     }
+
+    /// Whether a value was left out, which then stands in the document as a binary value that no JSON text can give.
+    bool LeftOut() const { return _leftOut; }
 
 private:
     struct OpenValue {
@@ -117,13 +124,24 @@ private:
 
     template <class Value>
     bool Add(Value&& value) {
-        *Place() = std::forward<Value>(value);
+        if (_skipped == 0)
+            *Place() = std::forward<Value>(value);
         return true;
     }
 
     bool Begin(Node&& empty) {
-        if (_open.size() >= MaxDepth)
-            throw JsonError(_source + ": nested too deeply");
+        if (_skipped > 0) {
+            ++_skipped;
+            return true;
+        }
+        if (_open.size() >= static_cast<std::size_t>(Json::MaxDepth)) {
+            if (_tooDeep == Json::TooDeep::Refuse)
+                throw JsonError(_source + ": nested too deeply");
+            *Place() = Node::binary({});
+            _skipped = 1;
+            _leftOut = true;
+            return true;
+        }
         Node* place = Place();
         *place = std::move(empty);
         _open.push_back({place, {}});
@@ -131,15 +149,36 @@ private:
     }
 
     bool Close() {
-        _open.pop_back();
+        if (_skipped > 0)
+            --_skipped;
+        else
+            _open.pop_back();
         return true;
     }
 
     Node& _root;
     const std::string& _source;
+    const Json::TooDeep _tooDeep;
     std::vector<OpenValue> _open;
     Node* _target = nullptr;
+    /// The levels open inside a value that is being left out.
+    std::size_t _skipped = 0;
+    bool _leftOut = false;
 };
+
+/// Turns each value that was left out into a null, and lists it and every value that holds one.
+bool MarkLeftOut(Node& node, std::unordered_set<const Node*>& partial) {
+    bool leftOut = node.is_binary();
+    if (leftOut) {
+        node = nullptr;
+    } else if (node.is_structured()) {
+        for (Node& child : node)
+            leftOut = MarkLeftOut(child, partial) || leftOut;
+    }
+    if (leftOut)
+        partial.insert(&node);
+    return leftOut;
+}
 
 // The document is complete and will not move, so its keys can be viewed.
 void Index(const Node& node, MemberIndexes& indexes) {
@@ -159,9 +198,9 @@ void Index(const Node& node, MemberIndexes& indexes) {
 
 Json::Json(std::shared_ptr<const Document> document, const Node& node) : _document(std::move(document)), _node(&node) {}
 
-Json Json::Parse(std::string_view text, std::string source) {
+Json Json::Parse(std::string_view text, std::string source, TooDeep tooDeep) {
     const auto document = std::make_shared<Document>();
-    Builder builder(document->Root, source);
+    Builder builder(document->Root, source, tooDeep);
     try {
         Node::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
                         /*ignore_comments=*/true);
@@ -169,6 +208,8 @@ Json Json::Parse(std::string_view text, std::string source) {
         const std::string_view message = error.what();
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));
     }
+    if (builder.LeftOut())
+        MarkLeftOut(document->Root, document->Partial);
     Index(document->Root, document->Indexes);
     document->Source = std::move(source);
     return {document, document->Root};
@@ -330,6 +371,10 @@ std::vector<Json> Json::Items(std::string_view key) const {
 std::vector<std::pair<std::string, Json>> Json::Members(std::string_view key) const {
     const std::optional<Json> member = Find(key);
     return member ? member->Members() : std::vector<std::pair<std::string, Json>>();
+}
+
+bool Json::IsWhole() const {
+    return !_document->Partial.contains(_node);
 }
 
 void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {

@@ -30,9 +30,19 @@ public:
     /// Larger than any file of the game's own, which are written by hand.
     static constexpr std::size_t DefaultFileLimit = 4U << 20;
 
+    /// Values are followed this many levels down, and never further: a document that nests without bound would
+    /// exhaust the stack of whoever copies or prints it.
+    static constexpr int MaxDepth = 128;
+
+    /// What becomes of a text that nests deeper than MaxDepth.
+    enum class TooDeep {
+        Refuse,    ///< the whole text is refused
+        LeaveOut,  ///< each value at that depth reads as null, and every value that holds one is not whole
+    };
+
     /// `source` names the text in error messages. Comments are allowed. Takes time in proportion to the text's
     /// length, however many members an object has: bound the length of a text from outside before parsing it.
-    static Json Parse(std::string_view text, std::string source = "JSON");
+    static Json Parse(std::string_view text, std::string source = "JSON", TooDeep tooDeep = TooDeep::Refuse);
     /// Throws FileError when the file cannot be read or is larger than the limit.
     static Json Load(const std::filesystem::path& path, std::size_t sizeLimit = DefaultFileLimit);
 
@@ -92,6 +102,9 @@ public:
     /// The elements or members of a member; none when it is absent.
     std::vector<Json> Items(std::string_view key) const;
     std::vector<std::pair<std::string, Json>> Members(std::string_view key) const;
+
+    /// False when something in this value was left out for nesting too deeply.
+    bool IsWhole() const;
 
     /// Fails on any other member, which catches misspellings in hand-written files.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;

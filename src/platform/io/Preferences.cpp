@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Folders.h"
@@ -106,9 +107,20 @@ void Read(const Json& file, Store& store, std::vector<std::string>& unread) {
             ReadSection<float>(section, store.Entries, unread);
         else if (name == "strings")
             ReadSection<std::string>(section, store.Entries, unread);
-        else
+        else if (section.IsWhole())
             store.Unknown.emplace_back(name, section.Text());
+        else
+            unread.push_back(fmt::format("{}: {}: nested too deeply", file.Source(), name));
     }
+}
+
+/// A byte that is no UTF-8 makes the JSON reader refuse the whole text, and so the player's progress with it. Each
+/// becomes U+FFFD, as the game's writer would have written it: only the bad bytes are lost, and the damage is noted.
+std::string Repaired(std::string_view text, const fs::path& file, std::vector<std::string>& unread) {
+    std::string repaired = ReplaceBadUtf8(text);
+    if (repaired != text)
+        unread.push_back(fmt::format("{}: bytes that are no UTF-8, read as U+FFFD", file.string()));
+    return repaired;
 }
 
 std::string ToText(const Store& store) {
@@ -187,9 +199,13 @@ Store Open() {
     Store store{.File = Folders::Data() / FileName, .MayWrite = DataFolderLock::Held()};
     std::vector<std::string> unread;
     try {
-        if (fs::exists(store.File)) {
+        if (fs::exists(store.File))
             store.Original = Files::ReadText(store.File, FileLimit);
-            Read(Json::Parse(store.Original, store.File.string()), store, unread);
+        // An empty file lost nothing, whatever made it: it is taken as none, and the player is not alarmed.
+        if (!Trim(store.Original).empty()) {
+            const Json file =
+                Json::Parse(Repaired(store.Original, store.File, unread), store.File.string(), Json::TooDeep::LeaveOut);
+            Read(file, store, unread);
         }
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences are unreadable and are set aside: {}", error.what());

@@ -1,7 +1,8 @@
 // The device's store of small typed values, kept in "preferences.json" in the data folder. It is read on first use;
 // what changes in a frame is written at its end, in one write, and at shutdown. A file that cannot be read at all is
 // set aside, never overwritten, and play starts afresh; in one of which only some entries or sections are of the
-// wrong kind, the others are read, and a copy of the file is set aside. Sections that this version does not know
+// wrong kind or nest too deeply, the others are read, and a copy of the file is set aside, as it is for bytes that
+// are no UTF-8, which read as U+FFFD. An empty file counts as none. Sections that this version does not know
 // are written back as they came. Setting aside that fails, as in a full or read-only folder, is tried again at every
 // save, and nothing is written before it has succeeded. A copy of the game that finds another one using the data
 // folder writes nothing.

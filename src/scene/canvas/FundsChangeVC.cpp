@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "scene/camera/CameraVC.h"
 #include "scene/canvas/GameCanvasVC.h"
+#include "scene/canvas/GivesWay.h"
 #include "scene/level/Game.h"
 #include "scene/money/MoneyUtils.h"
 #include "scene/templates/GamePrefabs.h"
@@ -21,7 +22,27 @@ constexpr float TravelInPixels = 25;
 constexpr float ShortestSoundGap = 0.25f;
 
 float lastSoundTime = 0;
-const ResetOnShutdown reset{[] { lastSoundTime = 0; }};
+
+/// The popups still floating, each with all that it covers on its way: one that starts among them moves clear of them
+/// all, so that sums paid together, such as the fees of objects demolished side by side, are each read.
+struct Floating {
+    Handle<FundsChangeVC> Popup;
+    Rect Way;
+};
+std::vector<Floating> floating;
+
+const ResetOnShutdown reset{[] {
+    lastSoundTime = 0;
+    floating.clear();
+}};
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+Rect Moved(const Rect& rect, const Vec2& by) {
+    return {rect.Min + by, rect.Max + by};
+}
 
 /// Where a message card stands whole on the screen, below the bar at its top and above the end of its way down, as
 /// near the point as it can.
@@ -71,7 +92,10 @@ Routine FundsChangeVC::Float(Vec3 position, bool screenSpace, bool isGain) {
     Vec2 start(screenSpace ? position : CameraVC::Main().WorldToScreen(position));
     if (isMessage)
         start = OnTheScreen(widget, start);
-    const Vec2 end = start + Vec2(0, isGain ? TravelInPixels : -TravelInPixels);
+    Vec2 end = start + Vec2(0, isGain ? TravelInPixels : -TravelInPixels);
+    const float shift = TakeWayAmongOthers(widget, start, end);
+    start.y += shift;
+    end.y += shift;
     const Color color = isGain ? PositiveColor : NegativeColor;
     const auto show = [&](float progress) {
         widget.SetScreenPosition(Lerp(start, end, progress));
@@ -81,7 +105,41 @@ Routine FundsChangeVC::Float(Vec3 position, bool screenSpace, bool isGain) {
             _parts.Amount->Tint = Lerp(color, Color::Clear(), progress);
     };
     co_await Tweener(Duration, show, Easing::CubicEaseIn, true);
+    LeaveTheOthers();
     Pool::Destroy(*this);
+}
+
+// The pool may hand this object out again while those raised after it still float; they must not keep off the new sum,
+// which keeps off them.
+void FundsChangeVC::LeaveTheOthers() {
+    std::erase_if(floating, [this](const Floating& other) { return other.Popup.Get() == this; });
+    for (const Floating& other : floating)
+        std::erase(other.Popup->Object().Get<GivesWay>().AlsoClearOf, Handle<SceneObject>(Object()));
+}
+
+float FundsChangeVC::TakeWayAmongOthers(Widget& widget, const Vec2& start, const Vec2& end) {
+    std::erase_if(floating, [this](const Floating& other) { return !other.Popup || other.Popup.Get() == this; });
+    widget.SetScreenPosition(start);
+    widget.ArrangeNow();
+    const std::optional<Rect> face = GivesWay::FootprintOf(Object());
+    if (!face)
+        return 0;
+    const Rect way = Union(*face, Moved(*face, end - start));
+    std::vector<Rect> taken;
+    for (const Floating& other : floating)
+        taken.push_back(other.Way);
+    // Up or down, whichever is shorter, but not under the bar at the top of the screen, where it would not be read.
+    const float ceiling =
+        static_cast<float>(Screen::Height()) - GameCanvasVC::HudHeight * widget.OwnCanvas()->PixelsPerUnit();
+    const float shift = GivesWay::ShiftClearOf(way, taken, ceiling).value_or(0);
+    // As it floats it gives way to the markers of the buildings, and so do the others: it keeps off those that were
+    // there first, whose way that may have changed, and they take no notice of it.
+    std::vector<Handle<SceneObject>>& earlier = Object().Get<GivesWay>().AlsoClearOf;
+    earlier.clear();
+    for (const Floating& other : floating)
+        earlier.emplace_back(other.Popup->Object());
+    floating.push_back({*this, Moved(way, {0, shift})});
+    return shift;
 }
 
 }

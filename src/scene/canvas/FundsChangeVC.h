@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 namespace Branwick::inline Client {
 
@@ -29,6 +30,10 @@ public:
 private:
     void ShowMessage(bool shown);
     Routine Float(Vec3 position, bool screenSpace, bool isGain);
+    /// How far up, in pixels, the popup has to move from its way between the two points, which are on the screen, to
+    /// cover none of the others that are floating; negative is down.
+    float TakeWayAmongOthers(Widget& widget, const Vec2& start, const Vec2& end);
+    void LeaveTheOthers();
 
     Parts _parts;
 };

@@ -36,6 +36,9 @@ public:
     virtual void ReloadObjects() = 0;
     /// Levels and objects alike; their tags tell them apart.
     virtual const WorkshopObjectList& WorkshopObjects() const = 0;
+    /// The items the player sees now, best first, which a service that brings its items up to date by and by
+    /// brings up to date before the others. Each call replaces the last.
+    virtual void SetItemsInView(std::vector<std::uint64_t> ids) { static_cast<void>(ids); }
 
     Finished OnFinish;
     Failed OnFail;

@@ -1,10 +1,10 @@
 #include "track_input/panels/DestroyButtons.h"
 
-#include <fmt/format.h>
-
 #include "game_state/model/BWModel.h"
 #include "game_state/rules/TerrainModelUtils.h"
+#include "platform/core/Numbers.h"
 #include "scene/level/Game.h"
+#include "scene/money/MoneyUtils.h"
 #include "track_input/TrackTools.h"
 #include "track_input/demolition/LevelObjectController.h"
 
@@ -36,7 +36,7 @@ void DestroyButtons::OnLateUpdate() {
     const bool isDestroy = LevelObjectController::DestroyCount() > 0;
     Price->Object().Parent()->SetActive(isDestroy);
     if (isDestroy)
-        Price->SetText(fmt::format("-¥{}", LevelObjectController::TotalFee()));
+        Price->SetText(MoneyUtils::FormatCurrency(WrappingSubtract(0, LevelObjectController::TotalFee()), true));
 }
 
 }

@@ -95,6 +95,9 @@ void Build(GameCanvasVC& canvas) {
 
     const Layout demolition = Holder(layer, "DestroyButtons");
     AddAnswers<DestroyButtons>(demolition, "Demolition").Price = Price(demolition)["Value"];
+    // In demolition the price is the fee of what lies under the pointer, most often the cell of the batch's total; it
+    // gives way to the total and its buttons, which must stay where the pointer is headed.
+    price.Get<GivesWay>().AlsoClearOf = {demolition.Object()};
 }
 
 void PinOver(Widget& panel, const Vec3& point, const std::optional<Vec3>& along) {

@@ -84,6 +84,13 @@ public:
     std::uint64_t CurrentUserId() const override { return 1; }
     bool Available() const override { return true; }
 
+    /// What the browser last said that the player sees.
+    std::vector<std::uint64_t> InView;
+    void SetItemsInView(std::vector<std::uint64_t> ids) override { InView = std::move(ids); }
+    /// What it hands over as its cache, whenever it is asked.
+    std::string Cache;
+    std::vector<std::uint8_t> GetObjectsCache() const override { return {Cache.begin(), Cache.end()}; }
+
 private:
     WorkshopObjectList _items;
 };

@@ -6,14 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "platform/render/Bitmap.h"
 
 namespace Branwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Reads the model's folder as far as its bounds allow, taking the model first. Below a folder that others may write
+/// Reads the model and the files that it names as far as their bounds allow. Below a folder that others may write
 /// to, each name is followed from the root one part at a time, and a link on the way is never followed: checking a
 /// path and then opening it would let a link swapped in meanwhile lead elsewhere. Runs before the reader gives up its
 /// rights, and looks into no file but to find the names of others in it.
@@ -21,24 +27,16 @@ class FileGatherer {
 public:
     FileGatherer(const fs::path& root, const fs::path& way) : _root(root), _base(way.parent_path()) {
         const fs::path model = way.filename();
+        _modelName = model.string();
         if (!Take(model))
             throw FileError((root / way).string() + ": the model leads out of its folder");
         ListFolder(model);
-        const bool all = std::ranges::all_of(_others, [this](const Other& other) { return Fits(other); }) &&
-                         TotalOfOthers() <= ModelFolder::MostGatheredBytes - _taken;
-        if (!all)
-            TakeTheNamed(model);
-        for (const Other& other : _others)
-            if (Fits(other))
-                Take(other.Name);
+        TakeTheNamed(model);
     }
 
     GatheredFiles Files() && { return std::move(_files); }
 
 private:
-    /// Where a file names others: a glTF's or a material library's text, an OBJ's head, a COLLADA's image library.
-    static constexpr std::size_t NamesWithin = 4U << 20;
-
     struct Other {
         fs::path Name;
         std::uintmax_t Size;
@@ -63,34 +61,99 @@ private:
         std::ranges::sort(_others, {}, &Other::Name);
     }
 
-    bool Fits(const Other& other) const {
-        return other.Size > ModelFolder::LargestFile || other.Size <= ModelFolder::MostGatheredBytes - _taken;
-    }
-
-    std::uintmax_t TotalOfOthers() const {
-        std::uintmax_t total = 0;
-        for (const Other& other : _others)
-            total += other.Size <= ModelFolder::LargestFile ? other.Size : 0;
-        return total;
-    }
-
-    /// When the folder holds more than fits, the files whose names the model gives, or a file that it names gives,
-    /// come before the rest.
+    /// The files whose names the model gives, or a file that it names gives, as they come in those files.
     void TakeTheNamed(const fs::path& model) {
         std::vector<fs::path> waiting{model};
         while (!waiting.empty()) {
-            const auto found = _files.Bytes.find(waiting.back());
-            waiting.pop_back();
-            if (found == _files.Bytes.end())
+            const fs::path file = waiting.front();
+            waiting.erase(waiting.begin());
+            const auto found = _files.Bytes.find(file);
+            if (found == _files.Bytes.end() || IsPicture(file))
                 continue;
-            const std::string_view text(reinterpret_cast<const char*>(found->second.data()),
-                                        std::min(found->second.size(), NamesWithin));
-            for (const Other& other : _others) {
-                if (!_files.Bytes.contains(other.Name) && Fits(other) &&
-                    text.find(other.Name.filename().string()) != std::string_view::npos && Take(other.Name))
-                    waiting.push_back(other.Name);
+            const std::string_view text(reinterpret_cast<const char*>(found->second.data()), found->second.size());
+            for (const Other* other : NamedIn(text))
+                if (Admit(*other) && Take(other->Name))
+                    waiting.push_back(other->Name);
+        }
+    }
+
+    /// Each place where the name of one of the others ends in the text, after a character that a name seldom holds,
+    /// such as a quote, a slash or a space. A name is found by its extension, so the text is gone through once,
+    /// however many names the folder holds; a name without one is never found.
+    std::vector<const Other*> NamedIn(std::string_view text) const {
+        constexpr std::size_t LongestExtension = 8;
+        std::unordered_map<std::string, std::vector<const Other*>> byName;
+        std::unordered_map<std::string, std::set<std::size_t>> lengthsByExtension;
+        const auto know = [&](const std::string& name, const Other& other) {
+            byName[name].push_back(&other);
+            if (const auto dot = name.rfind('.'); dot != std::string::npos)
+                lengthsByExtension[name.substr(dot)].insert(name.size());
+        };
+        for (const Other& other : _others) {
+            const std::string name = other.Name.filename().string();
+            know(name, other);
+            // As a glTF's addresses give a space.
+            if (name.find(' ') != std::string::npos) {
+                std::string escaped;
+                for (const char c : name)
+                    escaped += c == ' ' ? std::string("%20") : std::string(1, c);
+                know(escaped, other);
             }
         }
+        const auto boundary = [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 ||
+                   std::string_view(" \"'/\\(<>=:;,|").find(c) != std::string_view::npos;
+        };
+        std::vector<const Other*> named;
+        std::set<const Other*> seen;
+        for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+            std::size_t end = dot + 1;
+            while (end < text.size() && end - dot <= LongestExtension && !boundary(text[end]) && text[end] != '.')
+                ++end;
+            if (end < text.size() && !boundary(text[end]))
+                continue;
+            const auto lengths = lengthsByExtension.find(std::string(text.substr(dot, end - dot)));
+            if (lengths == lengthsByExtension.end())
+                continue;
+            for (const std::size_t length : lengths->second) {
+                if (length > end || (length < end && !boundary(text[end - length - 1])))
+                    continue;
+                if (const auto found = byName.find(std::string(text.substr(end - length, length)));
+                    found != byName.end())
+                    for (const Other* other : found->second)
+                        if (seen.insert(other).second)
+                            named.push_back(other);
+            }
+        }
+        return named;
+    }
+
+    static bool IsPicture(const fs::path& file) {
+        std::string extension = file.extension().string();
+        std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+        return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".tga" ||
+               extension == ".bmp";
+    }
+
+    /// Whether a named file is within the bounds; says why not. A file larger than any may be refuses the model, one
+    /// beyond what a texture or all the files together may take is left out.
+    bool Admit(const Other& other) {
+        if (_files.Bytes.contains(other.Name) || _files.TooLarge.contains(other.Name) ||
+            _files.LeftOut.contains(other.Name))
+            return false;
+        const auto leaveOut = [&](const std::string& why) {
+            _files.LeftOut.insert(other.Name);
+            _files.Refusals.push_back(fmt::format("{}: {} is left out: {}", _modelName, other.Name.string(), why));
+            return false;
+        };
+        if (IsPicture(other.Name) && other.Size > Bitmap::MaxFileBytes)
+            return leaveOut(fmt::format("a texture may take {} MB at most", Bitmap::MaxFileBytes >> 20));
+        if (other.Size <= ModelFolder::LargestFile && ++_named > ModelFolder::MostNamedFiles)
+            return leaveOut(fmt::format("a model may name {} files at most", ModelFolder::MostNamedFiles));
+        if (other.Size <= ModelFolder::LargestFile && other.Size > ModelFolder::MostGatheredBytes - _taken)
+            return leaveOut(
+                fmt::format("a model's files may take {} MB together", ModelFolder::MostGatheredBytes >> 20));
+        return true;
     }
 
     /// False for a file that is missing, is no regular file or lies beyond a link.
@@ -116,6 +179,8 @@ private:
             close(file);
             if (size > ModelFolder::LargestFile)
                 _files.TooLarge.insert(name);
+            else
+                _files.LeftOut.insert(name);
             return size > ModelFolder::LargestFile;
         }
         std::vector<std::uint8_t> bytes(size);
@@ -136,9 +201,11 @@ private:
     }
 
     fs::path _root, _base;
+    std::string _modelName;
     std::vector<Other> _others;
     GatheredFiles _files;
     std::uintmax_t _taken = 0;
+    std::size_t _named = 0;
 };
 
 }

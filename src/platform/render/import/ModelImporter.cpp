@@ -290,6 +290,7 @@ RawModel ReadRaw(const GatheredFiles& files, const fs::path& seenAs, const fs::p
     // Everything the reading keeps or sets aside counts, until its answer is written.
     const AllocationLimit limit(MemoryLimit);
     RawModel model;
+    model.Warnings = files.Refusals;
     auto owned = std::make_unique<ModelFolder>(files, seenAs, way.filename(), model.UsedFiles);
     ModelFolder& folder = *owned;
     Assimp::Importer importer;

@@ -56,19 +56,23 @@ void FolderPreviews::Get(const fs::path& workshop, const fs::path& relative, std
         _kept.splice(_kept.begin(), _kept, kept);
         return answer(kept->second);
     }
-    if (const auto waiting = std::ranges::find(_waiting, key, &Request::Wanted); waiting != _waiting.end())
-        return waiting->Callbacks.push_back(std::move(callback));
+    for (std::list<Request>* requests : {&_waiting, &_decoding})
+        if (const auto asked = std::ranges::find(*requests, key, &Request::Wanted); asked != requests->end())
+            return asked->Callbacks.push_back(std::move(callback));
     _waiting.push_back({key, workshop, relative, {}});
     _waiting.back().Callbacks.push_back(std::move(callback));
-    if (!_decoding.IsRunning())
-        _decoding = StartRoutine(*this, DecodeWaiting());
+    // Each decoder holds the request that it decodes while it waits.
+    if (_decoding.size() < DecodedAtOnce)
+        StartRoutine(*this, DecodeWaiting());
 }
 
 Routine FolderPreviews::DecodeWaiting() {
     while (!_waiting.empty()) {
-        const Request& request = _waiting.front();
-        BackgroundTask<std::optional<Bitmap>> decoding([workshop = request.Workshop, relative = request.Relative,
-                                                        size = request.Wanted.Size]() -> std::optional<Bitmap> {
+        _decoding.splice(_decoding.end(), _waiting, std::prev(_waiting.end()));
+        const auto request = std::prev(_decoding.end());
+        BackgroundTask<std::optional<Bitmap>> decoding([workshop = request->Workshop, relative = request->Relative,
+                                                        size = request->Wanted.Size]() -> std::optional<Bitmap> {
+            GiveWayToTheFrame();
             auto picture =
                 Bitmap::Decode(Files::ReadBytesBelow(workshop, relative, MostFileBytes), Bitmap::MaxPreviewPixels);
             return picture ? std::optional(ShrunkTo(std::move(*picture), size)) : std::nullopt;
@@ -81,8 +85,8 @@ Routine FolderPreviews::DecodeWaiting() {
         } catch (const std::exception& error) {
             Log::Warning("Workshop: {}", error.what());
         }
-        Request done = std::move(_waiting.front());
-        _waiting.pop_front();
+        Request done = std::move(*request);
+        _decoding.erase(request);
         Keep(done.Wanted, picture);
         for (const auto& callback : done.Callbacks)
             if (callback)

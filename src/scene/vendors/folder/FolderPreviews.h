@@ -1,6 +1,6 @@
 // The pictures of a folder workshop's items. Anybody may put a picture there as large as the limits allow, and a list
-// shows dozens, so each is decoded on a thread of its own, one at a time, and kept only at the size that it is drawn
-// at; the last few are kept, within a bound on their memory.
+// shows dozens, so each is decoded on a thread of its own at a low priority, a few at a time and the one asked for last
+// first, and kept only at the size that it is drawn at; the last few are kept, within a bound on their memory.
 #pragma once
 
 #include <array>
@@ -24,6 +24,8 @@ public:
     static constexpr std::size_t MostKeptBytes = 16U << 20;
     /// Nor are more than so many answers kept, pictures or none.
     static constexpr std::size_t MostKept = 256;
+    /// Pictures decoded at the same time, at most.
+    static constexpr std::size_t DecodedAtOnce = 2;
 
     /// Answers in a later frame with the picture at that size in pixels, or no larger than the file's; with none when
     /// there is no picture or it cannot be read. The file is reached from the workshop's folder without following
@@ -48,12 +50,14 @@ private:
         std::vector<std::function<void(const TextureRef&)>> Callbacks;
     };
 
+    /// One of the decoders, which takes requests until none waits.
     Routine DecodeWaiting();
     void Keep(const Key& key, const TextureRef& picture);
 
     std::list<std::pair<Key, TextureRef>> _kept;
+    /// The last asked for is at the back: it is the likeliest to be on the screen still.
     std::list<Request> _waiting;
-    RoutineHandle _decoding;
+    std::list<Request> _decoding;
 };
 
 }

@@ -1,12 +1,11 @@
 #include "scene/vendors/folder/FolderWorkshop.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <set>
 
 #include "platform/core/BackgroundTask.h"
 #include "platform/core/Clock.h"
@@ -34,11 +33,6 @@ struct StopWhenGone {
     std::shared_ptr<std::atomic<bool>> Stop;
     ~StopWhenGone() { *Stop = true; }
 };
-
-/// Counting may take a minute the first time, on a core that the frame's drawing may need.
-void GiveWayToTheFrame() {
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-}
 
 bool HasRecord(const fs::path& item) {
     struct stat status {};
@@ -108,12 +102,14 @@ FolderWorkshop::Listing FolderWorkshop::ReadListing(const fs::path& folder, std:
 }
 
 FolderWorkshop::Counted FolderWorkshop::CountSome(const fs::path& folder, std::uint64_t user, const Stamps& items,
-                                                  std::size_t first, const std::atomic<bool>& stop) {
+                                                  const std::atomic<bool>& stop) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    Counted counted{.Next = first};
-    for (; counted.Next < items.size() && !stop && Clock::now() - start < CountingAtATime; ++counted.Next) {
-        const auto& [id, stamp] = items[counted.Next];
+    Counted counted;
+    for (; counted.Done < items.size() && counted.Done < CountedAtATime && !stop &&
+           (counted.Done == 0 || Clock::now() - start < CountingAtATime);
+         ++counted.Done) {
+        const auto& [id, stamp] = items[counted.Done];
         if (stamp == FolderWorkshopItem::StampOfVotes(folder, id))
             continue;
         FolderWorkshopItem::Votes votes = FolderWorkshopItem::CountVotes(folder, id, user, &stop);
@@ -122,6 +118,22 @@ FolderWorkshop::Counted FolderWorkshop::CountSome(const fs::path& folder, std::u
         counted.Votes.emplace_back(id, std::move(votes));
     }
     return counted;
+}
+
+FolderWorkshop::Stamps FolderWorkshop::InViewFirst(const Stamps& waiting) const {
+    Stamps ordered;
+    ordered.reserve(waiting.size());
+    const auto holds = [](const Stamps& items, std::uint64_t id) {
+        return std::ranges::find(items, id, &Stamps::value_type::first) != items.end();
+    };
+    for (const std::uint64_t id : _inView)
+        if (const auto found = std::ranges::find(waiting, id, &Stamps::value_type::first);
+            found != waiting.end() && !holds(ordered, id))
+            ordered.push_back(*found);
+    for (const auto& item : waiting)
+        if (std::ranges::find(_inView, item.first) == _inView.end())
+            ordered.push_back(item);
+    return ordered;
 }
 
 // An item that the player has written to since the reading began keeps what it knows. A broken item, or one that has
@@ -143,6 +155,8 @@ WorkshopObjectList FolderWorkshop::Take(Listing listing, std::uint64_t writesBef
         if (item->Installed())
             listed.push_back(item);
     }
+    // Those of items no longer listed would otherwise be kept from cache to cache for good.
+    _remembered.clear();
     return listed;
 }
 
@@ -169,27 +183,44 @@ Routine FolderWorkshop::ListInBackground() {
     _listed = std::move(listed);
     Log::Debug("Workshop: {} items listed in {:.2f} s", _listed.size(), Clock::RealTime() - began);
 
-    auto stamps = std::make_shared<Stamps>();
-    for (const WorkshopObjectRef& item : _listed)
-        stamps->emplace_back(item->Id(), Item(item->Id())->VotesCountedAt());
+    // What the player sees is counted first, each time anew, and then the newest, as the pages of new levels run.
+    Stamps waiting;
+    for (auto item = _listed.rbegin(); item != _listed.rend(); ++item)
+        waiting.emplace_back((*item)->Id(), Item((*item)->Id())->VotesCountedAt());
+    const std::size_t all = waiting.size();
     std::size_t counted = 0;
-    for (std::size_t next = 0; next < stamps->size();) {
+    while (!waiting.empty()) {
+        const auto batch = std::make_shared<const Stamps>(InViewFirst(waiting));
         const auto stop = std::make_shared<std::atomic<bool>>(false);
-        BackgroundTask<Counted> counting([folder = _folder, user = _user, stamps, next, stop] {
+        // Counting may take a minute the first time.
+        BackgroundTask<Counted> counting([folder = _folder, user = _user, batch, stop] {
             GiveWayToTheFrame();
-            return CountSome(folder, user, *stamps, next, *stop);
+            return CountSome(folder, user, *batch, *stop);
         });
         const StopWhenGone countingStops{stop};
         co_await counting;
-        const Counted batch = counting.Result();
-        for (const auto& [id, votes] : batch.Votes)
+        const Counted done = counting.Result();
+        for (const auto& [id, votes] : done.Votes)
             Item(id)->Take(votes);
-        counted += batch.Votes.size();
-        next = batch.Next;
-        OnProgress.Raise(static_cast<float>(next) / static_cast<float>(stamps->size()), _listed);
+        counted += done.Votes.size();
+        std::set<std::uint64_t> looked;
+        for (std::size_t k = 0; k < done.Done; ++k)
+            looked.insert((*batch)[k].first);
+        std::erase_if(waiting, [&](const Stamps::value_type& item) { return looked.contains(item.first); });
+        if (_inViewSince && std::ranges::none_of(_inView, [&](std::uint64_t id) {
+                return std::ranges::find(waiting, id, &Stamps::value_type::first) != waiting.end();
+            }))
+            Log::Debug("Workshop: the votes of the {} items in view are counted {:.2f} s after they came into view",
+                       _inView.size(), Clock::RealTime() - *std::exchange(_inViewSince, std::nullopt));
+        OnProgress.Raise(static_cast<float>(all - waiting.size()) / static_cast<float>(all), _listed);
     }
     Log::Debug("Workshop: the votes of {} items counted in {:.2f} s", counted, Clock::RealTime() - began);
     OnFinish.Raise();
+}
+
+void FolderWorkshop::SetItemsInView(std::vector<std::uint64_t> ids) {
+    _inView = std::move(ids);
+    _inViewSince = Clock::RealTime();
 }
 
 void FolderWorkshop::ReloadObjects() {
@@ -261,6 +292,15 @@ std::vector<std::uint8_t> FolderWorkshop::GetObjectsCache() const {
                 json.Value(part);
             json.Value(votesFor).Value(votesAgainst).EndArray();
         }
+    }
+    // Before the items are listed, the counts of the last run stand for them.
+    for (const auto& [id, votes] : _remembered) {
+        if (const auto item = _items.find(id); item != _items.end() && item->second->VotesCountedAt())
+            continue;
+        json.BeginArray().Value(id);
+        for (const std::int64_t part : votes.Stamp)
+            json.Value(part);
+        json.Value(votes.For).Value(votes.Against).EndArray();
     }
     const std::string& text = json.EndArray().EndObject().Text();
     return {text.begin(), text.end()};

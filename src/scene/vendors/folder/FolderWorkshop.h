@@ -26,10 +26,15 @@ public:
     /// Installs one when the setting BRANWICK_WORKSHOP names a folder, for the user BRANWICK_WORKSHOP_USER or else 1.
     static void InstallIfSet();
 
+    /// Items whose votes are counted in one go at most, before the frame takes their counts.
+    static constexpr std::size_t CountedAtATime = 100;
+
     /// Reads the items on a thread of its own, and raises OnProgress with them. Then it counts the votes of each item
-    /// whose players' folder has changed since they were last counted, a few items at a time, and raises OnFinish.
+    /// whose players' folder has changed since they were last counted, a few items at a time, those in view first and
+    /// then the newest, and raises OnProgress after each few and OnFinish at the end.
     void ReloadObjects() override;
     const WorkshopObjectList& WorkshopObjects() const override { return _listed; }
+    void SetItemsInView(std::vector<std::uint64_t> ids) override;
     std::uint64_t CurrentUserId() const override { return _user; }
     bool Available() const override { return true; }
 
@@ -40,7 +45,8 @@ public:
     void LoadObject(std::uint64_t id, LoadObjectCallback callback) override;
 
     /// The counts of votes, with the stamps of the folders they were counted in, so that the next run need count only
-    /// where a folder has changed.
+    /// where a folder has changed. It may be asked for at any time: what the count has reached is in it, and until the
+    /// items are listed, what the cache it was given held.
     std::vector<std::uint8_t> GetObjectsCache() const override;
     /// Takes counts for the items it has not counted itself; what it cannot read it passes over.
     void LoadFromCache(std::span<const std::uint8_t> cache) override;
@@ -64,8 +70,8 @@ private:
     using Stamps = std::vector<std::pair<std::uint64_t, std::optional<FolderWorkshopItem::FolderStamp>>>;
     struct Counted {
         std::vector<std::pair<std::uint64_t, FolderWorkshopItem::Votes>> Votes;
-        /// Where the next count begins.
-        std::size_t Next = 0;
+        /// How many of the items it was given it has looked at, from the first.
+        std::size_t Done = 0;
     };
 
     bool Exists(std::uint64_t id) const;
@@ -80,10 +86,12 @@ private:
     static std::vector<std::uint64_t> ItemIds(const std::filesystem::path& folder, std::uint64_t& highestId);
     /// Stops after the item at hand once it is told to.
     static Listing ReadListing(const std::filesystem::path& folder, std::uint64_t user, const std::atomic<bool>& stop);
-    /// Counts the votes of the items from `first` on whose players' folders differ from their stamps, for a fraction
-    /// of a second or until it is told to stop.
+    /// Counts the votes of the items, from the first, whose players' folders differ from their stamps, for a fraction
+    /// of a second, CountedAtATime items or until it is told to stop.
     static Counted CountSome(const std::filesystem::path& folder, std::uint64_t user, const Stamps& items,
-                             std::size_t first, const std::atomic<bool>& stop);
+                             const std::atomic<bool>& stop);
+    /// The items in view, in their order, then the others as they come.
+    Stamps InViewFirst(const Stamps& waiting) const;
 
     Routine ListInBackground();
     WorkshopObjectList Take(Listing listing, std::uint64_t writesBefore);
@@ -96,6 +104,9 @@ private:
     /// Votes counted in an earlier run, until the items are read.
     std::map<std::uint64_t, FolderWorkshopItem::Votes> _remembered;
     WorkshopObjectList _listed;
+    std::vector<std::uint64_t> _inView;
+    /// When they came into view, until the log has been told that their votes are counted.
+    std::optional<float> _inViewSince;
     RoutineHandle _listing;
 };
 

@@ -68,15 +68,19 @@ std::string OwnFileName(std::uint64_t user) {
     return fmt::format("{}.json", user);
 }
 
-FolderWorkshopItem::UserRecord ReadUser(const fs::path& workshop, std::uint64_t id, const fs::path& name) {
-    const fs::path file = RelativeOf(id, fs::path("users") / name);
-    const Json user = Json::Parse(Files::ReadTextBelow(workshop, file, UserLimit), (workshop / file).string());
+FolderWorkshopItem::UserRecord UserOf(const std::string& text, const fs::path& file) {
+    const Json user = Json::Parse(text, file.string());
     return {user.Get<bool>("subscribed"),
             static_cast<Vote>(std::clamp(user.Get<int>("vote"), 0, static_cast<int>(Vote::Negative))),
             std::clamp(user.Get<int>("timeStars"), 0, MostTimeStars),
             user.Get<bool>("challengeA"),
             user.Get<bool>("challengeB"),
             {user.Get<int>("time"), user.Get<int>("funds"), user.Get<int>("realtime")}};
+}
+
+FolderWorkshopItem::UserRecord ReadUser(const fs::path& workshop, std::uint64_t id, const fs::path& name) {
+    const fs::path file = RelativeOf(id, fs::path("users") / name);
+    return UserOf(Files::ReadTextBelow(workshop, file, UserLimit), workshop / file);
 }
 
 /// The player's own writes, numbered. Only the main thread writes.
@@ -184,13 +188,23 @@ FolderWorkshopItem::Votes FolderWorkshopItem::CountVotes(const fs::path& worksho
         if (entry->path().extension() == ".json" && entry->path().filename() != own)
             names.push_back(entry->path().filename());
     std::ranges::sort(names);
+    // Each file is opened in the folder opened once, rather than by the whole way from the workshop's.
+    std::optional<Files::FolderBelow> users;
+    try {
+        users.emplace(workshop, RelativeOf(id, "users"));
+    } catch (const FileError& error) {
+        votes.Unread = names.size();
+        votes.FirstProblem = error.what();
+        names.clear();
+    }
     for (const fs::path& file : names) {
         if (stopped())
             break;
         if (++votes.Others > MostVoters)
             continue;
         try {
-            const Vote verdict = ReadUser(workshop, id, file).Verdict;
+            const Vote verdict =
+                UserOf(users->ReadText(file, UserLimit), workshop / RelativeOf(id, fs::path("users") / file)).Verdict;
             votes.For += verdict == Vote::Positive;
             votes.Against += verdict == Vote::Negative;
         } catch (const std::exception& error) {
