@@ -379,6 +379,30 @@ TEST_F(RendererTest, AKeptFrameComesOutAsAFrameDrawnWhole) {
     EXPECT_EQ(Differing(moved, TakeScreenshot()), 0);
 }
 
+// The ground is drawn after what stands on it, yet what meets it at the very same depth, as the edges of the track's
+// bed do, must still show over it, as when the ground was drawn first.
+TEST_F(RendererTest, WhatLiesFlatOnTheGroundShowsOverIt) {
+    // The same two triangles, so that their depths are equal to the bit.
+    const auto square = [](Color32 color) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddQuad({-0.8f, 0, -0.8f}, {-0.8f, 0, 0.8f}, {0.8f, 0, 0.8f}, {0.8f, 0, -0.8f}, color);
+        return mesh;
+    };
+    Put(square(Red), {0, 0.01f, 0}).AlwaysScenery = true;
+    const MaterialRef ground =
+        MakeMaterial({.Shade = Shading::Ground, .MainTexture = MakeTexture(Bitmap(1, 1, Color32{160, 160, 160}))});
+    Put(square({160, 160, 160}), {0, 0.01f, 0}, ground).AlwaysScenery = true;
+    TakeScreenshot();
+
+    int groundOver = 0;
+    for (int x = -6; x <= 6; ++x)
+        for (int z = -6; z <= 6; ++z) {
+            const Color32 seen = Seen({static_cast<float>(x) * 0.1f, 0.01f, static_cast<float>(z) * 0.1f});
+            groundOver += !(seen.r > 2 * seen.g);
+        }
+    EXPECT_EQ(groundOver, 0);
+}
+
 // While the camera pans, the scenery is drawn straight into the frame's image rather than into its own picture first,
 // and what is drawn over it reads the colour and depth beneath from that image. A panning frame must come out as the
 // first one drawn after the camera stood still, movers' shadows, glass and the depth of water included, and once the

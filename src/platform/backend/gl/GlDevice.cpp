@@ -534,6 +534,9 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
             look = &batch.Look;
             faceting = faceted;
             program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture);
+            // The ground comes after what stands on it, and must lose to it where the two meet at one depth, as the
+            // edges of the track's bed do, just as when it came first.
+            glDepthFunc(asScenery && look->Shade == Shading::Ground ? GL_LESS : GL_LEQUAL);
         }
         SetOrigin(*program, list, batch.Origin);
         const std::size_t before = sent;
@@ -548,6 +551,7 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
         if (before < toHalf && sent >= toHalf && i + 1 < batches.size())
             glFlush();
     }
+    glDepthFunc(GL_LEQUAL);
 }
 
 void GlDevice::DrawMovers(const DrawList& list) {
