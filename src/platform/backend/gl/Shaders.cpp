@@ -118,8 +118,10 @@ void main() {
 }
 #else
 uniform vec3 uSun;
-// 1 when alpha is to carry the sunlight, for the shadows of movers; 0 when it is to be plain coverage.
+// 1 when alpha is to carry the sunlight, for the shadows of movers; 0 when it is to be uCoverage: 1, or 0 for movers
+// drawn before the shadows of movers, which leave them be.
 uniform float uSunInAlpha;
+uniform float uCoverage;
 
 #ifdef GROUND
 float Grid() {
@@ -177,18 +179,20 @@ void main() {
 #endif
 
     float sun = 0.0;
-#ifdef LIT
+#if defined(LIT) && !defined(IN_SHADE)
     sun = vLight.a;
 #ifdef SHADOWED
     sun *= Sunlight(vShadow);
 #endif
+#endif
+#ifdef LIT
     color.rgb *= vLight.rgb + uSun * sun;
 #endif
 
 #if defined(ADDITIVE)
     color.a = 0.0;
 #elif !defined(BLENDED)
-    color.a = mix(1.0, sun, uSunInAlpha);
+    color.a = mix(uCoverage, sun, uSunInAlpha);
 #endif
     oColor = color;
 }
@@ -234,6 +238,10 @@ void main() {
 #ifdef FETCHED
     // The image holds the scenery's picture here, and reading it is cheaper than a look-up.
     vec4 scenery = oColor;
+    // Where no sun reaches, the shadows of movers change nothing. That is also where movers stand, drawn before them;
+    // the rasteriser skips the rest for a row of pixels that all end here.
+    if (scenery.a <= 0.0)
+        discard;
     float depth = gl_LastFragDepthARM;
 #else
     ivec2 pixel = ivec2(gl_FragCoord.xy);
@@ -285,6 +293,41 @@ void main() {
         direction = mat2(-0.737, 0.675, -0.675, -0.737) * direction;
     }
     oColor = vec4(1.0 - Strength * shade / float(Pairs) * vec3(1.0, 0.95, 0.8), 1.0);
+}
+#endif
+)";
+
+const std::string_view ShadowTiles = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+uniform int uMapSide;
+
+const int TileSide = 4;
+
+// The depth in steps of a 16-bit map, high byte first.
+vec2 Bytes(float depth) {
+    uint steps = uint(round(depth * 65535.0));
+    return vec2(float(steps >> 8u), float(steps & 255u)) / 255.0;
+}
+
+void main() {
+    ivec2 first = ivec2(gl_FragCoord.xy) * TileSide;
+    float nearest = 1.0;
+    float farthest = 0.0;
+    for (int y = 0; y < TileSide; ++y) {
+        for (int x = 0; x < TileSide; ++x) {
+            float depth = texelFetch(uTexture, min(first + ivec2(x, y), ivec2(uMapSide - 1)), 0).r;
+            nearest = min(nearest, depth);
+            farthest = max(farthest, depth);
+        }
+    }
+    oColor = vec4(Bytes(nearest), Bytes(farthest));
 }
 #endif
 )";
