@@ -449,7 +449,8 @@ TEST_F(RendererTest, KnowingWhereTheSunFallsChangesNoPixel) {
     // Tiles in the sun, in the shade and across the edges of the shadows of two towers and of a mover.
     for (int x = -7; x < 7; ++x)
         for (int z = -5; z < 5; ++z)
-            Put(Box({0.9f, 0.1f, 0.9f}, {150, 190, 120}), {static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f})
+            Put(Box({0.9f, 0.1f, 0.9f}, {150, 190, 120}),
+                {static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f})
                 .AlwaysScenery = true;
     Put(Box({1, 3, 1}, Red), {-3, 0, 0}).AlwaysScenery = true;
     Put(Box({1, 2, 1}, Blue), {2, 0, -2}).AlwaysScenery = true;

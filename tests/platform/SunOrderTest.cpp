@@ -75,12 +75,21 @@ TEST(SunOrderTest, TellsWhatTheSunReachesFromTheMap) {
         {"a texel and a half beside it", flat(33.5f, 20, 40, 26, 0.5f), 0, true, SunClass::Lit},
         {"beside it, looked up softly", flat(33.5f, 20, 40, 26, 0.5f), 2, true, SunClass::Mixed},
         // Its box takes in the caster's corner, which its own edge stays clear of.
-        {"with only its box over it", {Vec3(30, 40, 0.5f), Vec3(44, 40, 0.5f), Vec3(44, 26, 0.5f)}, 0, true,
+        {"with only its box over it",
+         {Vec3(30, 40, 0.5f), Vec3(44, 40, 0.5f), Vec3(44, 26, 0.5f)},
+         0,
+         true,
          SunClass::Lit},
         // Deeper than the caster at its far end, but in front of it wherever they meet.
-        {"sloping away beside it", {Vec3(30, 16, 0.2f), Vec3(56, 16, 0.6f), Vec3(30, 31, 0.2f)}, 0, true,
+        {"sloping away beside it",
+         {Vec3(30, 16, 0.2f), Vec3(56, 16, 0.6f), Vec3(30, 31, 0.2f)},
+         0,
+         true,
          SunClass::Lit},
-        {"sloping away under it", {Vec3(20, 16, 0.2f), Vec3(56, 16, 0.6f), Vec3(20, 31, 0.2f)}, 0, true,
+        {"sloping away under it",
+         {Vec3(20, 16, 0.2f), Vec3(56, 16, 0.6f), Vec3(20, 31, 0.2f)},
+         0,
+         true,
          SunClass::Mixed},
         {"beyond the map", flat(70, 70, 80, 80, 0.5f), 0, true, SunClass::Lit},
     };
@@ -108,9 +117,9 @@ TEST(SunOrderTest, AnyRunOfTheBatchComesToOneRunOfEachClassInItsOwnOrder) {
                         expected.insert(expected.end(), &batch.Indices[3 * triangle], &batch.Indices[3 * triangle + 3]);
                 const IndexRun part = order.Part(sunlight, {3 * first, 3 * (end - first)});
                 ASSERT_LE(part.First + part.Count, order.Indices.size());
-                EXPECT_EQ(std::vector(order.Indices.begin() + part.First,
-                                      order.Indices.begin() + part.First + part.Count),
-                          expected)
+                EXPECT_EQ(
+                    std::vector(order.Indices.begin() + part.First, order.Indices.begin() + part.First + part.Count),
+                    expected)
                     << "triangles " << first << " up to " << end << ", class " << static_cast<int>(sunlight);
             }
         }

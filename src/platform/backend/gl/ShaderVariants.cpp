@@ -15,8 +15,8 @@ namespace {
 
 using namespace ShaderFeatures;
 
-constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
+constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND",  "WATER",     "TEXTURED",       "BLENDED",
+                                      "ADDITIVE", "SHADOWED", "SOFT",    "GREYSCALE", "DISTANCE_FIELD", "PLACED",
                                       "FACETED",  "FETCHED",  "IN_SHADE"};
 /// What a shader needs to read the colour and depth under it.
 constexpr std::array FetchExtensions = {"GL_EXT_shader_framebuffer_fetch",

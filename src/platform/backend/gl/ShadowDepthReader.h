@@ -9,8 +9,8 @@
 
 namespace Branwick {
 
-/// Reads the scenery's shadow map back, as the nearest and the farthest depth in each tile of it, without holding up the
-/// frame: the tiles are worked out once the map is drawn, and read in a later frame, once the device has done them.
+/// Reads the scenery's shadow map back, as the nearest and the farthest depth in each tile of it, without holding up
+/// the frame: the tiles are worked out once the map is drawn, and read in a later frame, once the device has done them.
 class ShadowDepthReader {
 public:
     ShadowDepthReader();

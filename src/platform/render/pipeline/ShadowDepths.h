@@ -11,9 +11,9 @@ namespace Branwick {
 /// that what lies over any rectangle of it is known from a few tiles.
 class ShadowDepths {
 public:
-    /// The depths of a map of `mapSide` texels a side, as unsigned 16-bit fractions of the farthest, with the nearest and
-    /// the farthest of each tile of `tileSide` texels a side, row by row from the map's first. `tileSide` is a power of
-    /// two.
+    /// The depths of a map of `mapSide` texels a side, as unsigned 16-bit fractions of the farthest, with the nearest
+    /// and the farthest of each tile of `tileSide` texels a side, row by row from the map's first. `tileSide` is a
+    /// power of two.
     ShadowDepths(int mapSide, int tileSide, std::vector<std::uint16_t> nearest, std::vector<std::uint16_t> farthest);
 
     struct Tile {
