@@ -40,13 +40,14 @@ ShadowDepths::ShadowDepths(int mapSide, int tileSide, std::vector<std::uint16_t>
     }
 }
 
-std::pair<const ShadowDepths::Level*, int> ShadowDepths::LevelOver(glm::ivec2& min, glm::ivec2& max) const {
+std::pair<const ShadowDepths::Level*, int> ShadowDepths::LevelOver(glm::ivec2& min, glm::ivec2& max,
+                                                                   int mostTilesAcross) const {
     min = glm::clamp(min, glm::ivec2(0), glm::ivec2(_mapSide - 1));
     max = glm::clamp(max, min, glm::ivec2(_mapSide - 1));
     std::size_t level = 0;
     int shift = _tileShift;
-    while (level + 1 < _levels.size() && ((max.x >> shift) - (min.x >> shift) >= MostTilesAcross ||
-                                          (max.y >> shift) - (min.y >> shift) >= MostTilesAcross)) {
+    while (level + 1 < _levels.size() && ((max.x >> shift) - (min.x >> shift) >= mostTilesAcross ||
+                                          (max.y >> shift) - (min.y >> shift) >= mostTilesAcross)) {
         ++level;
         ++shift;
     }

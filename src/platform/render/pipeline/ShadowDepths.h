@@ -25,10 +25,10 @@ public:
 
     int MapSide() const { return _mapSide; }
     /// Whether `test` holds for every tile over the texels from `min` to `max`, both included, at the finest scale that
-    /// needs no more than a few tiles across. What lies beyond the map has the depth of its edge, as a look-up there
-    /// finds.
+    /// needs fewer tiles across than given, a dozen unless told. What lies beyond the map has the depth of its edge, as
+    /// a look-up there finds.
     template <class Test>
-    bool AllOver(glm::ivec2 min, glm::ivec2 max, Test test) const;
+    bool AllOver(glm::ivec2 min, glm::ivec2 max, Test test, int mostTilesAcross = MostTilesAcross) const;
 
 private:
     /// A finer scale tells more closely what lies over a rectangle, and takes more tiles to.
@@ -40,7 +40,7 @@ private:
     };
 
     /// The finest level whose tiles cover the rectangle few enough across, and their shift from texels.
-    std::pair<const Level*, int> LevelOver(glm::ivec2& min, glm::ivec2& max) const;
+    std::pair<const Level*, int> LevelOver(glm::ivec2& min, glm::ivec2& max, int mostTilesAcross) const;
 
     int _mapSide;
     /// Texels a side of a tile of the first level, as a shift.
@@ -49,15 +49,15 @@ private:
 };
 
 template <class Test>
-bool ShadowDepths::AllOver(glm::ivec2 min, glm::ivec2 max, Test test) const {
-    const auto [level, shift] = LevelOver(min, max);
-    constexpr float Whole = 65535;
+bool ShadowDepths::AllOver(glm::ivec2 min, glm::ivec2 max, Test test, int mostTilesAcross) const {
+    const auto [level, shift] = LevelOver(min, max, mostTilesAcross);
+    constexpr float Step = 1.0f / 65535;
     for (int y = min.y >> shift; y <= (max.y >> shift); ++y) {
         for (int x = min.x >> shift; x <= (max.x >> shift); ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * level->Side + x;
             const glm::ivec2 first(x << shift, y << shift);
-            if (!test(Tile{first, first + (1 << shift) - 1, static_cast<float>(level->Nearest[at]) / Whole,
-                           static_cast<float>(level->Farthest[at]) / Whole}))
+            if (!test(Tile{first, first + (1 << shift) - 1, static_cast<float>(level->Nearest[at]) * Step,
+                           static_cast<float>(level->Farthest[at]) * Step}))
                 return false;
         }
     }

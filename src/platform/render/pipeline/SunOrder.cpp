@@ -83,21 +83,35 @@ SunClass ClassOf(const Batch& batch, const std::uint32_t* corners, const ShadowL
     }
     const bool edgeOn = !slope.Plane;
     bool lit = true, shaded = true;
+    // Most triangles lie well clear of anything nearer the sun, or well behind it, which a few coarse tiles tell.
+    depths.AllOver(
+        first, last,
+        [&](const ShadowDepths::Tile& tile) {
+            lit &= high.z <= tile.Nearest - DepthSlack;
+            shaded &= low.z > tile.Farthest + DepthSlack;
+            return lit || shaded;
+        },
+        2);
+    if (lit || shaded)
+        return lit ? SunClass::Lit : SunClass::Shaded;
+
+    lit = shaded = true;
     depths.AllOver(first, last, [&](const ShadowDepths::Tile& tile) {
-        // The look-ups that may read a texel of the tile lie this close to it; a tile that none of the triangle's
-        // reaches is left out.
+        // The look-ups that may read a texel of the tile lie this close to it.
         const Vec2 near = Vec2(tile.First) - reach, far = Vec2(tile.Last + 1) + reach;
-        if (!edgeOn) {
-            for (const Vec3& edge : edges) {
-                // The corner of the rectangle farthest inside the edge.
-                const Vec2 inmost(edge.x < 0 ? far.x : near.x, edge.y < 0 ? far.y : near.y);
-                if (glm::dot(Vec2(edge), inmost) > edge.z)
-                    return true;
-            }
-        }
         const auto [nearest, farthest] = slope.Over(near, far);
-        lit &= farthest <= tile.Nearest - DepthSlack;
-        shaded &= nearest > tile.Farthest + DepthSlack;
+        const bool litHere = farthest <= tile.Nearest - DepthSlack, shadedHere = nearest > tile.Farthest + DepthSlack;
+        // A tile that none of the triangle's look-ups reach cannot tell against it.
+        if ((lit && !litHere) || (shaded && !shadedHere)) {
+            if (!edgeOn && std::ranges::any_of(edges, [&](const Vec3& edge) {
+                    // The corner of the rectangle farthest inside the edge.
+                    const Vec2 inmost(edge.x < 0 ? far.x : near.x, edge.y < 0 ? far.y : near.y);
+                    return glm::dot(Vec2(edge), inmost) > edge.z;
+                }))
+                return true;
+        }
+        lit &= litHere;
+        shaded &= shadedHere;
         return lit || shaded;
     });
     return lit ? SunClass::Lit : shaded ? SunClass::Shaded : SunClass::Mixed;
