@@ -442,8 +442,8 @@ TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
 }
 
 // Once the scenery's shadow map has been read back, what lies wholly in the sun or wholly in the shade is drawn without
-// looking its shadow up, which must not change a pixel. The shadows of movers come after the movers then, and leave
-// them be, as when they came before.
+// looking its shadow up, which must not change a pixel, nor what is painted over it: the movers' shadows, which fall on
+// the scenery alone, and the movers.
 TEST_F(RendererTest, KnowingWhereTheSunFallsChangesNoPixel) {
     TakeScreenshot();
     // Tiles in the sun, in the shade and across the edges of the shadows of two towers and of a mover.

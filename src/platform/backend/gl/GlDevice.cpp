@@ -154,17 +154,9 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     _statistics->KeptFrame = _keptAreas.has_value();
 
     BindToUnit(DepthUnit, _sceneryInImage ? 0 : _images->Scenery->DepthTexture());
-    // Reading the image under them, the shadows of movers can come after the movers, which then hide from the
-    // rasteriser what the shadows would have been painted under them for nothing.
-    if (_canFetch) {
-        DrawMovers(list, moversCast ? Alpha::Nothing : Alpha::Coverage);
-        if (moversCast)
-            DrawMoverShadows(list, image);
-    } else {
-        if (moversCast)
-            DrawMoverShadows(list, image);
-        DrawMovers(list, Alpha::Coverage);
-    }
+    if (moversCast)
+        DrawMoverShadows(list, image);
+    DrawMovers(list);
     DrawSurfaces(list, list.Blended);
     DrawFlat(list.Canvases, ToClip(list, Vec3(0)), true);
     // A kept frame has them marked already.
@@ -422,7 +414,7 @@ void GlDevice::ShutOut(std::span<const Rect> hidden, const GlTarget& target) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, Alpha alpha,
+const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha,
                                       SunClass sunlight) {
     // Water finds how deep it is from the depth under it, which is the image's own while it holds the scenery.
     if (look.Shade == Shading::Water && _sceneryInImage)
@@ -433,8 +425,7 @@ const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look,
         features = (features & ~(Shadowed | Soft)) | (sunlight == SunClass::Shaded ? +InShade : 0);
     const GlProgram& program = _shaders.Use(Shaders::Surface, features);
     SetViewUniforms(program, list);
-    program.Set("uSunInAlpha", alpha == Alpha::Sunlight ? 1.0f : 0.0f);
-    program.Set("uCoverage", alpha == Alpha::Nothing ? 0.0f : 1.0f);
+    program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
     if (look.Shade == Shading::Water)
         program.Set("uTime", list.WaterTime);
     Switch(GL_BLEND, look.Blend != Blending::Opaque);
@@ -498,8 +489,7 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
                 look = &batch.Look;
                 faceting = faceted;
                 lighting = sunlight;
-                program = &UseSurface(list, *look, faceted,
-                                      asScenery && !list.IsPicture ? Alpha::Sunlight : Alpha::Coverage, sunlight);
+                program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture, sunlight);
                 // The ground comes after what stands on it, and must lose to it where the two meet at one depth, as
                 // the edges of the track's bed do, just as when it came first.
                 glDepthFunc(asScenery && look->Shade == Shading::Ground ? GL_LESS : GL_LEQUAL);
@@ -542,7 +532,7 @@ const SunOrder* GlDevice::SunOrderFor(const DrawList& list, const Batch& batch) 
     return &SortBySunlight(batch, *_shadowKey, lookUp, *_shadowDepths);
 }
 
-void GlDevice::DrawMovers(const DrawList& list, Alpha alpha) {
+void GlDevice::DrawMovers(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     const GlProgram* program = nullptr;
     const Surface* look = nullptr;
@@ -550,7 +540,7 @@ void GlDevice::DrawMovers(const DrawList& list, Alpha alpha) {
         const MoverGroup& group = *list.Movers[i];
         if (!look || *look != group.Look) {
             look = &group.Look;
-            program = &UseSurface(list, *look, Placed, alpha);
+            program = &UseSurface(list, *look, Placed, false);
         }
         SetOrigin(*program, list, group.Origin);
         DrawGroup(group, _firstInstances[i]);

@@ -27,16 +27,6 @@ public:
     void Present(int width, int height);
 
 private:
-    /// What a surface leaves in alpha.
-    enum class Alpha {
-        /// 1 where it is drawn.
-        Coverage,
-        /// How much sun reaches it, for the shadows of movers.
-        Sunlight,
-        /// 0, which the shadows of movers drawn after it leave be.
-        Nothing,
-    };
-
     /// From the first texel up to the last, which is not part of it.
     struct TexelArea {
         glm::ivec2 Min, Max;
@@ -95,7 +85,7 @@ private:
     /// those areas for the canvases and the overlay, which are drawn again there alone. False if that is everywhere.
     bool UncoverWhatMoves(const GlTarget& image);
     /// For triangles in that sunlight.
-    const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, Alpha alpha,
+    const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha,
                                 SunClass sunlight = SunClass::Mixed);
     void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
@@ -104,7 +94,7 @@ private:
     /// The scenery batch's triangles sorted by their sunlight under the scenery's shadow map, if they are, or if the
     /// map has been read and this frame may still take the time to sort them.
     const SunOrder* SunOrderFor(const DrawList& list, const Batch& batch);
-    void DrawMovers(const DrawList& list, Alpha alpha);
+    void DrawMovers(const DrawList& list);
     /// Sends the places of every mover in the list at once.
     void UploadInstances(const DrawList& list);
     /// With `placesOnly`, for a shadow map, which needs nothing else of the vertices.

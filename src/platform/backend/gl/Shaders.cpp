@@ -118,10 +118,8 @@ void main() {
 }
 #else
 uniform vec3 uSun;
-// 1 when alpha is to carry the sunlight, for the shadows of movers; 0 when it is to be uCoverage: 1, or 0 for movers
-// drawn before the shadows of movers, which leave them be.
+// 1 when alpha is to carry the sunlight, for the shadows of movers; 0 when it is to be plain coverage.
 uniform float uSunInAlpha;
-uniform float uCoverage;
 
 #ifdef GROUND
 float Grid() {
@@ -192,7 +190,7 @@ void main() {
 #if defined(ADDITIVE)
     color.a = 0.0;
 #elif !defined(BLENDED)
-    color.a = mix(uCoverage, sun, uSunInAlpha);
+    color.a = mix(1.0, sun, uSunInAlpha);
 #endif
     oColor = color;
 }
@@ -238,10 +236,6 @@ void main() {
 #ifdef FETCHED
     // The image holds the scenery's picture here, and reading it is cheaper than a look-up.
     vec4 scenery = oColor;
-    // Where no sun reaches, the shadows of movers change nothing. That is also where movers stand, drawn before them;
-    // the rasteriser skips the rest for a row of pixels that all end here.
-    if (scenery.a <= 0.0)
-        discard;
     float depth = gl_LastFragDepthARM;
 #else
     ivec2 pixel = ivec2(gl_FragCoord.xy);
