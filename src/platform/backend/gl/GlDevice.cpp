@@ -538,7 +538,7 @@ const SunOrder* GlDevice::SunOrderFor(const DrawList& list, const Batch& batch) 
     _sortingLeft -= triangles;
     const ShadowLookUp lookUp{ToShadowMap(list, batch.Origin), _shadowDepths->MapSide(), list.Lights.ToSun,
                               ShadowLift(list.Shadows), reach};
-    return &SortBySunlight(batch, *_shadowKey, lookUp, *_shadowDepths);
+    return &SendInSunOrder(batch, *_shadowKey, lookUp, *_shadowDepths);
 }
 
 void GlDevice::DrawMovers(const DrawList& list, Alpha alpha) {
