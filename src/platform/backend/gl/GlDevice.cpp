@@ -25,7 +25,7 @@ constexpr int MoverAreaMargin = 2;
 constexpr int MoverMapStep = 128;
 /// Refining the scenery shifts its shadows too, which softens them for free.
 constexpr float ShadowJitterTexels = 2.2f;
-/// Soft shadows are looked up at four places this many texels round the one of a hard shadow.
+/// Soft shadows are looked up at four places no more than this many texels either way off the one of a hard shadow.
 constexpr float SoftShadowReach = 1.0f;
 /// Sorting takes well under a millisecond for this many triangles, which a frame may sort when the scenery's shadows
 /// have changed, so that the time is spread over the frames after.
