@@ -445,12 +445,21 @@ TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
 // looking its shadow up, which must not change a pixel, with hard shadows or soft ones from a map of either size. The
 // shadows of movers come after the movers then, and leave them be, as when they came before.
 TEST_F(RendererTest, KnowingWhereTheSunFallsChangesNoPixel) {
+    Screen::Resize(960, 540);
     TakeScreenshot();
     // Tiles in the sun, in the shade and across the edges of the shadows of two towers and of a mover.
     for (int x = -7; x < 7; ++x)
         for (int z = -5; z < 5; ++z)
             Put(Box({0.9f, 0.1f, 0.9f}, {150, 190, 120}),
                 {static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f})
+                .AlwaysScenery = true;
+    // Small ones beside the edge of the first tower's shadow, each row a little further off it, so that some end within
+    // the reach of a soft look-up of the shadow.
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 8; ++z)
+            Put(Box({0.03f, 0.01f, 0.03f}, {230, 220, 160}),
+                {-1.9f + 0.04f * static_cast<float>(x), 0.1f,
+                 0.35f + 0.04f * static_cast<float>(z) + 0.0037f * static_cast<float>(x)})
                 .AlwaysScenery = true;
     MeshRenderer& tower = Put(Box({1, 3, 1}, Red), {-3, 0, 0});
     tower.AlwaysScenery = true;
