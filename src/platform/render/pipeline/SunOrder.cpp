@@ -26,7 +26,7 @@ struct DepthSlope {
     /// the deepest look-up, which bends it.
     std::optional<Vec2> PerTexel;
     /// A corner of the triangle and its depth there. Measured from it rather than from the map's first corner, a steep
-    /// slope loses none of its few steps to rounding.
+    /// slope loses far less of its few steps to rounding.
     Vec3 Corner{0};
 
     /// The nearest and the farthest depth of the triangle's look-ups over a rectangle of the map.
