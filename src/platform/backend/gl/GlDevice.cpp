@@ -27,9 +27,10 @@ constexpr int MoverMapStep = 128;
 constexpr float ShadowJitterTexels = 2.2f;
 /// Soft shadows are looked up at four places no more than this many texels either way off the one of a hard shadow.
 constexpr float SoftShadowReach = 1.0f;
-/// Sorting takes well under a millisecond for this many triangles, which a frame may sort when the scenery's shadows
-/// have changed, so that the time is spread over the frames after.
-constexpr std::size_t SortedAFrame = 40000;
+/// Sorting this many triangles by their sunlight takes one core of a slow machine a millisecond or two, more when they
+/// are large. After the scenery's shadows change, each frame sorts no more than this, so that the time is spread over
+/// the frames that follow, but always at least one batch, however large.
+constexpr std::size_t SortedAFrame = 8000;
 /// After these shares of its triangles, the scenery sent so far is handed to the rasteriser: its threads start on it
 /// while the rest is still being sent, and have more ready whenever they are done. Each share costs them a pass over
 /// the image's tiles, so there are few.
@@ -533,9 +534,9 @@ const SunOrder* GlDevice::SunOrderFor(const DrawList& list, const Batch& batch) 
     if (const SunOrder* known = SunOrderOf(batch, *_shadowKey, reach))
         return known;
     const std::size_t triangles = batch.Indices.size() / 3;
-    if (!_shadowDepths || triangles > _sortingLeft)
+    if (!_shadowDepths || (triangles > _sortingLeft && _sortingLeft < SortedAFrame))
         return nullptr;
-    _sortingLeft -= triangles;
+    _sortingLeft -= std::min(triangles, _sortingLeft);
     const ShadowLookUp lookUp{ToShadowMap(list, batch.Origin), _shadowDepths->MapSide(), list.Lights.ToSun,
                               ShadowLift(list.Shadows), reach};
     return &SendInSunOrder(batch, *_shadowKey, lookUp, *_shadowDepths);
