@@ -92,6 +92,13 @@ TEST(SunOrderTest, TellsWhatTheSunReachesFromTheMap) {
          true,
          SunClass::Mixed},
         {"beyond the map", flat(70, 70, 80, 80, 0.5f), 0, true, SunClass::Lit},
+        // Its far corner is clamped to the deepest look-up, but what is looked up over the caster is clamped only
+        // after it is interpolated, and lies deeper than the caster there.
+        {"running on beyond the deepest look-up",
+         {Vec3(8, 16, 0.05f), Vec3(40, 16, 0.05f), Vec3(24, 200, 3.0f)},
+         0,
+         true,
+         SunClass::Mixed},
     };
     for (const auto& [what, corners, reach, facingSun, expected] : cases)
         EXPECT_EQ(ClassOf(map, corners, reach, facingSun), expected) << what;

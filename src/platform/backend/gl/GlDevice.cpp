@@ -25,11 +25,12 @@ constexpr int MoverAreaMargin = 2;
 constexpr int MoverMapStep = 128;
 /// Refining the scenery shifts its shadows too, which softens them for free.
 constexpr float ShadowJitterTexels = 2.2f;
-/// Soft shadows are looked up at four places this many texels round the one of a hard shadow.
+/// Soft shadows are looked up at four places no more than this many texels either way off the one of a hard shadow.
 constexpr float SoftShadowReach = 1.0f;
-/// Triangles that a frame may sort by their sunlight when the scenery's shadows have changed, so that the time is
-/// spread over the frames after.
-constexpr std::size_t SortedAFrame = 10000;
+/// Sorting this many triangles by their sunlight takes one core of a slow machine a millisecond or two, more when they
+/// are large. After the scenery's shadows change, each frame sorts no more than this, so that the time is spread over
+/// the frames that follow, but always at least one batch, however large.
+constexpr std::size_t SortedAFrame = 8000;
 /// After these shares of its triangles, the scenery sent so far is handed to the rasteriser: its threads start on it
 /// while the rest is still being sent, and have more ready whenever they are done. Each share costs them a pass over
 /// the image's tiles, so there are few.
@@ -478,10 +479,10 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
         // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
         const unsigned faceted = asScenery && IsFaceted(batch) ? +Faceted : 0;
         const SunOrder* order = asScenery ? SunOrderFor(list, batch) : nullptr;
-        // Every other batch takes the classes the other way round, so that it begins with the program that the one
-        // before ended with.
+        // The classes always in one order, so that where two of a batch's triangles meet at one depth, the same one
+        // shows from frame to frame.
         for (std::size_t c = 0; c < (order ? SunClasses.size() : 1); ++c) {
-            const SunClass sunlight = order ? SunClasses[i % 2 ? SunClasses.size() - 1 - c : c] : SunClass::Mixed;
+            const SunClass sunlight = order ? SunClasses[c] : SunClass::Mixed;
             const auto partOf = [&](const IndexRun& run) { return order ? order->Part(sunlight, run) : run; };
             if (std::ranges::all_of(runs, [&](const IndexRun& run) { return partOf(run).Count == 0; }))
                 continue;
@@ -529,7 +530,7 @@ const SunOrder* GlDevice::SunOrderFor(const DrawList& list, const Batch& batch) 
     _sortingLeft -= std::min(triangles, _sortingLeft);
     const ShadowLookUp lookUp{ToShadowMap(list, batch.Origin), _shadowDepths->MapSide(), list.Lights.ToSun,
                               ShadowLift(list.Shadows), reach};
-    return &SortBySunlight(batch, *_shadowKey, lookUp, *_shadowDepths);
+    return &SendInSunOrder(batch, *_shadowKey, lookUp, *_shadowDepths);
 }
 
 void GlDevice::DrawMovers(const DrawList& list) {

@@ -148,7 +148,7 @@ const SunOrder* SunOrderOf(const Batch& batch, std::uint64_t shadowKey, float re
     return held.Sunlit && held.SunlitKey == shadowKey && held.SunlitReach == reach ? &*held.Sunlit : nullptr;
 }
 
-const SunOrder& SortBySunlight(const Batch& batch, std::uint64_t shadowKey, const ShadowLookUp& lookUp,
+const SunOrder& SendInSunOrder(const Batch& batch, std::uint64_t shadowKey, const ShadowLookUp& lookUp,
                                const ShadowDepths& depths) {
     GlBatch& held = Held(batch);
     held.Sunlit = SortBySunlight(batch, lookUp, depths);

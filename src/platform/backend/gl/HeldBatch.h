@@ -26,10 +26,10 @@ const Bounds& BoxOf(const Batch& batch);
 /// The batch's triangles sorted by their sunlight under the scenery's shadow map with that key, for look-ups of that
 /// reach, if they have been.
 const SunOrder* SunOrderOf(const Batch& batch, std::uint64_t shadowKey, float reach);
-/// Sorts them under that map, and sends the order to the device.
-const SunOrder& SortBySunlight(const Batch& batch, std::uint64_t shadowKey, const ShadowLookUp& lookUp,
+/// Sorts them under that map, keeps the order until the batch changes, and sends it to the device.
+const SunOrder& SendInSunOrder(const Batch& batch, std::uint64_t shadowKey, const ShadowLookUp& lookUp,
                                const ShadowDepths& depths);
-/// Draws the triangles in the order last sorted.
+/// The batch's vertices with its triangles in the order last sorted.
 const GlGeometry& SunOrderedGeometryOf(const Batch& batch);
 
 }  // namespace Branwick

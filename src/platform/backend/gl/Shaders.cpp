@@ -14,6 +14,7 @@ uniform vec4 uDepthTerms;
 float Sunlight(vec3 p) {
     p.z = min(p.z, 0.9999);
 #ifdef SOFT
+    // No tap lies more than a texel off p either way, which sorting the scenery by its sunlight counts on.
     vec2 a = vec2(0.9, 0.35) * uShadowTexel;
     vec2 b = vec2(-a.y, a.x);
     return 0.25 * (texture(uShadowMap, vec3(p.xy + a, p.z)) + texture(uShadowMap, vec3(p.xy - a, p.z)) +

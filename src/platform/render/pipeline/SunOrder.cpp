@@ -22,16 +22,19 @@ constexpr float SmallestTurn = 0.01f;
 /// straight along the sun's rays.
 struct DepthSlope {
     float Nearest = 0, Farthest = 1;
-    /// How it changes per texel each way, and what it would be at the map's first corner; unknown when the sun sees
-    /// the triangle edge on.
-    std::optional<Vec3> Plane;
+    /// How it changes per texel each way; unknown when the sun sees the triangle edge on, or when a corner lies beyond
+    /// the deepest look-up, which bends it.
+    std::optional<Vec2> PerTexel;
+    /// A corner of the triangle and its depth there. Measured from it rather than from the map's first corner, a steep
+    /// slope loses far less of its few steps to rounding.
+    Vec3 Corner{0};
 
     /// The nearest and the farthest depth of the triangle's look-ups over a rectangle of the map.
     std::pair<float, float> Over(const Vec2& first, const Vec2& last) const {
-        if (!Plane)
+        if (!PerTexel)
             return {Nearest, Farthest};
-        const float base = Plane->x * first.x + Plane->y * first.y + Plane->z;
-        const Vec2 across = Vec2(Plane->x, Plane->y) * (last - first);
+        const float base = glm::dot(*PerTexel, first - Vec2(Corner)) + Corner.z;
+        const Vec2 across = *PerTexel * (last - first);
         const float low = base + std::min(across.x, 0.0f) + std::min(across.y, 0.0f);
         const float high = base + std::max(across.x, 0.0f) + std::max(across.y, 0.0f);
         return {std::max(low, Nearest), std::min(high, Farthest)};
@@ -43,12 +46,14 @@ SunClass ClassOf(const Batch& batch, const std::uint32_t* corners, const ShadowL
     bool facesSun = false;
     const float side = static_cast<float>(lookUp.MapSide);
     std::array<Vec3, 3> at;
+    bool beyondDeepest = false;
     for (int corner = 0; corner < 3; ++corner) {
         const BatchVertex& vertex = batch.Vertices[corners[corner]];
         // As the device reads a normal of bytes.
         const Vec3 normal = glm::max(Vec3(vertex.Normal[0], vertex.Normal[1], vertex.Normal[2]) / 127.0f, Vec3(-1));
         facesSun |= glm::dot(normal, lookUp.ToSun) > 0;
         const Vec4 place = lookUp.ToMap * Vec4(vertex.Position + normal * lookUp.Lift, 1);
+        beyondDeepest |= place.z > DeepestLookUp;
         at[corner] = Vec3(Vec2(place) * side, std::min(place.z, DeepestLookUp));
     }
     // A face turned from the sun takes none of it, whatever the map says.
@@ -59,13 +64,13 @@ SunClass ClassOf(const Batch& batch, const std::uint32_t* corners, const ShadowL
     const Vec3 high = glm::max(glm::max(at[0], at[1]), at[2]);
     if (!std::isfinite(low.x + low.y + low.z + high.x + high.y + high.z))
         return SunClass::Mixed;
-    DepthSlope slope{low.z, high.z, {}};
+    // Each look-up is clamped to the deepest after it is interpolated: across a triangle with a corner beyond that,
+    // the depth it compares is no plane through the clamped corners, only somewhere between them.
+    DepthSlope slope{low.z, high.z, {}, at[0]};
     const Vec3 u = at[1] - at[0], v = at[2] - at[0];
     const float turn = u.x * v.y - u.y * v.x;
-    if (std::abs(turn) > SmallestTurn) {
-        const Vec2 perTexel((u.z * v.y - v.z * u.y) / turn, (v.z * u.x - u.z * v.x) / turn);
-        slope.Plane = Vec3(perTexel, at[0].z - glm::dot(perTexel, Vec2(at[0])));
-    }
+    if (std::abs(turn) > SmallestTurn && !beyondDeepest)
+        slope.PerTexel = Vec2((u.z * v.y - v.z * u.y) / turn, (v.z * u.x - u.z * v.x) / turn);
 
     // A filtered look-up at a place reads the two texels either side of it, whose middles lie half a texel off; the
     // reach spreads that further.
@@ -81,7 +86,7 @@ SunClass ClassOf(const Batch& batch, const std::uint32_t* corners, const ShadowL
         const Vec2 out = Vec2(to.y - from.y, from.x - to.x) * winding;
         edges[i] = Vec3(out, glm::dot(out, from));
     }
-    const bool edgeOn = !slope.Plane;
+    const bool edgeOn = std::abs(turn) <= SmallestTurn;
     bool lit = true, shaded = true;
     // Most triangles lie well clear of anything nearer the sun, or well behind it, which a few coarse tiles tell.
     depths.AllOver(
