@@ -306,6 +306,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame,
     state.counters["objects"] = Game::Model().LevelObjectsModel.Objects.Count();
     state.counters["calls"] = Graphics::Statistics().DrawCalls;
     state.counters["triangles"] = Graphics::Statistics().Triangles;
+    state.counters["sun_known"] = Graphics::Statistics().SunKnown;
 }
 
 void StepDrawn() {

@@ -5,6 +5,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/casts/BoxCollider.h"
+#include "platform/render/pipeline/Batch.h"
+#include "platform/render/pipeline/ShadowDepths.h"
+#include "platform/render/pipeline/SunOrder.h"
 
 #include "scene/camera/HeadView.h"
 #include "scene/terrain/TerrainObject.h"
@@ -118,6 +121,38 @@ BENCHMARK(RendererSoftware)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+/// Sorting 40,000 triangles of ground by the sun on them, under a map of 2,048 texels a side with a caster on every
+/// other square of 32 texels, so that most are near one.
+void SunSorting(benchmark::State& state) {
+    constexpr int MapSide = 2048, TileSide = 4, Tiles = MapSide / TileSide, Cells = 141;
+    std::vector<std::uint16_t> nearest(Tiles * Tiles, 0xffff), farthest(Tiles * Tiles, 0xffff);
+    for (int y = 0; y < Tiles; ++y)
+        for (int x = 0; x < Tiles; ++x)
+            if ((x / 8 + y / 8) % 2 == 0)
+                nearest[y * Tiles + x] = farthest[y * Tiles + x] = 20000;
+    const ShadowDepths depths(MapSide, TileSide, std::move(nearest), std::move(farthest));
+    Batch ground;
+    for (int z = 0; z <= Cells; ++z)
+        for (int x = 0; x <= Cells; ++x)
+            ground.Vertices.push_back({{x, 0, z}, {0, 127, 0, 0}, {}, {}});
+    for (int z = 0; z < Cells; ++z) {
+        for (int x = 0; x < Cells; ++x) {
+            const auto at = static_cast<std::uint32_t>(z * (Cells + 1) + x);
+            ground.Indices.insert(ground.Indices.end(),
+                                  {at, at + 1, at + Cells + 1, at + 1, at + Cells + 2, at + Cells + 1});
+        }
+    }
+    // The sun halfway up, the map a little larger than the ground.
+    const Mat4 toMap = glm::translate(Mat4(1.0f), Vec3(0.02f, 0.02f, 0.2f)) *
+                       glm::scale(Mat4(1.0f), Vec3(1.0f / 150, 1.0f / 150, 0.003f)) *
+                       glm::rotate(Mat4(1.0f), glm::radians(-45.0f), Vec3(1, 0, 0));
+    const ShadowLookUp lookUp{toMap, MapSide, glm::normalize(Vec3(0, 1, -1)), 0.1f, 0};
+    for ([[maybe_unused]] auto round : state)
+        benchmark::DoNotOptimize(SortBySunlight(ground, lookUp, depths));
+    state.counters["triangles"] = static_cast<double>(ground.Indices.size() / 3);
+}
+BENCHMARK(SunSorting)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Branwick

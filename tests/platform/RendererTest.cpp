@@ -126,7 +126,8 @@ TEST_F(RendererTest, ACrowdTakesFewCallsAndIsNotRedrawnForAMover) {
     Graphics::DrawFrame();
     EXPECT_TRUE(Graphics::Statistics().RedrewScenery);
     EXPECT_FALSE(Graphics::Statistics().RedrewShadows);
-    EXPECT_LT(Graphics::Statistics().DrawCalls, 10);
+    // A few for each block: one for what lies in the sun, one for what lies in the shade, and one for the rest.
+    EXPECT_LT(Graphics::Statistics().DrawCalls, 20);
 }
 
 TEST_F(RendererTest, ACameraThatSeesPartOfABlockIsSentLittleMore) {
@@ -438,6 +439,59 @@ TEST_F(RendererTest, APanningCameraSeesWhatItSeesAfterStandingStill) {
 
     ASSERT_GE(FramesUntilStill(), 0);
     EXPECT_EQ(Differing(settled, image()), 0);
+}
+
+// Once the scenery's shadow map has been read back, what lies wholly in the sun or wholly in the shade is drawn without
+// looking its shadow up, which must not change a pixel, with hard shadows or soft ones from a map of either size, nor
+// what is painted over it: the movers' shadows, which fall on the scenery alone, and the movers.
+TEST_F(RendererTest, KnowingWhereTheSunFallsChangesNoPixel) {
+    Screen::Resize(960, 540);
+    TakeScreenshot();
+    // Tiles in the sun, in the shade and across the edges of the shadows of two towers and of a mover.
+    for (int x = -7; x < 7; ++x)
+        for (int z = -5; z < 5; ++z)
+            Put(Box({0.9f, 0.1f, 0.9f}, {150, 190, 120}),
+                {static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f})
+                .AlwaysScenery = true;
+    // Small ones beside the edge of the first tower's shadow, each row a little further off it, so that some end within
+    // the reach of a soft look-up of the shadow.
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 8; ++z)
+            Put(Box({0.03f, 0.01f, 0.03f}, {230, 220, 160}),
+                {-1.9f + 0.04f * static_cast<float>(x), 0.1f,
+                 0.35f + 0.04f * static_cast<float>(z) + 0.0037f * static_cast<float>(x)})
+                .AlwaysScenery = true;
+    MeshRenderer& tower = Put(Box({1, 3, 1}, Red), {-3, 0, 0});
+    tower.AlwaysScenery = true;
+    Put(Box({1, 2, 1}, Blue), {2, 0, -2}).AlwaysScenery = true;
+    SceneObject& bar = Put(Box({3, 0.3f, 0.3f}, Blue), {0, 2, 3}).Object();
+    // Under the bar's shadow, but only scenery takes the shadows of movers.
+    Put(Box({0.6f, 0.6f, 0.6f}, Green), {2.5f, 0.1f, 3});
+    const auto frameAt = [&](float x) {
+        Eye.Object().SetPosition({x, 12, -6});
+        bar.SetPosition({x, 2, 3});
+        Graphics::DrawFrame();
+        return std::pair(Graphics::Device()->ReadImage(), Graphics::Statistics().SunKnown);
+    };
+
+    for (int level = 0; level < Graphics::QualityLevelCount; ++level) {
+        SCOPED_TRACE(testing::Message() << "quality level " << level);
+        Graphics::SetQualityLevel(level);
+        // Moved, the tower casts a map that has yet to be read.
+        tower.Object().SetPosition({-3.0f + 0.3f * static_cast<float>(level), 0, 0});
+        const auto [first, knownAtFirst] = frameAt(0);
+        EXPECT_EQ(knownAtFirst, 0);
+        for (int step = 1; step < 4; ++step)
+            frameAt(static_cast<float>(step) * 0.1f);
+        const auto [known, knownAfter] = frameAt(0);
+        EXPECT_GT(knownAfter, Graphics::Statistics().Triangles / 3);
+        EXPECT_EQ(Differing(first, known), 0);
+    }
+
+    const Vec3 boxTop{2.5f, 0.7f, 3};
+    const Color32 shadowed = Seen(boxTop);
+    bar.SetPosition({-4, 2, 3});
+    EXPECT_EQ(Seen(boxTop), shadowed);
 }
 
 // They make their meshes for each frame, but only anew when what they show has changed: a still line, such as the

@@ -12,6 +12,8 @@ class GraphicsDevice;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// Of those, the triangles whose sunlight was known without looking their shadows up.
+    int SunKnown = 0;
     /// Whether the scenery or its shadows had to be drawn afresh rather than taken from the frame before.
     bool RedrewScenery = false;
     bool RedrewShadows = false;

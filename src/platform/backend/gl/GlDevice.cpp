@@ -25,6 +25,16 @@ constexpr int MoverAreaMargin = 2;
 constexpr int MoverMapStep = 128;
 /// Refining the scenery shifts its shadows too, which softens them for free.
 constexpr float ShadowJitterTexels = 2.2f;
+/// Soft shadows are looked up at four places no more than this many texels either way off the one of a hard shadow.
+constexpr float SoftShadowReach = 1.0f;
+/// Sorting this many triangles by their sunlight takes one core of a slow machine a millisecond or two, more when they
+/// are large. After the scenery's shadows change, each frame sorts no more than this, so that the time is spread over
+/// the frames that follow, but always at least one batch, however large.
+constexpr std::size_t SortedAFrame = 8000;
+/// After these shares of its triangles, the scenery sent so far is handed to the rasteriser: its threads start on it
+/// while the rest is still being sent, and have more ready whenever they are done. Each share costs them a pass over
+/// the image's tiles, so there are few.
+constexpr std::array SceneryShares = {0.05f, 0.2f, 0.4f, 0.7f};
 
 /// Where in each pixel the scenery is sampled after its middle, to smooth the edges while nothing changes.
 constexpr std::array Jitters = {Vec2(0.2f, 0.4f), Vec2(-0.2f, -0.4f), Vec2(0.4f, -0.2f), Vec2(-0.4f, 0.2f)};
@@ -98,6 +108,10 @@ void GlDevice::DrawWorld(const DrawList& list, FrameStatistics& statistics) {
     const int height = enlarged(list.Height);
 
     UploadInstances(list);
+    // Taken before anything of this frame is sent, which reading them would wait for, and once, so that the frame that
+    // draws a map sorts nothing by it.
+    _shadowDepths = list.Shadows.MapSize > 0 ? _shadowDepthReader.DepthsOf(list.Shadows.Key) : nullptr;
+    _sortingLeft = SortedAFrame;
     // The movers' shadow map comes first. Painting their shadows from a map that the rasteriser has yet to finish
     // would make the device wait for all that was handed to it before, the whole scenery while the camera pans.
     const bool moversCast = CastMoverShadows(list);
@@ -216,6 +230,9 @@ void GlDevice::DrawSceneryShadows(const DrawList& list) {
                     {glm::ivec2(1), glm::ivec2(size - 1)});
         _shadowKey = list.Shadows.Key;
         _statistics->RedrewShadows = true;
+        // Most of the scenery lies wholly in the sun or wholly in the shade, which the map tells once it is read.
+        _shadowDepthReader.Read(*_sceneryShadows, *_shadowKey, _shaders);
+        _shadowDepths = nullptr;
     }
     BindToUnit(ShadowUnit, _sceneryShadows->DepthTexture());
 }
@@ -398,11 +415,16 @@ void GlDevice::ShutOut(std::span<const Rect> hidden, const GlTarget& target) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha) {
+const GlProgram& GlDevice::UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha,
+                                      SunClass sunlight) {
     // Water finds how deep it is from the depth under it, which is the image's own while it holds the scenery.
     if (look.Shade == Shading::Water && _sceneryInImage)
         features |= Fetched;
-    const GlProgram& program = _shaders.Use(Shaders::Surface, FeaturesOf(look, list.Shadows) | features);
+    features |= FeaturesOf(look, list.Shadows);
+    // What the map tells of the sunlight needs no look-up.
+    if (sunlight != SunClass::Mixed)
+        features = (features & ~(Shadowed | Soft)) | (sunlight == SunClass::Shaded ? +InShade : 0);
+    const GlProgram& program = _shaders.Use(Shaders::Surface, features);
     SetViewUniforms(program, list);
     program.Set("uSunInAlpha", sunInAlpha ? 1.0f : 0.0f);
     if (look.Shade == Shading::Water)
@@ -426,53 +448,89 @@ void GlDevice::DrawSurfaces(const DrawList& list, std::span<const Batch* const> 
     const GlProgram* program = nullptr;
     const Surface* look = nullptr;
     unsigned faceting = 0;
+    SunClass lighting = SunClass::Mixed;
     const bool inRuns = asScenery && list.SceneryRunEnds.size() == batches.size();
     const auto runsOf = [&](std::size_t i) {
         return inRuns ? std::span(list.SceneryRuns.begin() + (i == 0 ? 0 : list.SceneryRunEnds[i - 1]),
                                   list.SceneryRuns.begin() + list.SceneryRunEnds[i])
                       : std::span<const IndexRun>();
     };
-    // The scenery is drawn anew in every frame while the camera moves. Its first half is handed to the rasteriser
-    // while the second is still being sent, so that the copy of the picture waits less for it to be finished.
-    std::size_t toHalf = 0;
+    // The scenery is drawn anew in every frame while the camera moves, and handed to the rasteriser in shares.
+    std::size_t total = 0;
     if (asScenery) {
         for (std::size_t i = 0; i < batches.size(); ++i) {
-            toHalf += inRuns ? 0 : batches[i]->Indices.size();
+            total += inRuns ? 0 : batches[i]->Indices.size();
             for (const IndexRun& run : runsOf(i))
-                toHalf += run.Count;
+                total += run.Count;
         }
-        toHalf /= 2;
     }
-    std::size_t sent = 0;
+    std::size_t sent = 0, share = 0;
+    const auto shareDone = [&] {
+        return share < SceneryShares.size() &&
+               sent >= static_cast<std::size_t>(SceneryShares[share] * static_cast<float>(total));
+    };
+
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = *batches[i];
-        const std::span runs = runsOf(i);
-        if (inRuns && runs.empty())
+        const IndexRun whole{0, static_cast<std::uint32_t>(batch.Indices.size())};
+        const std::span<const IndexRun> runs = inRuns ? runsOf(i) : std::span(&whole, 1);
+        if (runs.empty())
             continue;
         // The scenery is drawn often enough, while the camera moves, to spare interpolating what is even.
         const unsigned faceted = asScenery && IsFaceted(batch) ? +Faceted : 0;
-        if (!look || *look != batch.Look || faceting != faceted) {
-            look = &batch.Look;
-            faceting = faceted;
-            program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture);
-            // The ground comes after what stands on it, and must lose to it where the two meet at one depth, as the
-            // edges of the track's bed do, just as when it came first.
-            glDepthFunc(asScenery && look->Shade == Shading::Ground ? GL_LESS : GL_LEQUAL);
+        const SunOrder* order = asScenery ? SunOrderFor(list, batch) : nullptr;
+        // The classes always in one order, so that where two of a batch's triangles meet at one depth, the same one
+        // shows from frame to frame.
+        for (std::size_t c = 0; c < (order ? SunClasses.size() : 1); ++c) {
+            const SunClass sunlight = order ? SunClasses[c] : SunClass::Mixed;
+            const auto partOf = [&](const IndexRun& run) { return order ? order->Part(sunlight, run) : run; };
+            if (std::ranges::all_of(runs, [&](const IndexRun& run) { return partOf(run).Count == 0; }))
+                continue;
+            if (!look || *look != batch.Look || faceting != faceted || lighting != sunlight) {
+                look = &batch.Look;
+                faceting = faceted;
+                lighting = sunlight;
+                program = &UseSurface(list, *look, faceted, asScenery && !list.IsPicture, sunlight);
+                // The ground comes after what stands on it, and must lose to it where the two meet at one depth, as
+                // the edges of the track's bed do, just as when it came first.
+                glDepthFunc(asScenery && look->Shade == Shading::Ground ? GL_LESS : GL_LEQUAL);
+            }
+            SetOrigin(*program, list, batch.Origin);
+            const GlGeometry& geometry = order ? SunOrderedGeometryOf(batch) : GeometryOf(batch);
+            for (const IndexRun& run : runs) {
+                const IndexRun part = partOf(run);
+                if (part.Count == 0)
+                    continue;
+                DrawIndices(geometry, part.First, part.Count);
+                sent += part.Count;
+                if (sunlight != SunClass::Mixed)
+                    _statistics->SunKnown += static_cast<int>(part.Count / 3);
+            }
         }
-        SetOrigin(*program, list, batch.Origin);
-        const std::size_t before = sent;
-        if (!inRuns) {
-            DrawBatch(batch);
-            sent += batch.Indices.size();
-        }
-        for (const IndexRun& run : runs) {
-            DrawIndices(batch, run.First, run.Count);
-            sent += run.Count;
-        }
-        if (before < toHalf && sent >= toHalf && i + 1 < batches.size())
+        if (asScenery && shareDone() && i + 1 < batches.size()) {
             glFlush();
+            while (shareDone())
+                ++share;
+        }
     }
     glDepthFunc(GL_LEQUAL);
+}
+
+const SunOrder* GlDevice::SunOrderFor(const DrawList& list, const Batch& batch) {
+    // Refining shifts the shadows' look-ups further than the triangles were sorted for.
+    if (!_shadowKey || _jitter != Vec2(0) || !(FeaturesOf(batch.Look, list.Shadows) & Shadowed))
+        return nullptr;
+    const float reach = list.Shadows.Soft ? SoftShadowReach : 0;
+    if (const SunOrder* known = SunOrderOf(batch, *_shadowKey, reach))
+        return known;
+    // A batch larger than a frame's share is sorted alone.
+    const std::size_t triangles = batch.Indices.size() / 3;
+    if (!_shadowDepths || (triangles > _sortingLeft && _sortingLeft < SortedAFrame))
+        return nullptr;
+    _sortingLeft -= std::min(triangles, _sortingLeft);
+    const ShadowLookUp lookUp{ToShadowMap(list, batch.Origin), _shadowDepths->MapSide(), list.Lights.ToSun,
+                              ShadowLift(list.Shadows), reach};
+    return &SendInSunOrder(batch, *_shadowKey, lookUp, *_shadowDepths);
 }
 
 void GlDevice::DrawMovers(const DrawList& list) {
@@ -553,11 +611,11 @@ void GlDevice::DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld
 }
 
 void GlDevice::DrawBatch(const Batch& batch) {
-    DrawIndices(batch, 0, batch.Indices.size());
+    DrawIndices(GeometryOf(batch), 0, batch.Indices.size());
 }
 
-void GlDevice::DrawIndices(const Batch& batch, std::size_t first, std::size_t count) {
-    GeometryOf(batch).Bind();
+void GlDevice::DrawIndices(const GlGeometry& geometry, std::size_t first, std::size_t count) {
+    geometry.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     Count(count);

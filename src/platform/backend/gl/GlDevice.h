@@ -3,9 +3,11 @@
 #include "platform/backend/gl/GlObjects.h"
 #include "platform/backend/gl/GlProgram.h"
 #include "platform/backend/gl/ShaderVariants.h"
+#include "platform/backend/gl/ShadowDepthReader.h"
 #include "platform/render/pipeline/DrawList.h"
 #include "platform/render/pipeline/DrawnOver.h"
 #include "platform/render/pipeline/GraphicsDevice.h"
+#include "platform/render/pipeline/SunOrder.h"
 
 #include <optional>
 
@@ -82,11 +84,16 @@ private:
     /// Copies the scenery's picture back where what moves was drawn in the last frame or is in this one, and keeps
     /// those areas for the canvases and the overlay, which are drawn again there alone. False if that is everywhere.
     bool UncoverWhatMoves(const GlTarget& image);
-    const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha);
+    /// For triangles in that sunlight.
+    const GlProgram& UseSurface(const DrawList& list, const Surface& look, unsigned features, bool sunInAlpha,
+                                SunClass sunlight = SunClass::Mixed);
     void ClearToBackground(const DrawList& list);
     void SetOrigin(const GlProgram& program, const DrawList& list, const Vec3& origin);
     /// The scenery's picture keeps in alpha how much sun reaches it, for the movers' shadows.
     void DrawSurfaces(const DrawList& list, std::span<const Batch* const> batches, bool asScenery = false);
+    /// The scenery batch's triangles sorted by their sunlight under the scenery's shadow map, if they are, or if the
+    /// map has been read and this frame may still take the time to sort them.
+    const SunOrder* SunOrderFor(const DrawList& list, const Batch& batch);
     void DrawMovers(const DrawList& list);
     /// Sends the places of every mover in the list at once.
     void UploadInstances(const DrawList& list);
@@ -95,7 +102,7 @@ private:
     /// Into the kept areas alone while the last frame is kept.
     void DrawFlat(const FlatBatch& batch, const Mat4& toClip, bool inWorld);
     void DrawBatch(const Batch& batch);
-    void DrawIndices(const Batch& batch, std::size_t first, std::size_t count);
+    void DrawIndices(const GlGeometry& geometry, std::size_t first, std::size_t count);
     void BlendWholeImage(GLenum sourceFactor, GLenum imageFactor);
     /// Reading the depth under them takes a depth test, one that always passes.
     void DrawPatches(std::span<const Vec2> triangles, bool readingDepth = false);
@@ -120,6 +127,11 @@ private:
     /// Where the movers' map lies in the sun's clip space.
     Mat4 _moverMapFromSun{1.0f};
     std::optional<std::uint64_t> _shadowKey;
+    ShadowDepthReader _shadowDepthReader;
+    /// What is known of the current map's depths in this frame.
+    const ShadowDepths* _shadowDepths = nullptr;
+    /// Triangles that this frame may still sort by their sunlight.
+    std::size_t _sortingLeft = 0;
     /// Set while the frame's image holds the scenery it drew, rather than a copy of the scenery's picture.
     bool _sceneryInImage = false;
     /// Set while the scenery is being refined.

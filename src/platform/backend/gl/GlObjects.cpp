@@ -84,8 +84,16 @@ void GlName::ContextLost() {
 }
 
 GlGeometry::GlGeometry(std::span<const Attribute> attributes, std::size_t stride) {
+    Lay(attributes, stride, _vertices);
+}
+
+GlGeometry::GlGeometry(const GlGeometry& other, std::span<const Attribute> attributes, std::size_t stride) {
+    Lay(attributes, stride, other._vertices);
+}
+
+void GlGeometry::Lay(std::span<const Attribute> attributes, std::size_t stride, GLuint vertices) {
     Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(attribute.Location);
@@ -98,6 +106,11 @@ void GlGeometry::Upload(std::span<const std::byte> vertices, std::span<const std
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
+    UploadIndices(indices);
+}
+
+void GlGeometry::UploadIndices(std::span<const std::byte> indices) {
+    Bind();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), GL_DYNAMIC_DRAW);
 }
 

@@ -44,12 +44,17 @@ public:
     };
 
     GlGeometry(std::span<const Attribute> attributes, std::size_t stride);
+    /// The vertices of `other`, laid out the same, with indices of its own. It must not outlive them.
+    GlGeometry(const GlGeometry& other, std::span<const Attribute> attributes, std::size_t stride);
 
     void Upload(std::span<const std::byte> vertices, std::span<const std::byte> indices);
+    void UploadIndices(std::span<const std::byte> indices);
     void Bind() const { glBindVertexArray(_layout); }
     bool IsStale() const { return _layout.IsStale(); }
 
 private:
+    void Lay(std::span<const Attribute> attributes, std::size_t stride, GLuint vertices);
+
     GlName _layout{GlName::Kind::VertexArray};
     GlName _vertices{GlName::Kind::Buffer};
     GlName _indices{GlName::Kind::Buffer};

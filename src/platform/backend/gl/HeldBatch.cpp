@@ -1,6 +1,7 @@
 #include "platform/backend/gl/HeldBatch.h"
 
 #include "platform/render/pipeline/Batch.h"
+#include "platform/render/pipeline/SunOrder.h"
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,12 @@ struct GlBatch : DeviceResource {
     /// Known once asked for, until the batch changes.
     std::optional<bool> Faceted;
     std::optional<Bounds> Box;
+    /// The triangles sorted by their sunlight under the scenery's shadow map with that key, for look-ups of that
+    /// reach, and drawn in that order over the same vertices.
+    std::optional<SunOrder> Sunlit;
+    std::uint64_t SunlitKey = 0;
+    float SunlitReach = 0;
+    std::optional<GlGeometry> SunOrdered;
 };
 
 /// Whether the corners of every triangle share their normal and colour, and on the ground their tile too, so that
@@ -67,6 +74,8 @@ GlBatch& Held(const Batch& batch) {
         held->Shared.reset();
         held->Faceted.reset();
         held->Box.reset();
+        held->Sunlit.reset();
+        held->SunOrdered.reset();
     }
     return *held;
 }
@@ -132,6 +141,27 @@ const Bounds& BoxOf(const Batch& batch) {
         held.Box = box;
     }
     return *held.Box;
+}
+
+const SunOrder* SunOrderOf(const Batch& batch, std::uint64_t shadowKey, float reach) {
+    const GlBatch& held = Held(batch);
+    return held.Sunlit && held.SunlitKey == shadowKey && held.SunlitReach == reach ? &*held.Sunlit : nullptr;
+}
+
+const SunOrder& SendInSunOrder(const Batch& batch, std::uint64_t shadowKey, const ShadowLookUp& lookUp,
+                               const ShadowDepths& depths) {
+    GlBatch& held = Held(batch);
+    held.Sunlit = SortBySunlight(batch, lookUp, depths);
+    held.SunlitKey = shadowKey;
+    held.SunlitReach = lookUp.Reach;
+    if (!held.SunOrdered)
+        held.SunOrdered.emplace(held.Geometry, BatchAttributes, sizeof(BatchVertex));
+    held.SunOrdered->UploadIndices(std::as_bytes(std::span(held.Sunlit->Indices)));
+    return *held.Sunlit;
+}
+
+const GlGeometry& SunOrderedGeometryOf(const Batch& batch) {
+    return *Held(batch).SunOrdered;
 }
 
 }  // namespace Branwick

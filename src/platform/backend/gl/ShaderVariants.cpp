@@ -15,9 +15,9 @@ namespace {
 
 using namespace ShaderFeatures;
 
-constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND", "WATER",     "TEXTURED",       "BLENDED",
-                                      "ADDITIVE", "SHADOWED", "SOFT",   "GREYSCALE", "DISTANCE_FIELD", "PLACED",
-                                      "FACETED",  "FETCHED"};
+constexpr std::array FeatureMacros = {"LIT",      "LAID",     "GROUND",  "WATER",     "TEXTURED",       "BLENDED",
+                                      "ADDITIVE", "SHADOWED", "SOFT",    "GREYSCALE", "DISTANCE_FIELD", "PLACED",
+                                      "FACETED",  "FETCHED",  "IN_SHADE"};
 /// What a shader needs to read the colour and depth under it.
 constexpr std::array FetchExtensions = {"GL_EXT_shader_framebuffer_fetch",
                                         "GL_ARM_shader_framebuffer_fetch_depth_stencil"};

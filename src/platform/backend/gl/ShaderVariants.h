@@ -29,6 +29,7 @@ enum Feature : unsigned {
     Placed = 1 << 11,
     Faceted = 1 << 12,
     Fetched = 1 << 13,
+    InShade = 1 << 14,
 };
 }  // namespace ShaderFeatures
 

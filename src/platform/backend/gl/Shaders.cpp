@@ -14,6 +14,7 @@ uniform vec4 uDepthTerms;
 float Sunlight(vec3 p) {
     p.z = min(p.z, 0.9999);
 #ifdef SOFT
+    // No tap lies more than a texel off p either way, which sorting the scenery by its sunlight counts on.
     vec2 a = vec2(0.9, 0.35) * uShadowTexel;
     vec2 b = vec2(-a.y, a.x);
     return 0.25 * (texture(uShadowMap, vec3(p.xy + a, p.z)) + texture(uShadowMap, vec3(p.xy - a, p.z)) +
@@ -177,11 +178,13 @@ void main() {
 #endif
 
     float sun = 0.0;
-#ifdef LIT
+#if defined(LIT) && !defined(IN_SHADE)
     sun = vLight.a;
 #ifdef SHADOWED
     sun *= Sunlight(vShadow);
 #endif
+#endif
+#ifdef LIT
     color.rgb *= vLight.rgb + uSun * sun;
 #endif
 
@@ -285,6 +288,41 @@ void main() {
         direction = mat2(-0.737, 0.675, -0.675, -0.737) * direction;
     }
     oColor = vec4(1.0 - Strength * shade / float(Pairs) * vec3(1.0, 0.95, 0.8), 1.0);
+}
+#endif
+)";
+
+const std::string_view ShadowTiles = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+#else
+uniform sampler2D uTexture;
+uniform int uMapSide;
+
+const int TileSide = 4;
+
+// The depth in steps of a 16-bit map, high byte first.
+vec2 Bytes(float depth) {
+    uint steps = uint(round(depth * 65535.0));
+    return vec2(float(steps >> 8u), float(steps & 255u)) / 255.0;
+}
+
+void main() {
+    ivec2 first = ivec2(gl_FragCoord.xy) * TileSide;
+    float nearest = 1.0;
+    float farthest = 0.0;
+    for (int y = 0; y < TileSide; ++y) {
+        for (int x = 0; x < TileSide; ++x) {
+            float depth = texelFetch(uTexture, min(first + ivec2(x, y), ivec2(uMapSide - 1)), 0).r;
+            nearest = min(nearest, depth);
+            farthest = max(farthest, depth);
+        }
+    }
+    oColor = vec4(Bytes(nearest), Bytes(farthest));
 }
 #endif
 )";

@@ -5,7 +5,8 @@
 /// The text of every shader. Each holds both stages; variants are chosen by macros. Colours leave premultiplied.
 namespace Branwick::Shaders {
 
-/// Batches. Macros: LIT, LAID, GROUND, WATER, TEXTURED, BLENDED, ADDITIVE, SHADOWED, SOFT.
+/// Batches. Macros: LIT, LAID, GROUND, WATER, TEXTURED, BLENDED, ADDITIVE, SHADOWED, SOFT, IN_SHADE (where no sun
+/// reaches).
 extern const std::string_view Surface;
 /// Batches as the sun sees them.
 extern const std::string_view ShadowCaster;
@@ -13,6 +14,8 @@ extern const std::string_view ShadowCaster;
 extern const std::string_view MoverShadows;
 /// Darkens the scenery's creases.
 extern const std::string_view Obscurance;
+/// The nearest and the farthest depth in each tile of four by four texels of a map, as two 16-bit numbers.
+extern const std::string_view ShadowTiles;
 /// A texture, pixel for pixel.
 extern const std::string_view Copy;
 /// Canvases. Macros: TEXTURED, GREYSCALE, DISTANCE_FIELD.

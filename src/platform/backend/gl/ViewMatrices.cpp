@@ -26,6 +26,10 @@ float TexelOf(const ShadowPlan& shadows) {
     return 1.0f / static_cast<float>(std::max(shadows.MapSize, 1));
 }
 
+float ShadowLift(const ShadowPlan& shadows) {
+    return shadows.TexelSize * ShadowLiftTexels;
+}
+
 Mat4 ToClip(const DrawList& list, const Vec3& origin) {
     return From(list.Projection * list.View, origin - list.Eye);
 }
@@ -45,7 +49,7 @@ void SetViewUniforms(const GlProgram& program, const DrawList& list) {
     program.Set("uSky", list.Lights.Sky);
     program.Set("uGround", list.Lights.Ground);
     program.Set("uShadowTexel", TexelOf(list.Shadows));
-    program.Set("uShadowLift", list.Shadows.TexelSize * ShadowLiftTexels);
+    program.Set("uShadowLift", ShadowLift(list.Shadows));
 }
 
 }

@@ -12,6 +12,8 @@ Mat4 From(const Mat4& matrix, const Vec3& origin);
 Mat4 Shift(const Vec2& by);
 /// The size of one texel of the shadow map, in its texture coordinates.
 float TexelOf(const ShadowPlan& shadows);
+/// How far along its normal a surface looks its shadow up, in the world.
+float ShadowLift(const ShadowPlan& shadows);
 Mat4 ToClip(const DrawList& list, const Vec3& origin);
 /// `fromSun` places a map within the sun's clip space.
 Mat4 ToShadowMap(const DrawList& list, const Vec3& origin, const Mat4& fromSun = Mat4(1.0f));
