@@ -130,8 +130,8 @@ private:
     ShadowDepthReader _shadowDepthReader;
     /// What is known of the current map's depths in this frame.
     const ShadowDepths* _shadowDepths = nullptr;
-    /// Triangles that this frame may still sort by their sunlight.
-    std::size_t _sortingLeft = 0;
+    /// Triangles that this frame has sorted by their sunlight.
+    std::size_t _sortedInFrame = 0;
     /// Set while the frame's image holds the scenery it drew, rather than a copy of the scenery's picture.
     bool _sceneryInImage = false;
     /// Set while the scenery is being refined.

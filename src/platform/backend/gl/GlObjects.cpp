@@ -161,6 +161,10 @@ void GlTarget::CopyAreaTo(const GlTarget& other, const glm::ivec2& min, const gl
     glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, buffers, GL_NEAREST);
 }
 
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
 void BindTexture(const Texture& texture) {
     auto [firstRow, endRow] = texture.TakeChangedRows();
     auto* held = static_cast<GlTexture*>(texture.Slot().get());

@@ -91,6 +91,9 @@ private:
     GlName _colorFramebuffer{GlName::Kind::Framebuffer};
 };
 
+/// Enables the capability, or disables it.
+void Switch(GLenum capability, bool on);
+
 class Texture;
 
 /// Binds a texture to the active unit, first sending whatever the device lacks of it. Its alpha arrives premultiplied.

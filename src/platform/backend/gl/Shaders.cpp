@@ -29,6 +29,14 @@ float DistanceAt(float depth) {
     return (uDepthTerms.y - z * uDepthTerms.w) / (z * uDepthTerms.z - uDepthTerms.x);
 }
 #endif
+#ifdef VERTEX
+// A pass over the whole image draws one triangle round it, given in clip space.
+#define WHOLE_IMAGE_PASS                         \
+    layout(location = 0) in vec2 aPosition;      \
+    void main() {                                \
+        gl_Position = vec4(aPosition, 0.0, 1.0); \
+    }
+#endif
 #if defined(VERTEX) && defined(PLACED)
 // Each instance of a kept mesh brings its own place, the turn of its normals and its tint.
 layout(location = 4) in vec4 aPlaceX;
@@ -294,16 +302,11 @@ void main() {
 
 const std::string_view ShadowTiles = R"(
 #ifdef VERTEX
-layout(location = 0) in vec2 aPosition;
-
-void main() {
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-}
+WHOLE_IMAGE_PASS
 #else
 uniform sampler2D uTexture;
 uniform int uMapSide;
-
-const int TileSide = 4;
+uniform int uTileSide;
 
 // The depth in steps of a 16-bit map, high byte first.
 vec2 Bytes(float depth) {
@@ -312,11 +315,11 @@ vec2 Bytes(float depth) {
 }
 
 void main() {
-    ivec2 first = ivec2(gl_FragCoord.xy) * TileSide;
+    ivec2 first = ivec2(gl_FragCoord.xy) * uTileSide;
     float nearest = 1.0;
     float farthest = 0.0;
-    for (int y = 0; y < TileSide; ++y) {
-        for (int x = 0; x < TileSide; ++x) {
+    for (int y = 0; y < uTileSide; ++y) {
+        for (int x = 0; x < uTileSide; ++x) {
             float depth = texelFetch(uTexture, min(first + ivec2(x, y), ivec2(uMapSide - 1)), 0).r;
             nearest = min(nearest, depth);
             farthest = max(farthest, depth);
@@ -329,11 +332,7 @@ void main() {
 
 const std::string_view Copy = R"(
 #ifdef VERTEX
-layout(location = 0) in vec2 aPosition;
-
-void main() {
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-}
+WHOLE_IMAGE_PASS
 #else
 uniform sampler2D uTexture;
 

@@ -14,7 +14,7 @@ extern const std::string_view ShadowCaster;
 extern const std::string_view MoverShadows;
 /// Darkens the scenery's creases.
 extern const std::string_view Obscurance;
-/// The nearest and the farthest depth in each tile of four by four texels of a map, as two 16-bit numbers.
+/// The nearest and the farthest depth in each square tile of a map's texels, as two 16-bit numbers.
 extern const std::string_view ShadowTiles;
 /// A texture, pixel for pixel.
 extern const std::string_view Copy;

@@ -47,6 +47,7 @@ void ShadowDepthReader::Read(const GlTarget& map, std::uint64_t key, ShaderVaria
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     const GlProgram& program = shaders.Use(Shaders::ShadowTiles);
     program.Set("uMapSide", _mapSide);
+    program.Set("uTileSide", TileSide);
     _wholeImage.Bind();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(WholeImage.size()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
